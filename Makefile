@@ -1,0 +1,28 @@
+# The two set-up commands of README.md: `make run` and `make test`.
+JOBS ?= $(shell nproc)
+BUILD ?= build
+
+.PHONY: deps build run test test-unit bench clean
+
+deps:
+	scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/src/shell/talevorn
+
+test-unit: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test: test-unit
+
+bench: deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTALEVORN_BENCH=ON -DTALEVORN_TESTS=OFF
+	cmake --build build-bench -j $(JOBS)
+	bench/run.sh build-bench
+
+clean:
+	rm -rf $(BUILD) build-bench build-asan build-fuzz

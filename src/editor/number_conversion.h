@@ -1,0 +1,21 @@
+#pragma once
+
+// The conversion of a field's typed text to a number: leading blanks, then an
+// optional sign and decimal digits, or "$", "x", "X", "0x", "0X" and
+// hexadecimal digits; the whole text must be the number.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace talevorn {
+
+class ConvertError : public std::runtime_error {
+ public:
+  // "'<text>' is not a valid integer value"
+  explicit ConvertError(const std::string& text);
+};
+
+std::int32_t StrToInt(const std::string& text);
+
+}  // namespace talevorn

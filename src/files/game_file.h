@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace talevorn {
+
+std::string ShiftText(std::string_view text);
+std::string UnshiftText(std::string_view text);
+// The file name without its folder and without its last four characters.
+std::string GameIdOf(std::string_view path);
+
+void WriteGameFile(const std::string& path, const std::string& title, const std::string& author,
+                   bool stateSaving);
+// Sets GameId, the tables, EventCount, GameTitle, GameAuthor and StateSavingFlag.
+// The caller has stashed the editor's story and emptied the tables.
+void ReadGameFile(const std::string& path);
+
+}  // namespace talevorn

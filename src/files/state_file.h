@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace talevorn {
+
+enum class StateFileResult { Accepted, Refused };
+
+// Writes GameId, CurrentEvent and Visited(1..EventCount).
+void WriteStateFile(const std::string& path);
+// Accepted: CurrentEvent and Visited(1..EventCount) now hold the file's values.
+// Refused (another game's file, or an event number outside the tables): nothing changed.
+StateFileResult ReadStateFile(const std::string& path);
+
+}  // namespace talevorn

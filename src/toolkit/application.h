@@ -1,0 +1,46 @@
+#pragma once
+
+// The application object: Qt's QApplication behind it, the application title
+// made from the executable's name, the main form and the message loop.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tk {
+
+class Form;
+
+// "PROGRAM.EXE" -> "Program": the file name without its folder, cut before
+// its first ".", every letter after the first in lower case.
+std::string ApplicationTitleFor(std::string_view executablePath);
+
+class Application {
+ public:
+  // Takes Qt's own arguments out of argc/argv; the program reads no others.
+  Application(int& argc, char** argv);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  static Application& Instance();
+
+  const std::string& Title() const;
+  // The first form created; closing it ends the message loop.
+  Form* MainForm() const;
+  // Shows the main form centred on the desktop and runs the message loop
+  // until the main form is closed; returns the exit code (0).
+  int Run();
+  // Lets pending window events happen (tests and modal waits).
+  void ProcessEvents();
+
+ private:
+  friend class Form;
+  void Register(Form* form);
+  void Unregister(Form* form);
+
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tk

@@ -1,0 +1,98 @@
+#pragma once
+
+// The controls the windows are built from. Texts are Windows-1250 bytes.
+// Every handler runs through the toolkit's dispatch.
+
+#include <functional>
+#include <string>
+
+#include "toolkit/control.h"
+
+class QAbstractButton;
+
+namespace tk {
+
+// Windows key code of Enter, as OnKeyDown reports it.
+inline constexpr int kKeyEnter = 13;
+
+// A multi-line text box with word wrap.
+class Memo : public Control {
+ public:
+  Memo(Form& owner, const char* name, int left, int top, int width, int height);
+
+  // Line breaks in the text are "\r\n".
+  std::string Text() const;
+  void SetText(const std::string& ansi);
+  void SetReadOnly(bool readOnly);
+  // false: Enter inserts nothing and a pasted or dropped line break becomes a blank.
+  void SetWantReturns(bool wantReturns);
+  void SetVerticalScrollBar(bool on);
+  bool HasVerticalScrollBar() const;
+  // The lines in which the box shows its text, wrapped at its current width;
+  // a last empty line after a final line break is not counted.
+  int DisplayedLineCount() const;
+  void ScrollToTop();
+};
+
+// A single-line field.
+class Edit : public Control {
+ public:
+  Edit(Form& owner, const char* name, int left, int top, int width, int height);
+
+  std::string Text() const;
+  // A text set here shows in full, whatever the typing limit.
+  void SetText(const std::string& ansi);
+  // At most this many characters can be typed or pasted; 0 = no limit.
+  void SetMaxTyped(int characters);
+  // Right-to-left reading order: takes effect only under a right-to-left locale.
+  void SetRightToLeftReading(bool on);
+  // Every key pressed while the field has the focus, before the field handles it;
+  // Enter (Return or keypad Enter) is kKeyEnter whatever modifiers are held.
+  std::function<void(int key)> OnKeyDown;
+};
+
+// A push button; never a default button, so Enter and Esc press none.
+class Button : public Control {
+ public:
+  Button(Form& owner, const char* name, int left, int top, int width, int height, const std::string& caption);
+
+  std::string Caption() const;
+  void SetCaption(const std::string& ansi);
+  std::function<void()> OnClick;
+};
+
+class CheckBox : public Control {
+ public:
+  CheckBox(Form& owner, const char* name, int left, int top, int width, int height, const std::string& caption);
+
+  bool Checked() const;
+  void SetChecked(bool checked);
+};
+
+// A pair of arrows, one above the other, stepping a position by 1 within
+// [min, max] without wrapping. Not a tab stop. OnClick runs only when an
+// arrow changed the position. The arrows' objectNames are the control's
+// name followed by "Up" and "Down".
+class UpDown : public Control {
+ public:
+  UpDown(Form& owner, const char* name, int left, int top, int width, int height, int min, int max);
+
+  int Position() const;
+  void SetPosition(int position);  // kept within [min, max]; runs no handler
+  QAbstractButton* UpArrow() const;
+  QAbstractButton* DownArrow() const;
+  std::function<void()> OnClick;
+};
+
+enum class Alignment { Left, Centre, Right };
+
+// Static text of a fixed size, centred vertically.
+class Label : public Control {
+ public:
+  Label(Form& owner, const char* name, int left, int top, int width, int height, const std::string& caption,
+        Alignment alignment);
+
+  std::string Caption() const;
+};
+
+}  // namespace tk

@@ -1,0 +1,64 @@
+#pragma once
+
+// A fixed-size top-level window: caption, show, hide, close, centre on the
+// desktop, an activation handler and a close handler.
+//
+// Activation rule: OnActivate runs when this form becomes the program's
+// active window and the form last active was another one (or none): when
+// it is shown (at once, before Show returns) and when the user moves into it
+// from another form of the program. Neither a modal dialog closing nor a
+// return from another program runs it. Hiding a form makes the toolkit
+// forget it as the last active one.
+//
+// Placement: centred on the desktop the first time it comes up, and after
+// CentreOnDesktop; otherwise it comes up where it was.
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+class QWidget;
+
+namespace tk {
+
+class Control;
+
+class Form {
+ public:
+  Form(const char* name, int clientWidth, int clientHeight);
+  virtual ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  // The Qt window, for the toolkit itself and for tests.
+  QWidget* Widget() const;
+
+  std::string Caption() const;
+  void SetCaption(const std::string& ansi);
+  void SetFont(const std::string& family, int pixelHeight);
+
+  void Show();
+  void Hide();
+  // A close request, as the close box: OnClose runs, then the main form ends
+  // the message loop and any other form is hidden.
+  void Close();
+  // Placed at the desktop's centre when it next comes up; a form already
+  // shown is moved back to the centre and brought to the front as active.
+  void CentreOnDesktop();
+  bool Visible() const;
+
+  // The Tab key visits the controls in this order; others are not tab stops.
+  void SetTabOrder(std::initializer_list<Control*> order);
+
+  // Both run through the toolkit's dispatch, so a failure is shown, not thrown.
+  std::function<void()> OnActivate;
+  std::function<void()> OnClose;
+
+ private:
+  friend class Application;
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tk
