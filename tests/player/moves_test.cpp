@@ -1,0 +1,81 @@
+#include <cstdint>
+#include <limits>
+
+#include "engine_fixture.h"
+
+namespace talevorn::player::testing {
+namespace {
+
+TEST_F(EngineTest, ResetVisitedStartsAtEventOneWithNothingHappened) {
+  CurrentEvent = 77;
+  for (std::int32_t e : {1, 2, 5000, 10000}) Visited(e) = 1;
+  Visited(3) = 200;
+  Visited(0) = 0;
+  ResetVisited();
+  EXPECT_EQ(CurrentEvent, 1);
+  EXPECT_EQ(Visited(0), 1);
+  for (std::int32_t e = 1; e <= kEventsStored; ++e) {
+    ASSERT_EQ(Visited(e), 0) << "event " << e;
+  }
+}
+
+TEST_F(EngineTest, MoveTargetFollowsOnlyTargetsWithinTheTables) {
+  const struct {
+    std::int32_t target;
+    std::int32_t move;
+  } cases[] = {
+      {5, 5},
+      {1, 1},
+      {10000, 10000},
+      {0, 0},
+      {-3, 0},
+      {10001, 0},
+      {std::numeric_limits<std::int32_t>::max(), 0},
+      {std::numeric_limits<std::int32_t>::min(), 0},
+  };
+  CurrentEvent = 12;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    SetOption(12, 4, "Idź", 0, 0, 0, 0, c.target);
+    EXPECT_EQ(MoveTarget(4), c.move);
+  }
+}
+
+TEST_F(EngineTest, MoveTargetReadsTheOptionOfTheCurrentEventAtTheTime) {
+  SetOption(1, 3, "Idź", 0, 0, 0, 0, 20);
+  SetOption(2, 3, "Idź", 0, 0, 0, 0, 30);
+  CurrentEvent = 2;
+  EXPECT_EQ(MoveTarget(3), 30);
+  EventNumbers(2, 3, TargetEvent) = 31;
+  EXPECT_EQ(MoveTarget(3), 31);
+}
+
+TEST_F(EngineTest, EndPlayGivesTheEditorItsStoryAndEventBack) {
+  EventTexts(4, 0) = "Edytor";
+  SetOption(4, 8, "Opcja edytora", 1, 2, 3, 4, 5);
+  EventTexts(10000, 8) = "Ostatnia";
+  StashStory();
+  SavedEvent = 4;
+  ClearStory();
+  EventTexts(4, 0) = "Gra";
+  SetOption(1, 1, "Opcja gry", 0, 0, 0, 0, 2);
+  GameId = "gra";
+  CurrentEvent = 2;
+  Visited(2) = 1;
+
+  EndPlay();
+
+  EXPECT_EQ(CurrentEvent, 4);
+  EXPECT_EQ(EventTexts(4, 0), "Edytor");
+  EXPECT_EQ(EventTexts(4, 8), "Opcja edytora");
+  EXPECT_EQ(EventTexts(10000, 8), "Ostatnia");
+  for (int field = TrueEvent1; field <= TargetEvent; ++field) EXPECT_EQ(EventNumbers(4, 8, field), field);
+  EXPECT_EQ(EventTexts(1, 1), "");
+  EXPECT_EQ(EventNumbers(1, 1, TargetEvent), 0);
+  // The game's own state stays as the game left it.
+  EXPECT_EQ(GameId, "gra");
+  EXPECT_EQ(Visited(2), 1);
+}
+
+}  // namespace
+}  // namespace talevorn::player::testing
