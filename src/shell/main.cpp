@@ -1,0 +1,11 @@
+// Talevorn: the editor, the player and the help window in one program. It
+// reads no arguments of its own; Qt takes the ones it knows.
+
+#include "shell/program_windows.h"
+#include "toolkit/application.h"
+
+int main(int argc, char** argv) {
+  tk::Application application(argc, argv);
+  talevorn::ProgramWindows windows;
+  return application.Run();
+}

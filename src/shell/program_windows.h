@@ -1,0 +1,31 @@
+#pragma once
+
+// The program's three windows, Form1 (editor, the main window), Form2
+// (player) and Form3 (help): created hidden in that order, so that the
+// editor, being first, is the main window; they live until this object goes.
+
+#include <memory>
+
+namespace talevorn {
+
+class TForm1;
+class TForm2;
+class TForm3;
+
+class ProgramWindows {
+ public:
+  // The toolkit's application object must exist already.
+  ProgramWindows();
+  // Destroys the windows without running any close handler, so a story
+  // stashed while a game is played is simply dropped.
+  ~ProgramWindows();
+  ProgramWindows(const ProgramWindows&) = delete;
+  ProgramWindows& operator=(const ProgramWindows&) = delete;
+
+ private:
+  std::unique_ptr<TForm1> editor_;
+  std::unique_ptr<TForm2> player_;
+  std::unique_ptr<TForm3> help_;
+};
+
+}  // namespace talevorn
