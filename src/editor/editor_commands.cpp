@@ -1,0 +1,127 @@
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "editor/editor_window.h"
+#include "files/game_file.h"
+#include "files/project_file.h"
+#include "model/story.h"
+#include "player/player_window.h"
+#include "shell/help_window.h"
+
+namespace talevorn {
+namespace {
+
+void PrepareDialog(tk::FileDialog& dialog) {
+  dialog.InitialDir = std::filesystem::current_path().string();
+  dialog.FileName.clear();
+}
+
+constexpr int kProjectType = 1;
+
+}  // namespace
+
+void TForm1::FormActivate() {
+  if (FirstActivationFlag != 1) {
+    CurrentEvent = 1;
+    ClearStory();
+  }
+  FirstActivationFlag = 1;
+}
+
+void TForm1::Button1Click() {
+  CheckBox1.SetChecked(false);
+  Edit51.SetText("1");
+  UpDown1.SetPosition(1);
+  GameTitle.clear();
+  GameAuthor.clear();
+  Edit50.SetText("");
+  Edit31.SetText("");
+  EmptyPage();
+  ClearStory();
+  CurrentEvent = 1;
+}
+
+void TForm1::Button2Click() {
+  PrepareDialog(OpenDialog1);
+  if (!OpenDialog1.Execute()) return;
+  // The selected type decides the format, whatever the name's extension says.
+  if (OpenDialog1.FilterIndex == kProjectType) {
+    OpenProjectFile(OpenDialog1.FileName);
+  } else {
+    OpenGameFile(OpenDialog1.FileName);
+  }
+}
+
+void TForm1::OpenProjectFile(const std::string& path) {
+  // A file that fails part-way must not replace the story being edited: the
+  // backup tables are free while the editor is shown, so they hold it meanwhile.
+  StashStory();
+  const std::int32_t count = EventCount;
+  const std::string title = GameTitle;
+  const std::string author = GameAuthor;
+  const std::string flag = StateSavingFlag;
+  ClearStory();
+  try {
+    ReadProjectFile(path);
+  } catch (...) {
+    RestoreStory();
+    EventCount = count;
+    GameTitle = title;
+    GameAuthor = author;
+    StateSavingFlag = flag;
+    throw;
+  }
+
+  if (StateSavingFlag == kStateSavingOff) {
+    CheckBox1.SetChecked(false);
+  } else if (StateSavingFlag == kStateSavingOn) {
+    CheckBox1.SetChecked(true);
+  }
+  Edit50.SetText(GameTitle);
+  Edit31.SetText(GameAuthor);
+  CurrentEvent = 1;
+  UpDown1.SetPosition(1);
+  Edit51.SetText("1");
+  LoadPage();
+}
+
+void TForm1::OpenGameFile(const std::string& path) {
+  StashStory();
+  SavedEvent = CurrentEvent;
+  ClearStory();
+  try {
+    ReadGameFile(path);
+  } catch (...) {
+    // The editor stays shown, so it takes its story back at once.
+    RestoreStory();
+    CurrentEvent = SavedEvent;
+    throw;
+  }
+  Hide();
+  Form2->Show();
+}
+
+void TForm1::Button3Click() {
+  CommitPage();
+  EventCount = LastUsedEvent();
+  PrepareDialog(SaveDialog1);
+  if (!SaveDialog1.Execute()) return;
+  const std::string& path = SaveDialog1.FileName;
+  const bool stateSaving = CheckBox1.Checked();
+  if (SaveDialog1.FilterIndex == kProjectType) {
+    WriteProjectFile(path, Edit50.Text(), Edit31.Text(), stateSaving);
+  } else {
+    WriteGameFile(path, Edit50.Text(), Edit31.Text(), stateSaving);
+  }
+}
+
+void TForm1::Button4Click() {
+  Form3->CentreOnDesktop();
+  Form3->Memo1.ScrollToTop();
+  Form3->Show();
+}
+
+void TForm1::Button5Click() { Close(); }
+
+}  // namespace talevorn

@@ -1,0 +1,176 @@
+#include "editor/editor_window.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "editor/event_page_fields.h"
+#include "toolkit/text.h"
+
+namespace talevorn {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr int kClientWidth = 697;
+constexpr int kClientHeight = 536;
+constexpr const char* kFontName = "MS Sans Serif";
+constexpr int kWindowFontHeight = 11;
+constexpr int kControlFontHeight = 13;
+
+// The option rows: a caption field and five number fields, 40 pixels apart.
+constexpr int kCaptionLeft = 16;
+constexpr int kCaptionWidth = 361;
+constexpr int kNumberWidth = 41;
+constexpr int kFieldHeight = 24;
+constexpr int kNumberLeft[kFields + 1] = {0, 400, 456, 512, 576, 640};  // index field
+constexpr int kMaxTypedNumber = 4;
+constexpr int RowTop(int option) { return 216 + 40 * (option - 1); }
+
+// "Talevorn 1.3", 51 blanks, "Autor: Quillaret".
+std::string WindowCaption() { return "Talevorn 1.3" + std::string(51, ' ') + "Autor: Quillaret"; }
+
+std::string FieldName(int option, int field) {
+  const std::string row = tk::Ansi(", możliwość ") + std::to_string(option);
+  switch (field) {
+    case FalseEvent:
+      return tk::Ansi("Fałsz") + row;
+    case TargetEvent:
+      return tk::Ansi("Nr zdarzenia celu") + row;
+    default:
+      return "Prawda " + std::to_string(field) + row;
+  }
+}
+
+}  // namespace
+
+TForm1::TForm1()
+    : tk::Form("Form1", kClientWidth, kClientHeight),
+      Label1(*this, "Label1", 528, 16, 81, 25, tk::Ansi("Nr zdarzenia:"), tk::Alignment::Left),
+      Label10(*this, "Label10", 400, 56, 65, 25, tk::Ansi("Tytuł gry:"), tk::Alignment::Left),
+      Label9(*this, "Label9", 400, 88, 65, 25, tk::Ansi("Autor gry:"), tk::Alignment::Left),
+      Label4(*this, "Label4", 440, 160, 137, 25, tk::Ansi("Warunki / nr zdarzeń"), tk::Alignment::Centre),
+      Label7(*this, "Label7", 600, 160, 81, 25, tk::Ansi("Nr zdarzenia"), tk::Alignment::Right),
+      Label3(*this, "Label3", 16, 176, 137, 25, tk::Ansi("Dostępne możliwości:"), tk::Alignment::Left),
+      Label5(*this, "Label5", 400, 184, 153, 25, tk::Ansi("Prawda"), tk::Alignment::Centre),
+      Label6(*this, "Label6", 576, 184, 41, 25, tk::Ansi("Fałsz"), tk::Alignment::Centre),
+      Label8(*this, "Label8", 640, 184, 41, 25, tk::Ansi("celu"), tk::Alignment::Right),
+      Memo1(*this, "Memo1", 16, 16, 361, 137),
+      CheckBox1(*this, "CheckBox1", 400, 16, 113, 25, tk::Ansi("Zapis stanu gry")),
+      Edit51(*this, "Edit51", 616, 16, 41, 24),
+      UpDown1(*this, "UpDown1", 664, 16, 16, 24, 1, kEditorEvents),
+      Edit50(*this, "Edit50", 472, 56, 209, 24),
+      Edit31(*this, "Edit31", 472, 88, 209, 24),
+      Button1(*this, "Button1", 400, 128, 57, 25, tk::Ansi("Nowy")),
+      Button2(*this, "Button2", 456, 128, 57, 25, tk::Ansi("Otwórz")),
+      Button3(*this, "Button3", 512, 128, 57, 25, tk::Ansi("Zapisz")),
+      Button4(*this, "Button4", 568, 128, 57, 25, tk::Ansi("Pomoc")),
+      Button5(*this, "Button5", 624, 128, 57, 25, tk::Ansi("Koniec")),
+      Edit1(*this, "Edit1", kCaptionLeft, RowTop(1), kCaptionWidth, kFieldHeight),
+      Edit6(*this, "Edit6", kNumberLeft[1], RowTop(1), kNumberWidth, kFieldHeight),
+      Edit7(*this, "Edit7", kNumberLeft[2], RowTop(1), kNumberWidth, kFieldHeight),
+      Edit8(*this, "Edit8", kNumberLeft[3], RowTop(1), kNumberWidth, kFieldHeight),
+      Edit9(*this, "Edit9", kNumberLeft[4], RowTop(1), kNumberWidth, kFieldHeight),
+      Edit10(*this, "Edit10", kNumberLeft[5], RowTop(1), kNumberWidth, kFieldHeight),
+      Edit2(*this, "Edit2", kCaptionLeft, RowTop(2), kCaptionWidth, kFieldHeight),
+      Edit11(*this, "Edit11", kNumberLeft[1], RowTop(2), kNumberWidth, kFieldHeight),
+      Edit12(*this, "Edit12", kNumberLeft[2], RowTop(2), kNumberWidth, kFieldHeight),
+      Edit13(*this, "Edit13", kNumberLeft[3], RowTop(2), kNumberWidth, kFieldHeight),
+      Edit14(*this, "Edit14", kNumberLeft[4], RowTop(2), kNumberWidth, kFieldHeight),
+      Edit15(*this, "Edit15", kNumberLeft[5], RowTop(2), kNumberWidth, kFieldHeight),
+      Edit3(*this, "Edit3", kCaptionLeft, RowTop(3), kCaptionWidth, kFieldHeight),
+      Edit16(*this, "Edit16", kNumberLeft[1], RowTop(3), kNumberWidth, kFieldHeight),
+      Edit17(*this, "Edit17", kNumberLeft[2], RowTop(3), kNumberWidth, kFieldHeight),
+      Edit18(*this, "Edit18", kNumberLeft[3], RowTop(3), kNumberWidth, kFieldHeight),
+      Edit19(*this, "Edit19", kNumberLeft[4], RowTop(3), kNumberWidth, kFieldHeight),
+      Edit20(*this, "Edit20", kNumberLeft[5], RowTop(3), kNumberWidth, kFieldHeight),
+      Edit4(*this, "Edit4", kCaptionLeft, RowTop(4), kCaptionWidth, kFieldHeight),
+      Edit21(*this, "Edit21", kNumberLeft[1], RowTop(4), kNumberWidth, kFieldHeight),
+      Edit22(*this, "Edit22", kNumberLeft[2], RowTop(4), kNumberWidth, kFieldHeight),
+      Edit23(*this, "Edit23", kNumberLeft[3], RowTop(4), kNumberWidth, kFieldHeight),
+      Edit24(*this, "Edit24", kNumberLeft[4], RowTop(4), kNumberWidth, kFieldHeight),
+      Edit25(*this, "Edit25", kNumberLeft[5], RowTop(4), kNumberWidth, kFieldHeight),
+      Edit5(*this, "Edit5", kCaptionLeft, RowTop(5), kCaptionWidth, kFieldHeight),
+      Edit26(*this, "Edit26", kNumberLeft[1], RowTop(5), kNumberWidth, kFieldHeight),
+      Edit27(*this, "Edit27", kNumberLeft[2], RowTop(5), kNumberWidth, kFieldHeight),
+      Edit28(*this, "Edit28", kNumberLeft[3], RowTop(5), kNumberWidth, kFieldHeight),
+      Edit29(*this, "Edit29", kNumberLeft[4], RowTop(5), kNumberWidth, kFieldHeight),
+      Edit30(*this, "Edit30", kNumberLeft[5], RowTop(5), kNumberWidth, kFieldHeight),
+      Edit32(*this, "Edit32", kCaptionLeft, RowTop(6), kCaptionWidth, kFieldHeight),
+      Edit35(*this, "Edit35", kNumberLeft[1], RowTop(6), kNumberWidth, kFieldHeight),
+      Edit36(*this, "Edit36", kNumberLeft[2], RowTop(6), kNumberWidth, kFieldHeight),
+      Edit37(*this, "Edit37", kNumberLeft[3], RowTop(6), kNumberWidth, kFieldHeight),
+      Edit38(*this, "Edit38", kNumberLeft[4], RowTop(6), kNumberWidth, kFieldHeight),
+      Edit39(*this, "Edit39", kNumberLeft[5], RowTop(6), kNumberWidth, kFieldHeight),
+      Edit33(*this, "Edit33", kCaptionLeft, RowTop(7), kCaptionWidth, kFieldHeight),
+      Edit40(*this, "Edit40", kNumberLeft[1], RowTop(7), kNumberWidth, kFieldHeight),
+      Edit41(*this, "Edit41", kNumberLeft[2], RowTop(7), kNumberWidth, kFieldHeight),
+      Edit42(*this, "Edit42", kNumberLeft[3], RowTop(7), kNumberWidth, kFieldHeight),
+      Edit43(*this, "Edit43", kNumberLeft[4], RowTop(7), kNumberWidth, kFieldHeight),
+      Edit44(*this, "Edit44", kNumberLeft[5], RowTop(7), kNumberWidth, kFieldHeight),
+      Edit34(*this, "Edit34", kCaptionLeft, RowTop(8), kCaptionWidth, kFieldHeight),
+      Edit45(*this, "Edit45", kNumberLeft[1], RowTop(8), kNumberWidth, kFieldHeight),
+      Edit46(*this, "Edit46", kNumberLeft[2], RowTop(8), kNumberWidth, kFieldHeight),
+      Edit47(*this, "Edit47", kNumberLeft[3], RowTop(8), kNumberWidth, kFieldHeight),
+      Edit48(*this, "Edit48", kNumberLeft[4], RowTop(8), kNumberWidth, kFieldHeight),
+      Edit49(*this, "Edit49", kNumberLeft[5], RowTop(8), kNumberWidth, kFieldHeight) {
+  SetCaption(WindowCaption());
+  SetFont(kFontName, kWindowFontHeight);
+
+  for (tk::Control* control : std::initializer_list<tk::Control*>{
+           &Label1, &Label10, &Label9, &Label4, &Label7, &Label3, &Label5, &Label6, &Label8, &Memo1, &CheckBox1,
+           &Edit51, &Edit50, &Edit31, &Button1, &Button2, &Button3, &Button4, &Button5}) {
+    control->SetFont(kFontName, kControlFontHeight);
+  }
+
+  Memo1.SetWantReturns(false);
+  Memo1.SetVerticalScrollBar(true);
+  Memo1.SetAccessibleName(tk::Ansi("Tekst zdarzenia"));
+
+  Edit51.SetText("1");
+  Edit51.SetMaxTyped(kMaxTypedNumber);
+  Edit51.SetRightToLeftReading(true);
+  Edit51.SetAccessibleName(tk::Ansi("Nr zdarzenia"));
+  UpDown1.SetPosition(1);
+  UpDown1.SetAccessibleName(tk::Ansi("Nr zdarzenia"));
+  Edit50.SetAccessibleName(tk::Ansi("Tytuł gry"));
+  Edit31.SetAccessibleName(tk::Ansi("Autor gry"));
+
+  for (int option = 1; option <= kOptions; ++option) {
+    const OptionRow& row = RowOfOption(option);
+    tk::Edit& caption = this->*row.caption;
+    caption.SetFont(kFontName, kControlFontHeight);
+    caption.SetAccessibleName(tk::Ansi("Dostępne możliwości: ") + std::to_string(option));
+    for (int field = 1; field <= kFields; ++field) {
+      tk::Edit& number = this->*row.numbers[field - 1];
+      number.SetFont(kFontName, kControlFontHeight);
+      number.SetMaxTyped(kMaxTypedNumber);
+      number.SetAccessibleName(FieldName(option, field));
+    }
+  }
+
+  for (tk::FileDialog* dialog : std::initializer_list<tk::FileDialog*>{&OpenDialog1, &SaveDialog1}) {
+    dialog->Filter = "Projekt|*.prj|Gra|*.gra";
+    dialog->FilterIndex = 1;
+    dialog->DefaultExt = "prj";
+  }
+
+  // UpDown1 is no tab stop: Tab passes it by.
+  SetTabOrder({&Memo1,  &Edit1,  &Edit2,   &Edit3,   &Edit4,   &Edit5,   &Edit6,   &Edit7,    &Edit8,  &Edit9,
+               &Edit10, &Edit11, &Edit12,  &Edit13,  &Edit14,  &Edit15,  &Edit16,  &Edit17,   &Edit18, &Edit19,
+               &Edit20, &Edit21, &Edit22,  &Edit23,  &Edit24,  &Edit25,  &Edit26,  &Edit27,   &Edit28, &Edit29,
+               &Edit30, &Edit31, &Button1, &Button2, &Button3, &Edit32,  &Edit33,  &Edit34,   &Edit35, &Edit36,
+               &Edit37, &Edit38, &Edit39,  &Edit40,  &Edit41,  &Edit42,  &Edit43,  &Edit44,   &Edit45, &Edit46,
+               &Edit47, &Edit48, &Edit49,  &Edit50,  &Edit51,  &Button4, &Button5, &CheckBox1});
+
+  OnActivate = [this] { FormActivate(); };
+  UpDown1.OnClick = [this] { UpDown1Click(); };
+  Edit51.OnKeyDown = [this](int key) { Edit51KeyDown(key); };
+  Button1.OnClick = [this] { Button1Click(); };
+  Button2.OnClick = [this] { Button2Click(); };
+  Button3.OnClick = [this] { Button3Click(); };
+  Button4.OnClick = [this] { Button4Click(); };
+  Button5.OnClick = [this] { Button5Click(); };
+}
+
+}  // namespace talevorn
