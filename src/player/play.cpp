@@ -1,0 +1,69 @@
+#include "model/story.h"
+#include "player/engine.h"
+#include "player/player_window.h"
+#include "toolkit/application.h"
+
+namespace talevorn {
+
+void TForm2::FormActivate() {
+  if (!awaitingStart_) return;
+  awaitingStart_ = false;
+  // The text box is first in the tab order; it must not keep the focus.
+  Memo1.SetEnabled(false);
+  Memo1.SetEnabled(true);
+  player::ResetVisited();
+  SetCaption(player::PlayerCaption(GameTitle, GameAuthor));
+  const bool stateSaving = player::StateSavingShown(StateSavingFlag);
+  for (tk::Button* button : {&Button9, &Button10, &Button11, &Button12}) button->SetVisible(stateSaving);
+  for (tk::Button* button : {&Button13, &Button14}) button->SetVisible(!stateSaving);
+  dalej();
+}
+
+void TForm2::dalej() {
+  const std::int32_t e = CurrentEvent;
+  for (int k = 1; k <= kOptions; ++k) OptionButton(k).SetVisible(false);
+  Memo1.SetText(EventTexts(e, 0));
+  // Counted at the width the previous event's scroll bar left.
+  Memo1.SetVerticalScrollBar(player::NeedsScrollBar(Memo1.DisplayedLineCount()));
+  for (int k = 1; k <= kOptions; ++k) OptionButton(k).SetCaption(EventTexts(e, k));
+  const player::EventDisplay display = player::ShowEvent(e);
+  for (int k = 1; k <= kOptions; ++k) {
+    if (display.offered[k]) OptionButton(k).SetVisible(true);
+    if (k > 1) OptionButton(k).SetTop(display.top[k]);
+  }
+}
+
+void TForm2::ChooseOption(int k) {
+  const std::int32_t target = player::MoveTarget(k);
+  if (target == 0) return;
+  CurrentEvent = target;
+  dalej();
+}
+
+void TForm2::Button1Click() { ChooseOption(1); }
+void TForm2::Button2Click() { ChooseOption(2); }
+void TForm2::Button3Click() { ChooseOption(3); }
+void TForm2::Button4Click() { ChooseOption(4); }
+void TForm2::Button5Click() { ChooseOption(5); }
+void TForm2::Button6Click() { ChooseOption(6); }
+void TForm2::Button7Click() { ChooseOption(7); }
+void TForm2::Button8Click() { ChooseOption(8); }
+
+void TForm2::Restart() {
+  player::ResetVisited();
+  dalej();
+}
+
+void TForm2::Button9Click() { Restart(); }
+void TForm2::Button14Click() { Restart(); }
+
+void TForm2::Button12Click() { Close(); }
+
+void TForm2::FormClose() {
+  awaitingStart_ = true;
+  tk::Application::Instance().MainForm()->Show();
+  Hide();
+  player::EndPlay();
+}
+
+}  // namespace talevorn
