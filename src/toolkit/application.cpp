@@ -1,0 +1,129 @@
+#include "toolkit/application.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QWidget>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
+#include "toolkit/application_impl.h"
+#include "toolkit/form.h"
+#include "toolkit/messages.h"
+#include "toolkit/qt_text.h"
+
+namespace tk {
+namespace {
+
+Application* instance = nullptr;
+
+// Sees every window activation in the program; the forms' own are passed on.
+class ActivationWatch : public QObject {
+ public:
+  explicit ActivationWatch(std::function<void(QObject*)> activated) : activated_(std::move(activated)) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate) activated_(watched);
+    return false;
+  }
+
+ private:
+  std::function<void(QObject*)> activated_;
+};
+
+}  // namespace
+
+std::string ApplicationTitleFor(std::string_view executablePath) {
+  const QString path = QFile::decodeName(QByteArray(executablePath.data(), static_cast<qsizetype>(executablePath.size())));
+  QString name = QFileInfo(path).fileName();
+  name.truncate(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
+  if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
+  return detail::ToAnsi(name);
+}
+
+void Application::Impl::Activated(Form& form) {
+  if (lastActive == &form) return;
+  lastActive = &form;
+  if (form.OnActivate) Dispatch(form.OnActivate);
+}
+
+void Application::Impl::Forget(Form& form) {
+  if (lastActive == &form) lastActive = nullptr;
+}
+
+void Application::Impl::EndMessageLoop() {
+  endRequested = true;
+  // Called with no loop running, QCoreApplication::exit would make every
+  // later modal dialog return at once.
+  if (running) QCoreApplication::exit(0);
+}
+
+Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
+  if (instance != nullptr) throw std::logic_error("tk::Application created twice");
+  impl_->qt = std::make_unique<QApplication>(argc, argv);
+  instance = this;
+  // Only the main form's close ends the program; hidden forms and closed
+  // dialogs never do.
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+  impl_->title = ApplicationTitleFor(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
+
+  Impl* impl = impl_.get();
+  impl_->activationWatch = std::make_unique<ActivationWatch>([impl](QObject* watched) {
+    const auto form = std::find_if(impl->forms.begin(), impl->forms.end(),
+                                   [watched](Form* f) { return f->Widget() == watched; });
+    // A hidden form's activation can still be queued from before it was hidden.
+    if (form != impl->forms.end() && (*form)->Widget()->isVisible() && (*form)->Widget()->isActiveWindow())
+      impl->Activated(**form);
+  });
+  impl_->qt->installEventFilter(impl_->activationWatch.get());
+}
+
+Application::~Application() {
+  impl_->qt->removeEventFilter(impl_->activationWatch.get());
+  impl_->activationWatch.reset();
+  impl_->qt.reset();
+  instance = nullptr;
+}
+
+Application& Application::Instance() {
+  if (instance == nullptr) throw std::logic_error("no tk::Application");
+  return *instance;
+}
+
+const std::string& Application::Title() const { return impl_->title; }
+
+Form* Application::MainForm() const { return impl_->mainForm; }
+
+int Application::Run() {
+  if (impl_->mainForm == nullptr) return 0;
+  impl_->endRequested = false;
+  impl_->mainForm->CentreOnDesktop();
+  impl_->mainForm->Show();
+  // The main form's first activation handler may already have closed it.
+  if (!impl_->endRequested) {
+    impl_->running = true;
+    QApplication::exec();
+    impl_->running = false;
+  }
+  return 0;
+}
+
+void Application::ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void Application::Register(Form* form) {
+  impl_->forms.push_back(form);
+  if (impl_->mainForm == nullptr) impl_->mainForm = form;
+}
+
+void Application::Unregister(Form* form) {
+  std::erase(impl_->forms, form);
+  impl_->Forget(*form);
+  if (impl_->mainForm == form) impl_->mainForm = nullptr;
+}
+
+}  // namespace tk

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QApplication>
+#include <QObject>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/application.h"
+
+namespace tk {
+
+struct Application::Impl {
+  std::unique_ptr<QApplication> qt;
+  std::unique_ptr<QObject> activationWatch;
+  std::string title;
+  std::vector<Form*> forms;
+  Form* mainForm = nullptr;
+  // The form that last became the program's active window; none after it was hidden.
+  Form* lastActive = nullptr;
+  // Run is inside Qt's message loop; the main form was closed during Run.
+  bool running = false;
+  bool endRequested = false;
+
+  // Runs the form's activation handler when the active form changes to it.
+  void Activated(Form& form);
+  void Forget(Form& form);
+  // Ends Run's message loop; outside it there is none to end.
+  void EndMessageLoop();
+};
+
+}  // namespace tk

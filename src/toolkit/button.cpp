@@ -1,0 +1,31 @@
+#include <QPushButton>
+
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+#include "toolkit/messages.h"
+#include "toolkit/qt_text.h"
+
+namespace tk {
+
+namespace {
+
+QPushButton& Push(QWidget* widget) { return *static_cast<QPushButton*>(widget); }
+
+}  // namespace
+
+Button::Button(Form& owner, const char* name, int left, int top, int width, int height, const std::string& caption)
+    : Control(owner, new QPushButton(detail::FromAnsi(caption), owner.Widget()), name, left, top, width, height) {
+  QPushButton& button = Push(widget_);
+  // Enter and Esc press no button of the program's windows.
+  button.setAutoDefault(false);
+  button.setDefault(false);
+  QObject::connect(&button, &QPushButton::clicked, &button, [this] {
+    if (OnClick) Dispatch(OnClick);
+  });
+}
+
+std::string Button::Caption() const { return detail::ToAnsi(Push(widget_).text()); }
+
+void Button::SetCaption(const std::string& ansi) { Push(widget_).setText(detail::FromAnsi(ansi)); }
+
+}  // namespace tk

@@ -1,0 +1,56 @@
+#include "toolkit/file_dialog.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+
+#include "toolkit/file_filter.h"
+#include "toolkit/test_seam.h"
+
+namespace tk {
+
+bool FileDialog::Execute() {
+  if (const std::optional<detail::DialogAnswer> answer = detail::TakeDialogAnswer()) {
+    if (!answer->chosen) return false;
+    FileName = answer->path;
+    FilterIndex = answer->filterIndex;
+    return true;
+  }
+
+  const std::vector<detail::FileType> types = detail::ParseFilter(Filter);
+  const QString fallback = detail::ExtensionOf(QFile::decodeName(DefaultExt.c_str()));
+  QStringList nameFilters;
+  for (const detail::FileType& type : types) nameFilters << type.nameFilter;
+
+  QFileDialog dialog(QApplication::activeWindow());
+  dialog.setObjectName(save_ ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
+  // Qt's own dialog, the same on every desktop, and one that tests can drive.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(save_ ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  // The chosen file need not exist; opening a missing one fails with the file's own error.
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters(nameFilters);
+  // A name typed without an extension gets the selected type's own.
+  const auto suffixFor = [&](const QString& nameFilter) {
+    for (const detail::FileType& type : types) {
+      if (type.nameFilter == nameFilter && !type.extension.isEmpty()) return type.extension;
+    }
+    return fallback;
+  };
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&](const QString& nameFilter) { dialog.setDefaultSuffix(suffixFor(nameFilter)); });
+  const int selected = FilterIndex >= 1 && FilterIndex <= static_cast<int>(types.size()) ? FilterIndex : 1;
+  if (!types.empty()) dialog.selectNameFilter(types[static_cast<size_t>(selected - 1)].nameFilter);
+  dialog.setDefaultSuffix(suffixFor(dialog.selectedNameFilter()));
+  if (!InitialDir.empty()) dialog.setDirectory(QFile::decodeName(InitialDir.c_str()));
+  if (!FileName.empty()) dialog.selectFile(QFile::decodeName(FileName.c_str()));
+
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  FileName = QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+  const auto chosen = std::find(nameFilters.begin(), nameFilters.end(), dialog.selectedNameFilter());
+  if (chosen != nameFilters.end()) FilterIndex = static_cast<int>(chosen - nameFilters.begin()) + 1;
+  return true;
+}
+
+}  // namespace tk
