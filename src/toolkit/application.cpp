@@ -21,18 +21,34 @@ namespace {
 
 Application* instance = nullptr;
 
-// Sees every window activation in the program; the forms' own are passed on.
+// Sees every window activation and every user input of the program.
 class ActivationWatch : public QObject {
  public:
-  explicit ActivationWatch(std::function<void(QObject*)> activated) : activated_(std::move(activated)) {}
+  ActivationWatch(std::function<void(QObject*)> activated, std::function<void()> input)
+      : activated_(std::move(activated)), input_(std::move(input)) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::WindowActivate) activated_(watched);
+    switch (event->type()) {
+      case QEvent::WindowActivate:
+        activated_(watched);
+        break;
+      case QEvent::ShortcutOverride:
+      case QEvent::KeyPress:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::TouchBegin:
+        input_();
+        break;
+      default:
+        break;
+    }
     return false;
   }
 
  private:
   std::function<void(QObject*)> activated_;
+  std::function<void()> input_;
 };
 
 }  // namespace
@@ -49,6 +65,19 @@ void Application::Impl::Activated(Form& form) {
   if (lastActive == &form) return;
   lastActive = &form;
   if (form.OnActivate) Dispatch(form.OnActivate);
+}
+
+void Application::Impl::CheckActivation() {
+  if (!checkPending) return;
+  checkPending = false;
+  const QWidget* active = QApplication::activeWindow();
+  const auto form = std::find_if(forms.begin(), forms.end(), [active](Form* f) { return f->Widget() == active; });
+  if (form != forms.end() && active->isVisible()) Activated(**form);
+}
+
+void Application::Impl::BroughtUp(Form& form) {
+  checkPending = false;
+  Activated(form);
 }
 
 void Application::Impl::Forget(Form& form) {
@@ -72,14 +101,19 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
   impl_->title = ApplicationTitleFor(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
 
+  // Window systems queue activations: a form shown and then another in one
+  // handler leaves both queued. The rule waits until they are all in and
+  // then looks at the form that ended up active, and it runs before any user
+  // input that came after them.
   Impl* impl = impl_.get();
-  impl_->activationWatch = std::make_unique<ActivationWatch>([impl](QObject* watched) {
-    const auto form = std::find_if(impl->forms.begin(), impl->forms.end(),
-                                   [watched](Form* f) { return f->Widget() == watched; });
-    // A hidden form's activation can still be queued from before it was hidden.
-    if (form != impl->forms.end() && (*form)->Widget()->isVisible() && (*form)->Widget()->isActiveWindow())
-      impl->Activated(**form);
-  });
+  const auto activated = [impl](QObject* watched) {
+    const bool isForm = std::any_of(impl->forms.begin(), impl->forms.end(),
+                                    [watched](Form* f) { return f->Widget() == watched; });
+    if (!isForm || impl->checkPending) return;
+    impl->checkPending = true;
+    QMetaObject::invokeMethod(impl->activationWatch.get(), [impl] { impl->CheckActivation(); }, Qt::QueuedConnection);
+  };
+  impl_->activationWatch = std::make_unique<ActivationWatch>(activated, [impl] { impl->CheckActivation(); });
   impl_->qt->installEventFilter(impl_->activationWatch.get());
 }
 

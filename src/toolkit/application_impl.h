@@ -23,8 +23,16 @@ struct Application::Impl {
   bool running = false;
   bool endRequested = false;
 
+  // A form's window was activated; the rule runs for whichever form is
+  // active once the window system's queued activations are all in.
+  bool checkPending = false;
+
   // Runs the form's activation handler when the active form changes to it.
   void Activated(Form& form);
+  void CheckActivation();
+  // The program made the form active: the rule runs at once, and what the
+  // window system had queued before is settled by it.
+  void BroughtUp(Form& form);
   void Forget(Form& form);
   // Ends Run's message loop; outside it there is none to end.
   void EndMessageLoop();

@@ -83,7 +83,7 @@ void Form::Show() {
   window.raise();
   window.activateWindow();
   // Qt activates asynchronously, or not at all without a window manager.
-  Application::Instance().impl_->Activated(*this);
+  Application::Instance().impl_->BroughtUp(*this);
 }
 
 void Form::Hide() {
@@ -107,7 +107,7 @@ void Form::CentreOnDesktop() {
   impl_->centrePending = false;
   window.raise();
   window.activateWindow();
-  Application::Instance().impl_->Activated(*this);
+  Application::Instance().impl_->BroughtUp(*this);
 }
 
 bool Form::Visible() const { return impl_->window->isVisible(); }

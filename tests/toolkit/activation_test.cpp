@@ -1,0 +1,109 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "form_fixture.h"
+#include "toolkit/messages.h"
+#include "toolkit/testing.h"
+
+namespace {
+
+using tk_test::CountingForm;
+using tk_test::Settle;
+
+class Activation : public ::testing::Test {
+ protected:
+  CountingForm a{"FormA"};
+  CountingForm b{"FormB"};
+};
+
+TEST_F(Activation, ShowRunsTheHandlerOnceBeforeItReturns) {
+  a.form.Show();
+  EXPECT_EQ(a.activations, 1);
+  Settle();
+  EXPECT_EQ(a.activations, 1);
+  EXPECT_TRUE(a.form.Widget()->isActiveWindow());
+  a.form.Show();
+  Settle();
+  EXPECT_EQ(a.activations, 1) << "showing a visible form does nothing";
+}
+
+TEST_F(Activation, MovingBetweenFormsRunsTheHandlerOfTheOneEntered) {
+  a.form.Show();
+  b.form.Show();
+  Settle();
+  ASSERT_EQ(a.activations, 1);
+  ASSERT_EQ(b.activations, 1);
+  for (int round = 2; round <= 3; ++round) {
+    QApplication::setActiveWindow(a.form.Widget());
+    Settle();
+    EXPECT_EQ(a.activations, round);
+    QApplication::setActiveWindow(b.form.Widget());
+    Settle();
+    EXPECT_EQ(b.activations, round);
+  }
+}
+
+TEST_F(Activation, ReturningFromOutsideTheProgramRunsNoHandler) {
+  a.form.Show();
+  Settle();
+  QApplication::setActiveWindow(nullptr);
+  Settle();
+  QApplication::setActiveWindow(a.form.Widget());
+  Settle();
+  EXPECT_EQ(a.activations, 1);
+
+  QWidget stranger;
+  stranger.show();
+  QApplication::setActiveWindow(&stranger);
+  Settle();
+  ASSERT_FALSE(a.form.Widget()->isActiveWindow());
+  QApplication::setActiveWindow(a.form.Widget());
+  Settle();
+  EXPECT_EQ(a.activations, 1) << "a window that is not a form does not count as another form";
+}
+
+TEST_F(Activation, AModalBoxClosingRunsNoHandler) {
+  a.form.Show();
+  Settle();
+  bool boxWasActive = false;
+  tk::testing::RecordBoxes(false);
+  QTimer::singleShot(50, [&boxWasActive] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    boxWasActive = QApplication::activeWindow() == box;
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  tk::ShowMessage("Blad w pliku");
+  tk::testing::RecordBoxes(true);
+  EXPECT_TRUE(boxWasActive);
+  // The window system gives the input back to the form under the box.
+  QApplication::setActiveWindow(a.form.Widget());
+  Settle();
+  EXPECT_EQ(a.activations, 1);
+}
+
+TEST_F(Activation, AHiddenFormIsForgotten) {
+  a.form.Show();
+  a.form.Hide();
+  a.form.Show();
+  EXPECT_EQ(a.activations, 2);
+
+  b.form.Show();
+  b.form.Hide();
+  Settle();
+  QApplication::setActiveWindow(a.form.Widget());
+  Settle();
+  EXPECT_EQ(a.activations, 3) << "the form last active was hidden, so A is entered anew";
+}
+
+TEST_F(Activation, ActivationQueuedForAFormHiddenSinceRunsNoHandler) {
+  a.form.Show();
+  a.form.Hide();
+  b.form.Show();
+  Settle();
+  EXPECT_EQ(a.activations, 1);
+  EXPECT_EQ(b.activations, 1);
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeySequence>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+#include "toolkit/application.h"
+#include "toolkit/form.h"
+
+namespace tk_test {
+
+// A form that counts how often its activation handler ran.
+struct CountingForm {
+  explicit CountingForm(const char* name, int width = 240, int height = 120) : form(name, width, height) {
+    form.OnActivate = [this] { ++activations; };
+  }
+  ~CountingForm() { form.Hide(); }
+
+  tk::Form form;
+  int activations = 0;
+};
+
+// Lets the window system's queued activations and moves arrive.
+inline void Settle() {
+  for (int i = 0; i < 3; ++i) {
+    QApplication::processEvents();
+    QTest::qWait(5);
+  }
+}
+
+inline void Paste(QWidget* field, const QString& text) {
+  QApplication::clipboard()->setText(text);
+  QTest::keySequence(field, QKeySequence::Paste);
+}
+
+}  // namespace tk_test
