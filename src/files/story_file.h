@@ -4,6 +4,10 @@
 // write of the project, game and saved-state files goes through them. A
 // failure throws FileError; StoryFileGuard closes (and, for a write,
 // discards) whatever the failing operation left open.
+//
+// Lines end in CR LF. Reading sees the data up to the physical end or the
+// first Ctrl+Z byte; past that end every text read gives "" and every number
+// read 0. A CR alone ends a line, an LF alone does not.
 
 #include <cstdint>
 #include <string>
@@ -11,8 +15,14 @@
 
 namespace talevorn {
 
+// Takes a shared lock; a file another process holds locked for writing fails
+// with "I/O error 11".
 void OpenForReading(const std::string& path);
+// Writes to a temporary file beside the destination, which CloseStoryFile
+// puts in its place; a destination that is not a regular file (a device, a
+// FIFO) is written in place. Holds an exclusive lock on the destination.
 void CreateForWriting(const std::string& path);
+// The text goes out as one line: see AppendOneLine.
 void WriteTextLine(std::string_view text);
 void WriteNumberLine(std::int32_t number);
 std::string ReadTextLine();
@@ -20,6 +30,23 @@ std::int32_t ReadNumberLine();
 // For a file open for writing: writes out what is held back, then puts the
 // file in place of the destination.
 void CloseStoryFile();
+
+// ReadTextLine into an existing text, reusing its buffer.
+void ReadTextLineInto(std::string& text);
+
+// ReadNumberLine into a table element or variable. A failed read leaves 0 in
+// the destination: 0 is "no condition", "no target", "not happened" and "no
+// events", so nothing that uses the value later can reach outside the tables.
+// A narrower destination keeps the number's lowest bits.
+template <typename Number>
+void ReadNumberInto(Number& destination) {
+  destination = 0;
+  destination = static_cast<Number>(ReadNumberLine());
+}
+
+// Appends text so that it cannot end its line or the data early: a CR LF
+// pair, a lone CR and a Ctrl+Z byte each become one blank. LF alone stays.
+void AppendOneLine(std::string& out, std::string_view text);
 
 // Closes StoryFile when a file operation ends early; a write that did not
 // reach CloseStoryFile leaves the destination as it was.

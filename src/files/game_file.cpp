@@ -1,0 +1,109 @@
+#include "files/game_file.h"
+
+#include "files/event_count.h"
+#include "files/story_file.h"
+#include "model/story.h"
+
+namespace talevorn {
+namespace {
+
+// With 13, only NUL would become CR once shifted, and only CR would become
+// Ctrl+Z. No amount avoids both for every byte other than CR and Ctrl+Z
+// (which the line writer already replaces): that would need both 0x0D - d
+// and 0x1A - d to be CR or Ctrl+Z, which holds for d = 0 alone.
+constexpr unsigned char kShift = 13;
+
+void ShiftInPlace(std::string& text) {
+  for (char& c : text) c = static_cast<char>(static_cast<unsigned char>(c) + kShift);
+}
+
+void UnshiftInPlace(std::string& text) {
+  for (char& c : text) c = static_cast<char>(static_cast<unsigned char>(c) - kShift);
+}
+
+// The shifted form of text as one line: CR and Ctrl+Z go as in every text
+// line, and NUL, whose shifted form is CR, becomes a blank as well.
+void ShiftLineInto(std::string& shifted, std::string_view text) {
+  shifted.clear();
+  AppendOneLine(shifted, text);
+  for (char& c : shifted) {
+    if (c == '\0') c = ' ';
+  }
+  ShiftInPlace(shifted);
+}
+
+}  // namespace
+
+std::string ShiftText(std::string_view text) {
+  std::string shifted(text);
+  ShiftInPlace(shifted);
+  return shifted;
+}
+
+std::string UnshiftText(std::string_view text) {
+  std::string plain(text);
+  UnshiftInPlace(plain);
+  return plain;
+}
+
+std::string GameIdOf(std::string_view path) {
+  const auto slash = path.find_last_of('/');
+  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  constexpr std::size_t kExtension = 4;  // ".gra"
+  return name.size() <= kExtension ? std::string() : std::string(name.substr(0, name.size() - kExtension));
+}
+
+void WriteGameFile(const std::string& path, const std::string& title, const std::string& author,
+                   bool stateSaving) {
+  StoryFileGuard guard;
+  CreateForWriting(path);
+  WriteTextLine(".");
+  WriteNumberLine(EventCount);
+  for (std::int32_t e = 1; e <= EventCount; ++e) {
+    for (int s = 0; s < kSlots; ++s) {
+      std::string& shifted = ShiftedTexts(e, s);
+      ShiftLineInto(shifted, EventTexts(e, s));
+      WriteTextLine(shifted);
+    }
+  }
+  for (std::int32_t e = 1; e <= EventCount; ++e) {
+    for (int o = 1; o <= kOptions; ++o) {
+      for (int k = 1; k <= kFields; ++k) WriteNumberLine(EventNumbers(e, o, k));
+    }
+  }
+  std::string scratch;
+  ShiftLineInto(scratch, title);
+  WriteTextLine(scratch);
+  ShiftLineInto(scratch, author);
+  WriteTextLine(scratch);
+  WriteTextLine(stateSaving ? kStateSavingOn : kStateSavingOff);
+  CloseStoryFile();
+}
+
+void ReadGameFile(const std::string& path) {
+  StoryFileGuard guard;
+  OpenForReading(path);
+  GameId = GameIdOf(path);
+  ReadTextLine();  // line 1 may hold anything
+  ReadEventCount();
+  for (std::int32_t e = 1; e <= EventCount; ++e) {
+    for (int s = 0; s < kSlots; ++s) {
+      std::string& shifted = ShiftedTexts(e, s);
+      ReadTextLineInto(shifted);
+      std::string& text = EventTexts(e, s);
+      text.assign(shifted);
+      UnshiftInPlace(text);
+    }
+  }
+  for (std::int32_t e = 1; e <= EventCount; ++e) {
+    for (int o = 1; o <= kOptions; ++o) {
+      for (int k = 1; k <= kFields; ++k) ReadNumberInto(EventNumbers(e, o, k));
+    }
+  }
+  GameTitle = UnshiftText(ReadTextLine());
+  GameAuthor = UnshiftText(ReadTextLine());
+  ReadTextLineInto(StateSavingFlag);
+  CloseStoryFile();
+}
+
+}  // namespace talevorn

@@ -1,0 +1,326 @@
+// Every failure is provoked for real on this machine: missing files and
+// folders, permissions, descriptor and size limits, a full device, locks.
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "child_process.h"
+#include "files/file_error.h"
+#include "files/game_file.h"
+#include "files/project_file.h"
+#include "files/state_file.h"
+#include "files/story_file.h"
+#include "model/story.h"
+#include "scratch.h"
+
+namespace talevorn {
+namespace {
+
+using testing::AsUnprivilegedUser;
+using testing::LockHeldElsewhere;
+using testing::Outcome;
+using testing::ReadBytes;
+using testing::RunInChild;
+using testing::ScratchFolder;
+using testing::WriteBytes;
+
+const std::string kOldContent = "1\r\nstara tre\x9c\x9c\r\n";
+
+struct Step {
+  const char* name;
+  std::function<void(const std::string&)> run;
+};
+
+const Step kReaders[] = {
+    {"ReadProjectFile", [](const std::string& p) { ReadProjectFile(p); }},
+    {"ReadGameFile", [](const std::string& p) { ReadGameFile(p); }},
+    {"ReadStateFile", [](const std::string& p) { ReadStateFile(p); }},
+};
+const Step kWriters[] = {
+    {"WriteProjectFile", [](const std::string& p) { WriteProjectFile(p, "T", "A", true); }},
+    {"WriteGameFile", [](const std::string& p) { WriteGameFile(p, "T", "A", false); }},
+    {"WriteStateFile", [](const std::string& p) { WriteStateFile(p); }},
+};
+
+class FileFailures : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::FreshStory();
+    EventTexts(1, 0) = "Las";
+    EventTexts(2, 4) = std::string(2000, 'x');
+    EventCount = 2;
+    GameId = "Las";
+  }
+
+  // Runs step on path, expecting the failure code and message.
+  static void ExpectFailure(const Step& step, const std::string& path, int code, const std::string& message) {
+    SCOPED_TRACE(step.name);
+    try {
+      step.run(path);
+      ADD_FAILURE() << "no failure";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.code(), code);
+      EXPECT_EQ(std::string(e.what()), message);
+    }
+  }
+
+  static void ExpectOutcome(const Outcome& outcome, int code, const std::string& message) {
+    EXPECT_TRUE(outcome.failed) << "no failure";
+    EXPECT_EQ(outcome.code, code) << outcome.message;
+    EXPECT_EQ(outcome.message, message);
+  }
+
+  ScratchFolder folder;
+};
+
+TEST_F(FileFailures, AMissingFileIsNotFound) {
+  for (const auto& reader : kReaders) ExpectFailure(reader, folder / "brak.prj", kFileNotFound, "File not found");
+}
+
+TEST_F(FileFailures, AMissingFolderIsAnInvalidFilename) {
+  WriteBytes(folder / "plik", kOldContent);
+  for (const std::string& path : {folder / "brak/plik.prj", folder / "brak/dalej/plik.prj", folder / "plik/x.prj"}) {
+    SCOPED_TRACE(path);
+    for (const auto& reader : kReaders) ExpectFailure(reader, path, kInvalidFilename, "Invalid filename");
+    for (const auto& writer : kWriters) ExpectFailure(writer, path, kInvalidFilename, "Invalid filename");
+  }
+  EXPECT_EQ(folder.Listing(), "plik\n");
+}
+
+TEST_F(FileFailures, AFolderGivenAsTheFileIsDenied) {
+  std::filesystem::create_directory(folder / "gry");
+  for (const auto& reader : kReaders) ExpectFailure(reader, folder / "gry", kFileAccessDenied, "File access denied");
+  for (const auto& writer : kWriters) ExpectFailure(writer, folder / "gry", kFileAccessDenied, "File access denied");
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "gry"));
+  EXPECT_EQ(folder.Listing(), "gry\n");
+}
+
+TEST_F(FileFailures, PermissionBitsDenyAccess) {
+  std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+  const std::string readOnly = folder / "tylko_do_odczytu.prj";
+  const std::string unreadable = folder / "nieczytelny.prj";
+  const std::string closedFolder = folder / "zamkniety";
+  WriteBytes(readOnly, kOldContent);
+  WriteBytes(unreadable, kOldContent);
+  std::filesystem::create_directory(closedFolder);
+  ::chmod(readOnly.c_str(), 0444);
+  ::chmod(unreadable.c_str(), 0200);
+  ::chmod(closedFolder.c_str(), 0555);
+
+  struct Case {
+    const Step& step;
+    std::string path;
+  };
+  const Case cases[] = {
+      {kWriters[0], readOnly},
+      {kWriters[1], readOnly},
+      {kWriters[2], readOnly},
+      {kWriters[0], closedFolder + "/nowy.prj"},
+      {kReaders[0], unreadable},
+      {kReaders[2], unreadable},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.step.name) + " " + c.path);
+    const Outcome outcome = RunInChild(AsUnprivilegedUser, [&] { c.step.run(c.path); });
+    if (!outcome.skipped.empty()) GTEST_SKIP() << outcome.skipped;
+    ExpectOutcome(outcome, kFileAccessDenied, "File access denied");
+  }
+  EXPECT_EQ(ReadBytes(readOnly), kOldContent);
+  EXPECT_EQ(folder.Listing(), "nieczytelny.prj\ntylko_do_odczytu.prj\nzamkniety\n");
+  EXPECT_TRUE(std::filesystem::is_empty(closedFolder));
+}
+
+// Leaves no descriptor free: the lowest free one is at the limit.
+std::string NoFreeDescriptor() {
+  const int lowest = ::dup(0);
+  if (lowest < 0) return "cannot find the lowest free descriptor";
+  ::close(lowest);
+  rlimit limit{};
+  ::getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur = static_cast<rlim_t>(lowest);
+  return ::setrlimit(RLIMIT_NOFILE, &limit) == 0 ? "" : "cannot lower RLIMIT_NOFILE";
+}
+
+TEST_F(FileFailures, NoDescriptorLeftIsTooManyOpenFiles) {
+  const std::string existing = folder / "las.prj";
+  WriteBytes(existing, kOldContent);
+  const Step steps[] = {kReaders[0], kWriters[0], kWriters[1]};
+  for (const auto& step : steps) {
+    for (const std::string& path : {existing, folder / "nowy.prj"}) {
+      if (&step == &steps[0] && path != existing) continue;
+      SCOPED_TRACE(std::string(step.name) + " " + path);
+      const Outcome outcome = RunInChild(NoFreeDescriptor, [&] { step.run(path); });
+      ASSERT_TRUE(outcome.skipped.empty()) << outcome.skipped;
+      ExpectOutcome(outcome, kTooManyOpenFiles, "Too many open files");
+    }
+  }
+  EXPECT_EQ(ReadBytes(existing), kOldContent);
+  EXPECT_EQ(folder.Listing(), "las.prj\n");
+}
+
+// A device that takes no byte: a private copy of /dev/full where this user
+// may make one, so that a wrong rename could never replace the system's.
+std::string FullDevice(const ScratchFolder& folder) {
+  const std::string own = folder / "full";
+  if (::mknod(own.c_str(), S_IFCHR | 0666, ::makedev(1, 7)) == 0) return own;
+  return "/dev/full";
+}
+
+TEST_F(FileFailures, AFullDeviceIsWrittenInPlaceAndFails) {
+  const std::string device = FullDevice(folder);
+  struct stat before {};
+  if (::stat(device.c_str(), &before) != 0 || !S_ISCHR(before.st_mode)) GTEST_SKIP() << "no full device here";
+  for (const auto& writer : kWriters) ExpectFailure(writer, device, 28, "I/O error 28");
+  struct stat after {};
+  ASSERT_EQ(::stat(device.c_str(), &after), 0);
+  EXPECT_TRUE(S_ISCHR(after.st_mode));
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_rdev, before.st_rdev);
+}
+
+TEST_F(FileFailures, AFileSizeLimitStopsTheSaveAndKeepsTheOldFile) {
+  const std::string existing = folder / "las.prj";
+  WriteBytes(existing, kOldContent);
+  auto smallLimit = [] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 1000;
+    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? "" : "cannot lower RLIMIT_FSIZE";
+  };
+  EventCount = 2000;
+  for (const auto& writer : kWriters) {
+    SCOPED_TRACE(writer.name);
+    for (const std::string& path : {existing, folder / "nowy.prj"}) {
+      const Outcome outcome = RunInChild(smallLimit, [&] { writer.run(path); });
+      ASSERT_TRUE(outcome.skipped.empty()) << outcome.skipped;
+      ExpectOutcome(outcome, 27, "I/O error 27");
+    }
+  }
+  EXPECT_EQ(ReadBytes(existing), kOldContent);
+  EXPECT_EQ(folder.Listing(), "las.prj\n");
+}
+
+TEST_F(FileFailures, AFileLockedElsewhereIsRefusedAtOnce) {
+  const std::string path = folder / "Las.prj";
+  WriteProjectFile(path, "T", "A", false);
+  const std::string saved = ReadBytes(path);
+  {
+    LockHeldElsewhere writer(path, LOCK_EX);
+    ExpectFailure(kReaders[0], path, 11, "I/O error 11");
+    ExpectFailure(kWriters[0], path, 11, "I/O error 11");
+  }
+  {
+    LockHeldElsewhere reader(path, LOCK_SH);
+    ExpectFailure(kWriters[0], path, 11, "I/O error 11");
+    ExpectFailure(kWriters[2], path, 11, "I/O error 11");
+    ReadProjectFile(path);
+    EXPECT_EQ(EventTexts(2, 4), std::string(2000, 'x')) << "another reader kept this one from reading";
+  }
+  EXPECT_EQ(ReadBytes(path), saved);
+  EXPECT_EQ(folder.Listing(), "Las.prj\n");
+}
+
+TEST_F(FileFailures, FailuresLeaveNoFileOpen) {
+  WriteBytes(folder / "zly.prj", "1\r\nLas\r\nIdz\r\nslowo\r\n");
+  std::filesystem::create_directory(folder / "gry");
+  const int before = testing::OpenDescriptors();
+  EXPECT_THROW(ReadProjectFile(folder / "zly.prj"), FileError);
+  EXPECT_THROW(WriteProjectFile(folder / "gry", "", "", false), FileError);
+  EXPECT_THROW(WriteProjectFile(folder / "brak/x.prj", "", "", false), FileError);
+  EXPECT_THROW(WriteProjectFile(FullDevice(folder), "", "", false), FileError);
+  {
+    LockHeldElsewhere writer(folder / "zly.prj", LOCK_EX);
+    EXPECT_THROW(WriteProjectFile(folder / "zly.prj", "", "", false), FileError);
+  }
+  EXPECT_EQ(testing::OpenDescriptors(), before);
+  EXPECT_THROW(ReadTextLine(), std::logic_error);
+  EXPECT_THROW(WriteTextLine(""), std::logic_error);
+}
+
+class Saving : public FileFailures {};
+
+TEST_F(Saving, ReplacesTheFileWholeAndKeepsItsPermissions) {
+  const std::string path = folder / "las.prj";
+  WriteBytes(path, kOldContent);
+  ::chmod(path.c_str(), 0640);
+  const int oldView = ::open(path.c_str(), O_RDONLY);
+  ASSERT_GE(oldView, 0);
+
+  WriteProjectFile(path, "T", "A", false);
+
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(ReadBytes(path).substr(0, 8), "2\r\nLas\r\n");
+  // A program that had the old file open still sees all of it, unchanged.
+  char old[64];
+  const ssize_t n = ::pread(oldView, old, sizeof old, 0);
+  ::close(oldView);
+  EXPECT_EQ(std::string(old, static_cast<std::size_t>(n)), kOldContent);
+  EXPECT_EQ(folder.Listing(), "las.prj\n");
+}
+
+TEST_F(Saving, ANewFileFollowsTheUmask) {
+  const mode_t mask = ::umask(027);
+  WriteStateFile(folder / "Las.sav");
+  ::umask(mask);
+  struct stat st {};
+  ASSERT_EQ(::stat((folder / "Las.sav").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(Saving, GoesThroughASymbolicLinkToItsTarget) {
+  std::filesystem::create_directory(folder / "gry");
+  WriteBytes(folder / "gry/las.prj", kOldContent);
+  std::filesystem::create_symlink("gry/las.prj", folder / "link.prj");
+  std::filesystem::create_symlink(folder / "gry/nowy.prj", folder / "do_nowego.prj");
+
+  WriteProjectFile(folder / "link.prj", "T", "A", false);
+  WriteProjectFile(folder / "do_nowego.prj", "T", "A", false);
+
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.prj"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "do_nowego.prj"));
+  EXPECT_EQ(ReadBytes(folder / "gry/las.prj").substr(0, 8), "2\r\nLas\r\n");
+  EXPECT_EQ(ReadBytes(folder / "gry/nowy.prj"), ReadBytes(folder / "gry/las.prj"));
+  EXPECT_EQ(folder.Listing(), "do_nowego.prj\ngry\nlink.prj\n");
+}
+
+TEST_F(Saving, AFifoIsWrittenInPlace) {
+  const std::string fifo = folder / "kolejka";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string received = folder / "odebrane";
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    try {
+      WriteBytes(received, ReadBytes(fifo));
+    } catch (...) {
+      ::_exit(1);
+    }
+    ::_exit(0);
+  }
+  WriteStateFile(fifo);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(ReadBytes(received), "Las\r\n0\r\n0\r\n0\r\n");
+  struct stat st {};
+  ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+}  // namespace
+}  // namespace talevorn

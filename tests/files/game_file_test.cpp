@@ -1,0 +1,246 @@
+#include "files/game_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "files/file_error.h"
+#include "files/project_file.h"
+#include "model/story.h"
+#include "scratch.h"
+
+namespace talevorn {
+namespace {
+
+using testing::CrLfLines;
+using testing::ReadBytes;
+using testing::ScratchFolder;
+using testing::WriteBytes;
+
+class GameFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testing::FreshStory(); }
+
+  // A story of 12 events with texts, gaps and numbers of every sign.
+  static void FillStory() {
+    for (std::int32_t e = 1; e <= 12; ++e) {
+      for (int s = 0; s < kSlots; ++s) {
+        if ((e * 3 + s) % 4 != 0) EventTexts(e, s) = "Zdarzenie " + std::to_string(e) + " \xa3\xf3\x64\xbc " + std::to_string(s);
+      }
+      for (int o = 1; o <= kOptions; ++o) {
+        for (int k = 1; k <= kFields; ++k) EventNumbers(e, o, k) = (e * 37 + o * 11 + k) % 70 - 20;
+      }
+    }
+    EventCount = 12;
+  }
+
+  ScratchFolder folder;
+  const std::string path = folder / "Las.gra";
+};
+
+TEST_F(GameFileTest, EmptyStoryIsFiveLines) {
+  WriteGameFile(path, "", "", true);
+  EXPECT_EQ(ReadBytes(path), ".\r\n0\r\n\r\n\r\n  \r\n");
+}
+
+// Pins the shift, so that game files written earlier stay playable.
+TEST_F(GameFileTest, OneEventByteForByte) {
+  EventTexts(1, 0) = "Las";
+  EventTexts(1, 1) = "Idz";
+  EventNumbers(1, 1, TargetEvent) = 2;
+  EventNumbers(1, 8, FalseEvent) = -1;
+  EventCount = 1;
+  WriteGameFile(path, "T\xff\xf5", "A", false);
+
+  std::string expected = ".\r\n1\r\nYn\x80\r\nVq\x87\r\n";
+  for (int s = 2; s < kSlots; ++s) expected += "\r\n";
+  expected += "0\r\n0\r\n0\r\n0\r\n2\r\n";
+  for (int o = 2; o <= 7; ++o) expected += "0\r\n0\r\n0\r\n0\r\n0\r\n";
+  expected += "0\r\n0\r\n0\r\n-1\r\n0\r\n";
+  expected += "a\x0c\x02\r\nN\r\n \r\n";
+  EXPECT_EQ(ReadBytes(path), expected);
+}
+
+TEST_F(GameFileTest, WrittenStoryReadsBackTheSame) {
+  FillStory();
+  for (const bool stateSaving : {false, true}) {
+    SCOPED_TRACE(stateSaving);
+    WriteGameFile(path, "Zamek \xff", " Jan ", stateSaving);
+    StashStory();
+    ClearStory();
+    ReadGameFile(path);
+    EXPECT_EQ(EventCount, 12);
+    EXPECT_EQ(GameTitle, "Zamek \xff");
+    EXPECT_EQ(GameAuthor, " Jan ");
+    EXPECT_EQ(StateSavingFlag, stateSaving ? kStateSavingOn : kStateSavingOff);
+    for (std::int32_t e = 1; e <= 13; ++e) {
+      for (int s = 0; s < kSlots; ++s) {
+        ASSERT_EQ(EventTexts(e, s), BackupTexts(e, s)) << e << "/" << s;
+        for (int k = 1; k <= kFields; ++k) ASSERT_EQ(EventNumbers(e, s, k), BackupNumbers(e, s, k));
+      }
+    }
+  }
+}
+
+TEST_F(GameFileTest, EveryByteValueSurvivesButThoseThatWouldEndALine) {
+  std::string everyByte;
+  for (int b = 0; b < 256; ++b) everyByte += static_cast<char>(b);
+  std::string expected = everyByte;
+  for (const int b : {0x00, 0x0d, 0x1a}) expected[b] = ' ';
+  EventTexts(1, 0) = everyByte;
+  EventTexts(1, 8) = "a\r\nb\rc\nd";
+  EventTexts(2, 3) = "after";
+  EventCount = 2;
+  WriteGameFile(path, everyByte, "\r\n", false);
+  ClearStory();
+  ReadGameFile(path);
+  EXPECT_EQ(EventTexts(1, 0), expected);
+  EXPECT_EQ(EventTexts(1, 8), "a b c\nd");
+  EXPECT_EQ(EventTexts(2, 3), "after") << "a text moved the lines after it";
+  EXPECT_EQ(GameTitle, expected);
+  EXPECT_EQ(GameAuthor, " ");
+  EXPECT_EQ(CrLfLines(ReadBytes(path)).size(), 49u * 2 + 5);
+}
+
+TEST_F(GameFileTest, OnlyTextsAreShiftedAndEachOfTheirBytesChanges) {
+  FillStory();
+  WriteGameFile(path, "Tytul", "Autor", true);
+  WriteProjectFile(folder / "Las.prj", "Tytul", "Autor", true);
+  const auto game = CrLfLines(ReadBytes(path));
+  const auto project = CrLfLines(ReadBytes(folder / "Las.prj"));
+  ASSERT_EQ(game.size(), 49u * 12 + 5);
+  EXPECT_EQ(game.size(), project.size() + 1);
+  EXPECT_EQ(game[0], ".");
+  EXPECT_EQ(game[1], "12");
+  EXPECT_EQ(game.back(), "  ");
+
+  auto expectShifted = [](const std::string& line, const std::string& text) {
+    ASSERT_EQ(line.size(), text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) EXPECT_NE(line[i], text[i]) << "byte " << i << " of " << text;
+  };
+  for (std::int32_t e = 1; e <= 12; ++e) {
+    for (int s = 0; s < kSlots; ++s) expectShifted(game[2 + 9 * (e - 1) + s], EventTexts(e, s));
+  }
+  expectShifted(game[2 + 49 * 12], "Tytul");
+  expectShifted(game[3 + 49 * 12], "Autor");
+
+  // The same numbers in the same order, in one run after the texts.
+  std::vector<std::string> projectNumbers;
+  for (std::int32_t e = 1; e <= 12; ++e) {
+    for (int o = 1; o <= kOptions; ++o) {
+      for (int k = 1; k <= kFields; ++k) projectNumbers.push_back(project[49 * (e - 1) + 6 * o - 4 + k]);
+    }
+  }
+  const std::vector<std::string> gameNumbers(game.begin() + 2 + 9 * 12, game.begin() + 2 + 49 * 12);
+  EXPECT_EQ(gameNumbers, projectNumbers);
+}
+
+TEST_F(GameFileTest, TheFirstLineIsIgnored) {
+  FillStory();
+  WriteGameFile(path, "T", "A", false);
+  const std::string bytes = ReadBytes(path);
+  ASSERT_EQ(bytes.substr(0, 3), ".\r\n");
+  for (const std::string first : {"", "cokolwiek", "12 ab"}) {
+    SCOPED_TRACE(first);
+    WriteBytes(path, first + bytes.substr(1));
+    StashStory();
+    ClearStory();
+    ReadGameFile(path);
+    EXPECT_EQ(EventCount, 12);
+    EXPECT_EQ(EventTexts(12, 8), BackupTexts(12, 8));
+    EXPECT_EQ(EventNumbers(12, 8, 5), BackupNumbers(12, 8, 5));
+    EXPECT_EQ(GameTitle, "T");
+  }
+}
+
+TEST(GameIdentity, IsTheFileNameLessItsLastFourCharacters) {
+  const struct {
+    const char* path;
+    const char* id;
+  } cases[] = {
+      {"Las.gra", "Las"},          {"/home/ola/gry/Las.gra", "Las"}, {"gry.d/Zamek.GRA", "Zamek"},
+      {"a/.gra", ""},              {".gra", ""},                     {"abcd", ""},
+      {"abc", ""},                 {"x.gra.gra", "x.gra"},           {"dir/Las.prj", "Las"},
+      {"/tmp/ Las .gra", " Las "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GameIdOf(c.path), c.id) << c.path;
+}
+
+TEST_F(GameFileTest, ReadingSetsTheIdentityWhicheverFolderHoldsTheFile) {
+  std::filesystem::create_directories(folder / "gry/stare");
+  WriteGameFile(folder / "gry/stare/Las.gra", "", "", false);
+  ReadGameFile(folder / "gry/stare/Las.gra");
+  EXPECT_EQ(GameId, "Las");
+  WriteGameFile(folder / ".gra", "", "", false);
+  ReadGameFile(folder / ".gra");
+  EXPECT_EQ(GameId, "");
+}
+
+TEST_F(GameFileTest, AMissingFileLeavesTheIdentity) {
+  GameId = "Zamek";
+  try {
+    ReadGameFile(folder / "Las.gra");
+    FAIL() << "the read did not fail";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.code(), kFileNotFound);
+  }
+  EXPECT_EQ(GameId, "Zamek");
+}
+
+TEST_F(GameFileTest, AProjectFileReadAsAGameFileFailsOnItsFirstText) {
+  EventTexts(1, 0) = "Las ciemny";
+  EventTexts(1, 1) = "Idz";
+  EventCount = 1;
+  WriteProjectFile(path, "T", "A", false);
+  ClearStory();
+  try {
+    ReadGameFile(path);
+    FAIL() << "the read did not fail";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.code(), kInvalidNumericInput);
+  }
+  EXPECT_EQ(GameId, "Las");
+  EXPECT_EQ(EventCount, 0);
+
+  EventTexts(1, 0) = "2 lasy";
+  EventCount = 1;
+  WriteProjectFile(path, "T", "A", false);
+  ClearStory();
+  EXPECT_THROW(ReadGameFile(path), FileError) << "the title is not a number";
+  EXPECT_EQ(EventCount, 2) << "the first event's text is taken as the count";
+}
+
+TEST_F(GameFileTest, ACountAboveTheTablesIsRefused) {
+  WriteBytes(path, ".\r\n20000\r\nYn\x80\r\n");
+  try {
+    ReadGameFile(path);
+    FAIL() << "the read did not fail";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.code(), 0);
+    EXPECT_STREQ(e.what(), "Za du\xbfo zdarze\xf1 w pliku: 20000 (najwy\xbf" "ej 10000)");
+  }
+  EXPECT_EQ(EventCount, 0);
+  EXPECT_TRUE(EventTexts(1, 0).empty());
+}
+
+TEST(ShiftText, UnshiftGivesBackEveryText) {
+  std::string everyByte;
+  for (int b = 0; b < 256; ++b) everyByte += static_cast<char>(b);
+  const std::string shifted = ShiftText(everyByte);
+  ASSERT_EQ(shifted.size(), 256u);
+  for (int b = 0; b < 256; ++b) {
+    EXPECT_NE(shifted[b], everyByte[b]);
+    // Shifted, no byte of 0x20 or above may end a line or the data.
+    if (b >= 0x20) {
+      EXPECT_NE(shifted[b], '\r') << b;
+      EXPECT_NE(shifted[b], '\x1a') << b;
+    }
+  }
+  EXPECT_EQ(UnshiftText(shifted), everyByte);
+  EXPECT_EQ(ShiftText(""), "");
+  EXPECT_EQ(UnshiftText(""), "");
+}
+
+}  // namespace
+}  // namespace talevorn

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "files/file_error.h"
+#include "files/story_file.h"
+#include "scratch.h"
+
+namespace talevorn {
+namespace {
+
+using testing::ScratchFolder;
+using testing::WriteBytes;
+
+// One read and what it must give.
+struct Read {
+  enum Kind { Text, Number, Invalid } kind;
+  std::string text;
+  std::int32_t number = 0;
+};
+Read T(std::string text) { return {Read::Text, std::move(text)}; }
+Read N(std::int32_t number) { return {Read::Number, {}, number}; }
+Read Invalid() { return {Read::Invalid, {}}; }
+
+struct ReadCase {
+  const char* name;
+  std::string bytes;
+  std::vector<Read> reads;
+};
+
+// The reads stop at the first failure, which closes the file.
+void CheckReads(const ReadCase& c) {
+  ScratchFolder folder;
+  WriteBytes(folder / "lines", c.bytes);
+  StoryFileGuard guard;
+  OpenForReading(folder / "lines");
+  for (std::size_t i = 0; i < c.reads.size(); ++i) {
+    const Read& read = c.reads[i];
+    SCOPED_TRACE("read " + std::to_string(i + 1));
+    switch (read.kind) {
+      case Read::Text:
+        EXPECT_EQ(ReadTextLine(), read.text);
+        break;
+      case Read::Number:
+        EXPECT_EQ(ReadNumberLine(), read.number);
+        break;
+      case Read::Invalid:
+        try {
+          ReadNumberLine();
+          ADD_FAILURE() << "the number read did not fail";
+        } catch (const FileError& e) {
+          EXPECT_EQ(e.code(), kInvalidNumericInput);
+          EXPECT_STREQ(e.what(), "Invalid numeric input");
+        }
+        EXPECT_THROW(ReadTextLine(), std::logic_error) << "the file is still open after the failure";
+        return;
+    }
+  }
+  CloseStoryFile();
+}
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+class LineReading : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(LineReading, GivesTheValuesOfTheLines) { CheckReads(GetParam()); }
+
+const std::string k34Zeros(34, '0');
+const std::string kLongLine(3'000'000, 'w');
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LineReading,
+    ::testing::Values(
+        ReadCase{"EmptyLine", "\r\nx\r\n", {T(""), T("x")}},
+        ReadCase{"BlanksAtBothEndsStay", "  a b  \r\n  \r\n \r\n", {T("  a b  "), T("  "), T(" ")}},
+        ReadCase{"ThousandBytes", std::string(1000, 'q') + "\r\nend\r\n", {T(std::string(1000, 'q')), T("end")}},
+        ReadCase{"LineLongerThanAnyReadPiece", kLongLine + "\r\n5\r\n", {T(kLongLine), N(5), T("")}},
+        ReadCase{"ControlBytesBelongToTheText",
+                 std::string("a\0b\tc\nd\x7f\xff\r\n", 11),
+                 {T(std::string("a\0b\tc\nd\x7f\xff", 9))}},
+        ReadCase{"CrAloneEndsALine", "a\r5\rb\r", {T("a"), N(5), T("b"), T("")}},
+        ReadCase{"CrCrLfIsTwoLines", "a\r\r\nb\r\n", {T("a"), T(""), T("b")}},
+        ReadCase{"LfAloneDoesNotEndALine", "a\nb\n5\n", {T("a\nb\n5\n"), T("")}},
+        ReadCase{"NumberInLfLinesSkipsToTheEnd", "5\n6\n7\n", {N(5), N(0), T("")}},
+        ReadCase{"NoLineEndAtTheEnd", "last", {T("last"), T("")}},
+        ReadCase{"CtrlZEndsTheData", "a\r\n\x1a" "b\r\n5\r\n", {T("a"), T(""), N(0), T("")}},
+        ReadCase{"CtrlZInsideALine", "ab\x1a" "cd\r\n", {T("ab"), T(""), N(0)}},
+        ReadCase{"EndOfDataStaysReached", "", {N(0), T(""), N(0), T(""), N(0), T("")}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, LineReading,
+    ::testing::Values(
+        ReadCase{"Zero", "0\r\n", {N(0)}},
+        ReadCase{"Lowest", "-2147483648\r\n", {N(INT_MIN)}},
+        ReadCase{"Highest", "2147483647\r\n", {N(INT_MAX)}},
+        ReadCase{"AboveHighest", "2147483648\r\n", {Invalid()}},
+        ReadCase{"BelowLowest", "-2147483649\r\n", {Invalid()}},
+        ReadCase{"PlusSign", "+15\r\n", {N(15)}},
+        ReadCase{"LeadingZeros", "-007\r\n", {N(-7)}},
+        ReadCase{"BlanksAndWordsAround", "  \t7 and words\r\n8\r\n", {N(7), N(8)}},
+        ReadCase{"LettersAfterDigits", "12ab\r\n", {Invalid()}},
+        ReadCase{"MinusOnly", "-\r\n", {Invalid()}},
+        ReadCase{"PlusOnly", "+\r\n", {Invalid()}},
+        ReadCase{"TwoSigns", "+-5\r\n", {Invalid()}},
+        ReadCase{"ByteAbove7F", "5\xa0\r\n", {Invalid()}},
+        ReadCase{"Dollar", "$1F\r\n", {N(31)}},
+        ReadCase{"MinusDollar", "-$1F\r\n", {Invalid()}},
+        ReadCase{"PlusDollar", "+$1F\r\n", {Invalid()}},
+        ReadCase{"HexPrefixes", "x1f\r\nX1F\r\n0x1F\r\n0XfF\r\n", {N(31), N(31), N(31), N(255)}},
+        ReadCase{"HexTakenAsTwosComplement", "$FFFFFFFF\r\n$80000000\r\n", {N(-1), N(INT_MIN)}},
+        ReadCase{"HexLeadingZerosBeyondEightDigits", "$000000001F\r\n", {N(31)}},
+        ReadCase{"HexWiderThan32Bits", "$100000000\r\n", {Invalid()}},
+        ReadCase{"HexPrefixWithoutDigits", "0x\r\n", {Invalid()}},
+        ReadCase{"DollarWithoutDigits", "$\r\n", {Invalid()}},
+        ReadCase{"HexWithANonDigit", "$1G\r\n", {Invalid()}},
+        ReadCase{"HexWithASign", "0x-1\r\n", {Invalid()}},
+        ReadCase{"BlankLinesArePassedOver", "\r\n5\r\nafter\r\n", {N(5), T("after")}},
+        ReadCase{"ControlBytesArePassedOver", "\x01\x02\x1f\r\n\t 5\r\n", {N(5)}},
+        ReadCase{"NulEndsTheNumber", std::string("5\0xyz\r\n6\r\n", 10), {N(5), N(6)}},
+        ReadCase{"CrAloneAfterTheNumber", "5\rx\r\n", {N(5), T("x")}},
+        ReadCase{"NoLineEndAfterTheNumber", "7", {N(7), T("")}},
+        ReadCase{"ThirtyTwoCharacters", std::string(31, '0') + "7\r\n", {N(7)}},
+        ReadCase{"CutAfterThirtyTwoCharacters", k34Zeros + "7\r\n9\r\n", {N(0), N(9)}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A line end that falls on the border of the pieces the file is read in.
+TEST(LineReadingBorders, LineEndsAcrossReadPieces) {
+  constexpr std::size_t kPiece = std::size_t{1} << 20;
+  for (const std::size_t length : {kPiece - 2, kPiece - 1, kPiece, kPiece + 1}) {
+    SCOPED_TRACE("line of " + std::to_string(length));
+    const std::string line(length, 'a');
+    CheckReads({"", line + "\r\nb\r\n17\r\n\r\n", {T(line), T("b"), N(17), T("")}});
+    CheckReads({"", line + "\r\n\x1a" "c\r\n", {T(line), T("")}});
+  }
+  const std::string blankLines(kPiece - 3, '\r');
+  CheckReads({"", blankLines + "12345\r\nnext\r\n", {N(12345), T("next")}});
+}
+
+}  // namespace
+}  // namespace talevorn

@@ -1,0 +1,144 @@
+#include "files/state_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "files/file_error.h"
+#include "model/story.h"
+#include "scratch.h"
+
+namespace talevorn {
+namespace {
+
+using testing::ReadBytes;
+using testing::ScratchFolder;
+using testing::WriteBytes;
+
+class StateFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::FreshStory();
+    GameId = "Las";
+    EventCount = 3;
+    CurrentEvent = 2;
+    Visited(0) = 1;
+    Visited(1) = 1;
+    Visited(2) = 1;
+  }
+
+  // Sets a recognisable position, to see whether a read changed it.
+  static void MarkPosition() {
+    CurrentEvent = 3;
+    for (std::int32_t e = 1; e <= 5; ++e) Visited(e) = static_cast<std::uint8_t>(40 + e);
+  }
+  static void ExpectMarkedPosition() {
+    EXPECT_EQ(CurrentEvent, 3);
+    for (std::int32_t e = 1; e <= 5; ++e) EXPECT_EQ(Visited(e), 40 + e) << e;
+  }
+
+  ScratchFolder folder;
+  const std::string path = folder / "Las.sav";
+};
+
+TEST_F(StateFileTest, ThreeEventsGiveFiveLines) {
+  WriteStateFile(path);
+  EXPECT_EQ(ReadBytes(path), "Las\r\n2\r\n1\r\n1\r\n0\r\n");
+}
+
+TEST_F(StateFileTest, NoEventsGiveTwoLines) {
+  EventCount = 0;
+  WriteStateFile(path);
+  EXPECT_EQ(ReadBytes(path), "Las\r\n2\r\n");
+}
+
+TEST_F(StateFileTest, SavedPositionLoadsBackExactly) {
+  EventCount = 300;
+  CurrentEvent = 250;
+  for (std::int32_t e = 1; e <= 300; ++e) Visited(e) = e % 3 == 0 ? 1 : 0;
+  WriteStateFile(path);
+  const auto saved = ReadBytes(path);
+  MarkPosition();
+  EXPECT_EQ(ReadStateFile(path), StateFileResult::Accepted);
+  EXPECT_EQ(CurrentEvent, 250);
+  for (std::int32_t e = 1; e <= 300; ++e) ASSERT_EQ(Visited(e), e % 3 == 0 ? 1 : 0) << e;
+  EXPECT_EQ(Visited(0), 1);
+  EXPECT_EQ(ReadBytes(path), saved);
+}
+
+TEST_F(StateFileTest, AnotherGamesFileIsRefusedUnread) {
+  for (const char* identity : {"las", "Las ", " Las", "", "Las\t"}) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(identity)));
+    WriteBytes(path, std::string(identity) + "\r\nnot a number\r\n");
+    MarkPosition();
+    EXPECT_EQ(ReadStateFile(path), StateFileResult::Refused);
+    ExpectMarkedPosition();
+  }
+}
+
+TEST_F(StateFileTest, AnEventOutsideTheTablesIsRefused) {
+  for (const char* bytes : {"Las\r\n", "Las\r\n0\r\n1\r\n", "Las\r\n10001\r\n1\r\n", "Las\r\n-5\r\n1\r\n"}) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(bytes)));
+    WriteBytes(path, bytes);
+    MarkPosition();
+    EXPECT_EQ(ReadStateFile(path), StateFileResult::Refused);
+    ExpectMarkedPosition();
+  }
+  WriteBytes(path, "Las\r\n10000\r\n");
+  EXPECT_EQ(ReadStateFile(path), StateFileResult::Accepted);
+  EXPECT_EQ(CurrentEvent, 10000);
+}
+
+TEST_F(StateFileTest, OnlyTheFlagsOfTheGamesEventsAreRead) {
+  struct Case {
+    std::int32_t eventCount;
+    const char* bytes;
+    std::uint8_t flags[5];
+  };
+  const Case cases[] = {
+      {5, "Las\r\n1\r\n1\r\n1\r\n", {1, 1, 0, 0, 0}},
+      {2, "Las\r\n1\r\n1\r\n1\r\n1\r\n1\r\n", {1, 1, 43, 44, 45}},
+      {3, "Las\r\n1\r\n257\r\n-1\r\n2\r\n", {1, 255, 2, 44, 45}},
+      {0, "Las\r\n1\r\n1\r\n1\r\n", {41, 42, 43, 44, 45}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(c.bytes)));
+    WriteBytes(path, c.bytes);
+    MarkPosition();
+    EventCount = c.eventCount;
+    Visited(0) = 1;
+    Visited(6) = 7;
+    EXPECT_EQ(ReadStateFile(path), StateFileResult::Accepted);
+    EXPECT_EQ(CurrentEvent, 1);
+    for (std::int32_t e = 1; e <= 5; ++e) EXPECT_EQ(Visited(e), c.flags[e - 1]) << e;
+    EXPECT_EQ(Visited(0), 1);
+    EXPECT_EQ(Visited(6), 7);
+  }
+}
+
+TEST_F(StateFileTest, AWordInAFlagLineKeepsWhatCameBefore) {
+  EventCount = 4;
+  WriteBytes(path, "Las\r\n2\r\n1\r\nword\r\n1\r\n1\r\n");
+  MarkPosition();
+  try {
+    ReadStateFile(path);
+    FAIL() << "the read did not fail";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.code(), kInvalidNumericInput);
+  }
+  EXPECT_EQ(CurrentEvent, 2);
+  EXPECT_EQ(Visited(1), 1);
+  EXPECT_EQ(Visited(2), 0) << "a failed read leaves 0";
+  EXPECT_EQ(Visited(3), 43);
+  EXPECT_EQ(Visited(4), 44);
+}
+
+TEST_F(StateFileTest, AWordInTheEventLineChangesNothing) {
+  WriteBytes(path, "Las\r\nword\r\n1\r\n");
+  MarkPosition();
+  EXPECT_THROW(ReadStateFile(path), FileError);
+  ExpectMarkedPosition();
+}
+
+}  // namespace
+}  // namespace talevorn

@@ -1,0 +1,169 @@
+#include "model/story.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace talevorn {
+namespace {
+
+class StoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ClearStory(); }
+};
+
+struct LastUsedCase {
+  const char* name;
+  std::function<void()> fill;
+  std::int32_t expected;
+};
+
+void PrintTo(const LastUsedCase& c, std::ostream* os) { *os << c.name; }
+
+class LastUsedEventTest : public StoryTest, public ::testing::WithParamInterface<LastUsedCase> {};
+
+TEST_P(LastUsedEventTest, FindsTheHighestEventInUse) {
+  GetParam().fill();
+  EXPECT_EQ(LastUsedEvent(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stories, LastUsedEventTest,
+    ::testing::Values(
+        LastUsedCase{"Empty", [] {}, 0},
+        LastUsedCase{"TargetOfOption8OnTheLastEvent", [] { EventNumbers(10000, 8, TargetEvent) = 3; }, 10000},
+        LastUsedCase{"NegativeNumberOnly", [] { EventNumbers(7, 1, FalseEvent) = -5; }, 0},
+        LastUsedCase{"TextOnEvents3And40",
+                     [] {
+                       EventTexts(3, 0) = "a";
+                       EventTexts(40, 0) = "b";
+                     },
+                     40},
+        LastUsedCase{"CaptionOfOption8", [] { EventTexts(12, 8) = "x"; }, 12},
+        LastUsedCase{"NumberInSlot0", [] { EventNumbers(21, 0, TrueEvent1) = 1; }, 21},
+        LastUsedCase{"NegativeAboveText",
+                     [] {
+                       EventTexts(10, 3) = "c";
+                       EventNumbers(50, 2, TargetEvent) = -1;
+                       EventNumbers(60, 2, TrueEvent2) = 0;
+                     },
+                     10},
+        LastUsedCase{"FirstEventOnly", [] { EventNumbers(1, 1, TrueEvent1) = 1; }, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Writes a value into every corner of the tables that the sweeps must reach.
+void FillCorners(const std::string& tag, std::int32_t base) {
+  for (const std::int32_t e : {1, 2, 5000, 9999, 10000}) {
+    for (const int s : {0, 1, 8}) {
+      EventTexts(e, s) = tag + std::to_string(e) + "/" + std::to_string(s) + std::string(40, 'x');
+      for (int k = 1; k <= kFields; ++k) EventNumbers(e, s, k) = base + e * 100 + s * 10 + k;
+    }
+  }
+}
+
+void ExpectCorners(const std::string& tag, std::int32_t base) {
+  for (const std::int32_t e : {1, 2, 5000, 9999, 10000}) {
+    for (const int s : {0, 1, 8}) {
+      EXPECT_EQ(EventTexts(e, s), tag + std::to_string(e) + "/" + std::to_string(s) + std::string(40, 'x'));
+      for (int k = 1; k <= kFields; ++k) EXPECT_EQ(EventNumbers(e, s, k), base + e * 100 + s * 10 + k);
+    }
+  }
+}
+
+TEST_F(StoryTest, ClearEmptiesEveryEventAndSlotButNothingElse) {
+  FillCorners("t", -7);
+  StashStory();
+  CurrentEvent = 4;
+  EventCount = 9;
+  GameTitle = "Las";
+  GameAuthor = "Jan";
+  StateSavingFlag = kStateSavingOn;
+  GameId = "las";
+  Visited(0) = 1;
+  Visited(10000) = 1;
+
+  ClearStory();
+
+  for (std::int32_t e = 1; e <= kEventsStored; ++e) {
+    for (int s = 0; s < kSlots; ++s) {
+      ASSERT_TRUE(EventTexts(e, s).empty()) << e << "/" << s;
+      for (int k = 1; k <= kFields; ++k) ASSERT_EQ(EventNumbers(e, s, k), 0) << e << "/" << s << "/" << k;
+    }
+  }
+  EXPECT_EQ(CurrentEvent, 4);
+  EXPECT_EQ(EventCount, 9);
+  EXPECT_EQ(GameTitle, "Las");
+  EXPECT_EQ(GameAuthor, "Jan");
+  EXPECT_EQ(StateSavingFlag, kStateSavingOn);
+  EXPECT_EQ(GameId, "las");
+  EXPECT_EQ(Visited(0), 1);
+  EXPECT_EQ(Visited(10000), 1);
+  EXPECT_EQ(BackupTexts(10000, 8), "t10000/8" + std::string(40, 'x'));
+  EXPECT_EQ(BackupNumbers(1, 0, 1), -7 + 100 + 1);
+}
+
+TEST_F(StoryTest, StashClearChangeRestoreGivesBackTheStashedStory) {
+  FillCorners("editor", 0);
+  StashStory();
+  ClearStory();
+  FillCorners("game", 1000000);
+  EventTexts(77, 4) = "only in the game";
+  ExpectCorners("game", 1000000);
+
+  RestoreStory();
+
+  ExpectCorners("editor", 0);
+  EXPECT_TRUE(EventTexts(77, 4).empty());
+  EXPECT_EQ(LastUsedEvent(), 10000);
+}
+
+TEST_F(StoryTest, RestoreLeavesTheBackupForAnotherRestore) {
+  EventTexts(3, 0) = "kept";
+  StashStory();
+  EventTexts(3, 0) = "changed";
+  RestoreStory();
+  EventTexts(3, 0) = "changed again";
+  RestoreStory();
+  EXPECT_EQ(EventTexts(3, 0), "kept");
+}
+
+TEST(StoryBounds, AccessorsThrowOutsideTheTables) {
+  const std::function<void()> outside[] = {
+      [] { EventTexts(0, 0); },           [] { EventTexts(10001, 0); },
+      [] { EventTexts(1, -1); },          [] { EventTexts(1, 9); },
+      [] { EventTexts(-2147483647 - 1, 0); },
+      [] { EventNumbers(0, 1, 1); },      [] { EventNumbers(10001, 1, 1); },
+      [] { EventNumbers(1, 9, 1); },      [] { EventNumbers(1, -1, 1); },
+      [] { EventNumbers(1, 1, 0); },      [] { EventNumbers(1, 1, 6); },
+      [] { BackupTexts(10001, 0); },      [] { BackupNumbers(1, 1, 6); },
+      [] { ShiftedTexts(0, 0); },         [] { Visited(-1); },
+      [] { Visited(10001); },
+  };
+  for (std::size_t i = 0; i < std::size(outside); ++i) {
+    EXPECT_THROW(outside[i](), std::out_of_range) << "case " << i;
+  }
+}
+
+TEST(StoryBounds, TheEdgesOfTheTablesAreReachable) {
+  EventTexts(10000, 8) = "edge";
+  EventNumbers(10000, 8, 5) = 5;
+  EventNumbers(1, 0, 1) = 1;
+  BackupTexts(1, 0) = "b";
+  BackupNumbers(10000, 8, 5) = 6;
+  ShiftedTexts(10000, 0) = "s";
+  Visited(0) = 1;
+  Visited(10000) = 2;
+  EXPECT_EQ(EventTexts(10000, 8), "edge");
+  EXPECT_EQ(EventNumbers(10000, 8, 5), 5);
+  EXPECT_EQ(EventNumbers(1, 0, 1), 1);
+  EXPECT_EQ(BackupTexts(1, 0), "b");
+  EXPECT_EQ(BackupNumbers(10000, 8, 5), 6);
+  EXPECT_EQ(ShiftedTexts(10000, 0), "s");
+  EXPECT_EQ(Visited(0), 1);
+  EXPECT_EQ(Visited(10000), 2);
+}
+
+}  // namespace
+}  // namespace talevorn
