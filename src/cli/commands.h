@@ -1,0 +1,25 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/text_encoding.h"
+
+namespace talevorn::cli {
+
+inline constexpr int kExitClean = 0;
+inline constexpr int kExitFindings = 1;  // check found something
+inline constexpr int kExitFailure = 2;   // a file could not be read or written, or a usage error
+
+struct Console {
+  std::ostream& out;
+  std::ostream& err;
+  const TerminalText& text;
+};
+
+// Runs the subcommand named by args[0] with the rest of args. File failures
+// are left to the caller, which shows them as the error display does.
+int RunCommand(const std::vector<std::string>& args, const Console& console);
+
+}  // namespace talevorn::cli

@@ -1,0 +1,74 @@
+#pragma once
+
+// The program's --help texts, in UTF-8.
+
+namespace talevorn::cli {
+
+inline constexpr const char* kMainHelp =
+    "Użycie: talevorn-cli POLECENIE ...\n"
+    "\n"
+    "Sprawdza, publikuje, odtwarza i rysuje opowieści Talevorn.\n"
+    "\n"
+    "Polecenia:\n"
+    "  check --project PLIK   sprawdza projekt (albo --game PLIK: plik gry)\n"
+    "  publish PROJEKT GRA    zapisuje projekt jako plik gry\n"
+    "  play GRA               gra w terminalu\n"
+    "  map --project PLIK     wypisuje mapę opowieści w języku DOT (Graphviz)\n"
+    "\n"
+    "Opis polecenia: talevorn-cli POLECENIE --help\n";
+
+inline constexpr const char* kCheckHelp =
+    "Użycie: talevorn-cli check --project PLIK\n"
+    "        talevorn-cli check --game PLIK\n"
+    "\n"
+    "Czyta plik jako projekt (--project) albo jako plik gry (--game), tak jak\n"
+    "edytor, i wypisuje po jednym wierszu każdą usterkę z numerem zdarzenia\n"
+    "i opcji:\n"
+    "  - opcje prowadzące do zdarzenia bez tekstu i bez opcji,\n"
+    "  - zdarzenia, do których nie prowadzi żaden ciąg opcji od zdarzenia 1,\n"
+    "  - opcje, które nigdy nie będą oferowane,\n"
+    "  - liczby spoza zakresu 1..10000 (0 oznacza brak),\n"
+    "  - teksty z bajtami, których plik gry nie przeniesie,\n"
+    "  - ślepe zaułki: osiągalne zdarzenia, w których nie da się wybrać opcji.\n"
+    "Dla pliku gry wypisuje tylko numery, nigdy tekstów.\n"
+    "\n"
+    "Kod wyjścia: 0, gdy nic nie znaleziono, 1, gdy są usterki, 2, gdy pliku\n"
+    "nie da się przeczytać (z komunikatem edytora, np. „File not found.”).\n";
+
+inline constexpr const char* kPublishHelp =
+    "Użycie: talevorn-cli publish PROJEKT GRA\n"
+    "\n"
+    "Czyta projekt i zapisuje plik gry taki, jaki zapisałby edytor poleceniem\n"
+    "„Zapisz” z typem „Gra”: z tytułem, autorem i zapisem stanu gry z projektu.\n"
+    "Plik gry powstaje w całości albo wcale.\n"
+    "\n"
+    "Kod wyjścia: 0 po zapisie, 2, gdy odczyt albo zapis się nie uda.\n";
+
+inline constexpr const char* kPlayHelp =
+    "Użycie: talevorn-cli play GRA\n"
+    "\n"
+    "Gra w pliku gry w terminalu. Wpisz numer opcji, aby ją wybrać, albo polecenie:\n"
+    "  r         Restart: od nowa, od zdarzenia 1\n"
+    "  o [PLIK]  Otwórz: wczytuje stan gry (gdy gra pozwala zapisywać stan)\n"
+    "  s [PLIK]  Zapisz: zapisuje stan gry (gdy gra pozwala zapisywać stan)\n"
+    "  q         Koniec\n"
+    "Bez pliku po o albo s jego nazwa jest brana z następnego wiersza.\n"
+    "Polecenia są czytane ze standardowego wejścia wiersz po wierszu, więc gra\n"
+    "działa też w potoku; koniec wejścia działa jak q. Tekst jest łamany do\n"
+    "szerokości terminala (COLUMNS albo rozmiar okna; 80 poza terminalem).\n"
+    "\n"
+    "Kod wyjścia: 0 po końcu gry, 2, gdy pliku gry nie da się przeczytać.\n";
+
+inline constexpr const char* kMapHelp =
+    "Użycie: talevorn-cli map --project PLIK\n"
+    "\n"
+    "Wypisuje opowieść z projektu jako graf w języku DOT (UTF-8): węzeł dla\n"
+    "każdego użytego zdarzenia z jego numerem i początkiem tekstu, krawędź dla\n"
+    "każdej opcji z jej podpisem, przerywaną, gdy opcja ma warunki. Zdarzenia\n"
+    "bez tekstu i opcji, do których prowadzi jakaś opcja, mają węzeł kropkowany.\n"
+    "Obrazek SVG:\n"
+    "  talevorn-cli map --project las.prj | dot -Tsvg -o las.svg\n"
+    "\n"
+    "Kod wyjścia: 0 po wypisaniu, 2, gdy pliku nie da się przeczytać.\n";
+
+}  // namespace talevorn::cli

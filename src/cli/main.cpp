@@ -1,0 +1,29 @@
+// talevorn-cli: checks, publishes, plays and maps stories from the command line.
+
+#include <clocale>
+#include <exception>
+#include <iostream>
+
+#include "cli/commands.h"
+#include "cli/error_text.h"
+#include "files/file_error.h"
+
+int main(int argc, char** argv) {
+  std::setlocale(LC_ALL, "");
+  std::ios::sync_with_stdio(false);
+  using namespace talevorn::cli;
+  const TerminalText text(TerminalCodeset());
+  const Console console{.out = std::cout, .err = std::cerr, .text = text};
+  try {
+    const int status = RunCommand({argv + 1, argv + argc}, console);
+    std::cout.flush();
+    return status;
+  } catch (const talevorn::FileError& failure) {
+    std::cout.flush();
+    std::cerr << text.story(ErrorDisplayText(failure.what())) << '\n';
+  } catch (const std::exception& failure) {
+    std::cout.flush();
+    std::cerr << text.own(ErrorDisplayText(failure.what())) << '\n';
+  }
+  return kExitFailure;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// Which events some play-through can reach and which options it can offer.
+// Starting from event 1, an option counts as possible once its event is
+// reached and the engine offers it with the kindest Visited it can meet: every
+// reached event it requires has happened, the event it excludes has not
+// (unless that is the event itself or event 1, which have always happened by
+// then). Choosing it reaches its target. The result over-approximates real
+// play (it ignores the order of events), so anything it calls impossible is.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace talevorn::cli {
+
+struct Reachability {
+  std::vector<bool> reached;                  // index 0..10000
+  std::vector<std::array<bool, 9>> possible;  // [event][option 1..8]
+};
+
+// Uses Visited and CurrentEvent as scratch and leaves them as ResetVisited does.
+Reachability ExploreStory();
+
+}  // namespace talevorn::cli

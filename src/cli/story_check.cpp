@@ -1,0 +1,150 @@
+#include "cli/story_check.h"
+
+#include <array>
+#include <string>
+
+#include "cli/reachability.h"
+#include "files/game_file.h"
+#include "model/story.h"
+#include "player/engine.h"
+
+namespace talevorn::cli {
+namespace {
+
+constexpr std::array kTrueFields{TrueEvent1, TrueEvent2, TrueEvent3};
+
+// Bytes that, once shifted for the game file, would end its line or its data.
+std::array<bool, 256> UncarriedBytes() {
+  std::array<bool, 256> uncarried{};
+  for (int b = 0; b < 256; ++b) {
+    const char shifted = ShiftText(std::string(1, static_cast<char>(b)))[0];
+    uncarried[b] = shifted == '\r' || shifted == '\x1A';
+  }
+  return uncarried;
+}
+
+class Checker {
+ public:
+  std::vector<Finding> Run() {
+    if (EventCount < 0 || EventCount > kEventsStored) {
+      Add({.problem = Problem::CountOutOfRange, .value = EventCount});
+    }
+    const Reachability reach = ExploreStory();
+    for (std::int32_t e = 1; e <= kEventsStored; ++e) {
+      if (e != player::kStartEvent && !IsUsed(e)) continue;
+      CheckEvent(e, reach);
+    }
+    if (const int b = FirstUncarried(GameTitle); b >= 0) {
+      Add({.problem = Problem::TitleByte, .value = b});
+    }
+    if (const int b = FirstUncarried(GameAuthor); b >= 0) {
+      Add({.problem = Problem::AuthorByte, .value = b});
+    }
+    return std::move(findings_);
+  }
+
+ private:
+  static bool OptionPresent(std::int32_t e, int k) {
+    if (!EventTexts(e, k).empty()) return true;
+    for (int f = 1; f <= kFields; ++f) {
+      if (EventNumbers(e, k, f) != 0) return true;
+    }
+    return false;
+  }
+
+  static bool IsUsed(std::int32_t e) {
+    if (!EventTexts(e, 0).empty()) return true;
+    for (int k = 1; k <= kOptions; ++k) {
+      if (OptionPresent(e, k)) return true;
+    }
+    return false;
+  }
+
+  static bool HasNoTextNorOptions(std::int32_t e) {
+    for (int s = 0; s < kSlots; ++s) {
+      if (!EventTexts(e, s).empty()) return false;
+    }
+    return true;
+  }
+
+  int FirstUncarried(const std::string& text) const {
+    for (char c : text) {
+      const auto b = static_cast<unsigned char>(c);
+      if (uncarried_[b]) return b;
+    }
+    return -1;
+  }
+
+  void Add(Finding finding) { findings_.push_back(finding); }
+
+  void CheckEvent(std::int32_t e, const Reachability& reach) {
+    if (!reach.reached[e]) Add({.problem = Problem::Unreachable, .event = e});
+    if (const int b = FirstUncarried(EventTexts(e, 0)); b >= 0) {
+      Add({.problem = Problem::UncarriedByte, .event = e, .value = b});
+    }
+    bool anyPossible = false;
+    for (int k = 1; k <= kOptions; ++k) {
+      anyPossible = anyPossible || reach.possible[e][k];
+      if (!OptionPresent(e, k)) continue;
+      CheckOption(e, k, reach);
+    }
+    if (reach.reached[e] && !anyPossible) Add({.problem = Problem::DeadEnd, .event = e});
+  }
+
+  void CheckOption(std::int32_t e, int k, const Reachability& reach) {
+    if (const int b = FirstUncarried(EventTexts(e, k)); b >= 0) {
+      Add({.problem = Problem::UncarriedByte, .event = e, .option = k, .value = b});
+    }
+    for (int f = 1; f <= kFields; ++f) {
+      const std::int32_t v = EventNumbers(e, k, f);
+      if (v < 0 || v > kEventsStored) {
+        Add({.problem = Problem::NumberOutOfRange,
+             .event = e,
+             .option = k,
+             .field = f,
+             .value = v});
+      }
+    }
+    if (reach.reached[e] && !reach.possible[e][k]) {
+      Finding finding{.problem = Problem::NeverOffered, .event = e, .option = k};
+      Explain(finding, reach);
+      Add(finding);
+    }
+    const std::int32_t target = EventNumbers(e, k, TargetEvent);
+    if (IsStoredEvent(target) && HasNoTextNorOptions(target)) {
+      Add({.problem = Problem::EmptyTarget, .event = e, .option = k, .value = target});
+    }
+  }
+
+  static void Explain(Finding& finding, const Reachability& reach) {
+    const std::int32_t e = finding.event;
+    const int k = finding.option;
+    const std::int32_t excluded = EventNumbers(e, k, FalseEvent);
+    auto blame = [&](Blocker blocker, int field, std::int32_t value) {
+      finding.blocker = blocker;
+      finding.field = field;
+      finding.value = value;
+    };
+    if (EventTexts(e, k).empty()) return blame(Blocker::NoCaption, 0, 0);
+    if (excluded == e) return blame(Blocker::ExcludesItself, FalseEvent, excluded);
+    if (excluded == player::kStartEvent) return blame(Blocker::ExcludesStart, FalseEvent, excluded);
+    for (int f : kTrueFields) {
+      const std::int32_t t = EventNumbers(e, k, f);
+      if (t != 0 && t == excluded) return blame(Blocker::RequiresExcluded, f, t);
+    }
+    for (int f : kTrueFields) {
+      const std::int32_t t = EventNumbers(e, k, f);
+      if (!IsVisitedIndex(t)) return blame(Blocker::RequiresNothing, f, t);
+      if (t != 0 && !reach.reached[t]) return blame(Blocker::RequiresUnreached, f, t);
+    }
+  }
+
+  const std::array<bool, 256> uncarried_ = UncarriedBytes();
+  std::vector<Finding> findings_;
+};
+
+}  // namespace
+
+std::vector<Finding> CheckStory() { return Checker().Run(); }
+
+}  // namespace talevorn::cli

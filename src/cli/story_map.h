@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "cli/text_encoding.h"
+
+namespace talevorn::cli {
+
+// The story in the tables as a Graphviz DOT graph in UTF-8: one node per used
+// event (its number and the start of its text), a dotted node for each empty
+// event an option leads to, and one edge per option with a caption and a
+// target in the tables, labelled with the caption and dashed when the option
+// has conditions. The graph is labelled with the player's caption.
+std::string StoryMapDot(const Recoder& storyToUtf8);
+
+// A DOT quoted string: quotes and backslashes escaped, lines joined by \n.
+std::string DotQuoted(const std::string& utf8Lines);
+
+}  // namespace talevorn::cli

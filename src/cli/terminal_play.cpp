@@ -1,0 +1,190 @@
+#include "cli/terminal_play.h"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <string>
+
+#include "cli/error_text.h"
+#include "cli/text_wrap.h"
+#include "files/file_error.h"
+#include "files/state_file.h"
+#include "model/story.h"
+#include "player/engine.h"
+
+namespace talevorn::cli {
+namespace {
+
+constexpr int kDefaultWidth = 80;
+constexpr int kOptionIndent = 5;  // "  1. "
+
+std::string Trimmed(const std::string& line) {
+  const std::size_t first = line.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return {};
+  return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+}
+
+class Session {
+ public:
+  explicit Session(const Terminal& terminal) : t_(terminal) {}
+
+  void Run() {
+    const std::string caption = player::PlayerCaption(GameTitle, GameAuthor);
+    if (!caption.empty()) t_.out << Story(PrintableText(caption, false)) << '\n';
+    saving_ = player::StateSavingShown(StateSavingFlag);
+    player::ResetVisited();
+    Show();
+    std::string line;
+    while (Prompt("> "), ReadLine(line)) {
+      if (!Handle(Trimmed(line))) break;
+    }
+    t_.out.flush();
+  }
+
+ private:
+  std::string Story(std::string_view bytes) const { return t_.text.story(bytes); }
+  void Say(const std::string& utf8) { t_.out << t_.text.own(utf8) << '\n'; }
+
+  void Prompt(const char* utf8) {
+    if (!t_.interactive) return;
+    t_.out << t_.text.own(utf8);
+    t_.out.flush();
+  }
+
+  bool ReadLine(std::string& line) { return static_cast<bool>(std::getline(t_.in, line)); }
+
+  void Show() {
+    const player::EventDisplay display = player::ShowEvent(CurrentEvent);
+    t_.out << '\n';
+    for (const std::string& line :
+         WrapText(PrintableText(EventTexts(CurrentEvent, 0), true), t_.width)) {
+      t_.out << Story(line) << '\n';
+    }
+    count_ = 0;
+    for (int k = 1; k <= kOptions; ++k) {
+      if (!display.offered[k]) continue;
+      slots_[++count_] = k;
+      if (count_ == 1) t_.out << '\n';
+      ShowOption(count_, EventTexts(CurrentEvent, k));
+    }
+    t_.out << '\n'
+           << t_.text.own(saving_ ? "[r] Restart  [o] Otwórz  [s] Zapisz  [q] Koniec"
+                                  : "[r] Restart  [q] Koniec")
+           << '\n';
+  }
+
+  void ShowOption(int number, const std::string& caption) {
+    const std::string indent(kOptionIndent, ' ');
+    const auto lines = WrapText(PrintableText(caption, false), t_.width - kOptionIndent);
+    t_.out << "  " << number << ". " << (lines.empty() ? "" : Story(lines[0])) << '\n';
+    for (std::size_t i = 1; i < lines.size(); ++i) t_.out << indent << Story(lines[i]) << '\n';
+  }
+
+  // False when play ends.
+  bool Handle(const std::string& line) {
+    if (line.empty()) return true;
+    if (std::isdigit(static_cast<unsigned char>(line[0]))) {
+      Choose(line);
+      return true;
+    }
+    const char command = static_cast<char>(std::tolower(static_cast<unsigned char>(line[0])));
+    const std::string rest = Trimmed(line.substr(1));
+    if (command == 'q' && rest.empty()) return false;
+    if (command == 'r' && rest.empty()) {
+      player::ResetVisited();
+      Show();
+      return true;
+    }
+    if (saving_ && (command == 's' || command == 'o')) {
+      std::string path = rest;
+      if (path.empty()) {
+        Prompt("Plik stanu gry: ");
+        if (!ReadLine(path)) return false;
+        path = Trimmed(path);
+        if (path.empty()) return true;  // as a cancelled dialog
+      }
+      if (command == 's') {
+        Save(path);
+      } else {
+        Load(path);
+      }
+      return true;
+    }
+    Hint();
+    return true;
+  }
+
+  void Choose(const std::string& line) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), number);
+    if (error != std::errc() || end != line.data() + line.size() || number < 1 || number > count_) {
+      Hint();
+      return;
+    }
+    const std::int32_t target = player::MoveTarget(slots_[number]);
+    if (target <= 0) return;  // an option that leads nowhere does nothing
+    CurrentEvent = target;
+    Show();
+  }
+
+  void Save(const std::string& path) {
+    try {
+      WriteStateFile(path);
+      Say("Stan gry zapisany.");
+    } catch (const FileError& failure) {
+      ShowFailure(failure);
+    }
+  }
+
+  void Load(const std::string& path) {
+    try {
+      if (ReadStateFile(path) == StateFileResult::Accepted) {
+        Show();
+      } else {
+        Say("Błąd w pliku");
+      }
+    } catch (const FileError& failure) {
+      ShowFailure(failure);
+    }
+  }
+
+  void ShowFailure(const FileError& failure) {
+    t_.out << Story(ErrorDisplayText(failure.what())) << '\n';
+  }
+
+  void Hint() {
+    std::string choices;
+    if (count_ == 1) choices = "numer opcji 1 albo ";
+    if (count_ > 1) choices = "numer opcji 1–" + std::to_string(count_) + " albo ";
+    Say("Wpisz " + choices + (saving_ ? "polecenie: r, o, s, q." : "polecenie: r, q."));
+  }
+
+  const Terminal& t_;
+  bool saving_ = false;
+  int count_ = 0;
+  std::array<int, kOptions + 1> slots_{};  // offered number -> option slot
+};
+
+}  // namespace
+
+void PlayStory(const Terminal& terminal) { Session(terminal).Run(); }
+
+int TerminalWidth() {
+  if (const char* columns = std::getenv("COLUMNS")) {
+    int width = 0;
+    const std::string_view text(columns);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), width);
+    if (error == std::errc() && end == text.data() + text.size() && width > 0) return width;
+  }
+  winsize size{};
+  if (isatty(STDOUT_FILENO) && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
+    return size.ws_col;
+  }
+  return kDefaultWidth;
+}
+
+}  // namespace talevorn::cli

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+#include <sstream>
+
+#include "cli_run.h"
+#include "files/game_file.h"
+#include "story_fixture.h"
+
+namespace talevorn::cli_test {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// A game file's findings name numbers only: the quoted texts drop out.
+std::vector<std::string> WithoutTexts(std::vector<std::string> lines) {
+  for (std::string& line : lines) line = std::regex_replace(line, std::regex(" „[^”]*”"), "");
+  return lines;
+}
+
+// The first byte that the game file's shift would turn into a line end.
+unsigned char UncarriedByte() {
+  for (int b = 0; b < 256; ++b) {
+    if (ShiftText(std::string(1, static_cast<char>(b))) == "\r")
+      return static_cast<unsigned char>(b);
+  }
+  ADD_FAILURE() << "no byte shifts to CR";
+  return 0;
+}
+
+std::string Hex(unsigned char b) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%02X", b);
+  return text;
+}
+
+struct CheckCase {
+  const char* name;
+  StorySpec story;
+  std::vector<std::string> findings;  // as printed for the project file
+  friend void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const OptionSpec kBack{"Wróć", 0, 0, 0, 0, 1};
+
+std::vector<CheckCase> CheckCases() {
+  return {
+      {"Clean",
+       {.events = {{1, "Start", {{"Dalej", 0, 0, 0, 0, 2}}},
+                   // A condition on the event itself holds: it is marked before the test.
+                   {2, "Sala", {{"Tutaj", 2, 0, 0, 0, 1}}}}},
+       {}},
+      {"EmptyTarget",
+       {.events = {{1, "Start", {{"Dalej", 0, 0, 0, 0, 5}, {"Zostań", 0, 0, 0, 0, 1}}}}},
+       {"Zdarzenie 1, opcja 1 „Dalej”: prowadzi do zdarzenia 5, które nie ma tekstu ani opcji"}},
+      {"Unreachable",
+       {.events = {{1, "Start", {{"Dalej", 0, 0, 0, 0, 2}}},
+                   {2, "Sala", {kBack}},
+                   {3, "Zapomniane", {kBack}}}},
+       {"Zdarzenie 3 „Zapomniane”: żaden ciąg opcji nie prowadzi tu od zdarzenia 1"}},
+      {"RequiresItsOwnTarget",
+       // Event 2 is reached only by an option that needs event 2 to have happened.
+       {.events = {{1, "Start", {{"Skrót", 2, 0, 0, 0, 2}, {"Zostań", 0, 0, 0, 0, 1}}},
+                   {2, "Sala", {kBack}}}},
+       {"Zdarzenie 1, opcja 1 „Skrót”: nigdy nie będzie oferowana, bo Prawda 1 wymaga zdarzenia 2, "
+        "do którego nic nie prowadzi",
+        "Zdarzenie 2 „Sala”: żaden ciąg opcji nie prowadzi tu od zdarzenia 1"}},
+      {"RequirementReachedLater",
+       // Option 1 waits for event 3, which only a later option reaches.
+       {.events = {{1, "Start", {{"Sekret", 0, 0, 3, 0, 2}, {"Dalej", 0, 0, 0, 0, 3}}},
+                   {2, "Skarb", {kBack}},
+                   {3, "Sala", {kBack}}}},
+       {}},
+      {"ExcludesItself",
+       {.events = {{1, "Start", {{"Dalej", 0, 0, 0, 0, 2}}},
+                   {2, "Sala", {{"Nigdy", 0, 0, 0, 2, 1}, kBack}}}},
+       {"Zdarzenie 2, opcja 1 „Nigdy”: nigdy nie będzie oferowana, bo Fałsz wskazuje to samo "
+        "zdarzenie"}},
+      {"ExcludesStart",
+       {.events = {{1, "Start", {{"Dalej", 0, 0, 0, 0, 2}}},
+                   {2, "Sala", {kBack, {"Na początku", 0, 0, 0, 1, 1}}}}},
+       {"Zdarzenie 2, opcja 2 „Na początku”: nigdy nie będzie oferowana, bo Fałsz wskazuje "
+        "zdarzenie 1, które zawsze już się wydarzyło"}},
+      {"RequiresWhatItExcludes",
+       {.events = {{1, "Start", {{"Dalej", 0, 0, 0, 0, 2}, {"Sprzeczność", 0, 2, 0, 2, 2}}},
+                   {2, "Sala", {kBack}}}},
+       {"Zdarzenie 1, opcja 2 „Sprzeczność”: nigdy nie będzie oferowana, bo Prawda 2 i Fałsz "
+        "wskazują to samo zdarzenie 2"}},
+      {"NoCaption",
+       {.events = {{1, "Start", {{"", 0, 0, 0, 0, 2}, {"Dalej", 0, 0, 0, 0, 2}}},
+                   {2, "Sala", {kBack}}}},
+       {"Zdarzenie 1, opcja 1: nigdy nie będzie oferowana, bo nie ma podpisu"}},
+      {"NumbersOutOfRange",
+       {.events = {{1, "Start", {{"Dalej", 0, 0, 0, -3, 2}, {"Skok", 0, 0, 0, 0, 10001}}},
+                   {2, "Sala", {{"Nikąd", -5, 0, 0, 0, 1}, {"Wstecz", 0, 0, 0, 0, -1}}}}},
+       {"Zdarzenie 1, opcja 1 „Dalej”: pole Fałsz = -3 leży poza zakresem 1..10000 (0 = brak)",
+        "Zdarzenie 1, opcja 2 „Skok”: pole Cel = 10001 leży poza zakresem 1..10000 (0 = brak)",
+        "Zdarzenie 2, opcja 1 „Nikąd”: pole Prawda 1 = -5 leży poza zakresem 1..10000 (0 = brak)",
+        "Zdarzenie 2, opcja 1 „Nikąd”: nigdy nie będzie oferowana, bo Prawda 1 wymaga zdarzenia "
+        "-5, "
+        "którego nie ma",
+        "Zdarzenie 2, opcja 2 „Wstecz”: pole Cel = -1 leży poza zakresem 1..10000 (0 = brak)"}},
+      {"DeadEnds",
+       {.events = {{1, "Start", {{"Dalej", 0, 0, 0, 0, 2}, {"Obok", 0, 0, 0, 0, 3}}},
+                   {2, "Koniec drogi", {}},
+                   {3, "Pułapka", {{"Nigdy", 0, 0, 0, 3, 1}}}}},
+       {"Zdarzenie 2 „Koniec drogi”: ślepy zaułek, żadnej opcji nie da się tu wybrać",
+        "Zdarzenie 3, opcja 1 „Nigdy”: nigdy nie będzie oferowana, bo Fałsz wskazuje to samo "
+        "zdarzenie",
+        "Zdarzenie 3 „Pułapka”: ślepy zaułek, żadnej opcji nie da się tu wybrać"}},
+      {"EmptyStory", {}, {"Zdarzenie 1: ślepy zaułek, żadnej opcji nie da się tu wybrać"}},
+  };
+}
+
+class CliCheckFindings : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(CliCheckFindings, ProjectFileNamesEachFindingWithItsText) {
+  const CheckCase& c = GetParam();
+  const std::string path = FreshDir() + "/story.prj";
+  WriteProject(path, c.story);
+  const CliRun run = RunCli({"check", "--project", path});
+  EXPECT_EQ(Lines(run.out), c.findings);
+  EXPECT_EQ(run.status, c.findings.empty() ? 0 : 1);
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_P(CliCheckFindings, GameFileNamesNumbersOnly) {
+  const CheckCase& c = GetParam();
+  const std::string path = FreshDir() + "/story.gra";
+  WriteGame(path, c.story);
+  const CliRun run = RunCli({"check", "--game", path});
+  EXPECT_EQ(Lines(run.out), WithoutTexts(c.findings));
+  EXPECT_EQ(run.status, c.findings.empty() ? 0 : 1);
+  for (const EventSpec& event : c.story.events) {
+    EXPECT_EQ(run.out.find(event.text), std::string::npos) << event.text;
+    for (const OptionSpec& option : event.options) {
+      if (option.caption.empty()) continue;
+      EXPECT_EQ(run.out.find(option.caption), std::string::npos) << option.caption;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stories, CliCheckFindings, testing::ValuesIn(CheckCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Only a project file can hold them: the game writer cannot carry them.
+TEST(CliCheck, BytesAGameFileCannotCarry) {
+  const std::string bad(1, static_cast<char>(UncarriedByte()));
+  const std::string path = FreshDir() + "/story.prj";
+  WriteProject(path, {.events = {{1, "Zły" + bad + "znak", {{"Da" + bad + "lej", 0, 0, 0, 0, 1}}}},
+                      .title = "Ty" + bad + "tuł"});
+  const CliRun run = RunCli({"check", "--project", path});
+  EXPECT_EQ(run.status, 1);
+  const std::string tail = ", którego plik gry nie przeniesie";
+  EXPECT_EQ(Lines(run.out),
+            (std::vector<std::string>{
+                "Zdarzenie 1 „Zły znak”: tekst ma bajt " + Hex(bad[0]) + tail,
+                "Zdarzenie 1, opcja 1 „Da lej”: podpis ma bajt " + Hex(bad[0]) + tail,
+                "Tytuł ma bajt " + Hex(bad[0]) + tail}));
+}
+
+TEST(CliCheck, SampleStoryHasItsEndingAsTheOnlyDeadEnd) {
+  const CliRun project = RunCli({"check", "--project", EXAMPLES_DIR "/las.prj"});
+  EXPECT_EQ(project.status, 1);
+  EXPECT_EQ(Lines(project.out),
+            std::vector<std::string>{"Zdarzenie 17 „Mówisz cicho: Las Szeptów…”: ślepy zaułek, "
+                                     "żadnej opcji nie da się tu wybrać"});
+  const CliRun game = RunCli({"check", "--game", EXAMPLES_DIR "/las.gra"});
+  EXPECT_EQ(game.status, 1);
+  EXPECT_EQ(Lines(game.out), std::vector<std::string>{"Zdarzenie 17: ślepy zaułek, żadnej opcji "
+                                                      "nie da się tu wybrać"});
+}
+
+TEST(CliCheck, CountOutsideTheTablesIsAFinding) {
+  const std::string path = FreshDir() + "/count.prj";
+  WriteBytes(path, "-3\r\n\r\n\r\n \r\n");
+  const CliRun run = RunCli({"check", "--project", path});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(Lines(run.out), (std::vector<std::string>{
+                                "Liczba zdarzeń -3 leży poza zakresem 0..10000",
+                                "Zdarzenie 1: ślepy zaułek, żadnej opcji nie da się tu wybrać"}));
+}
+
+struct FailureCase {
+  const char* name;
+  std::vector<std::string> args;  // "@" stands for the folder of the test's files
+  std::string message;            // on standard error
+};
+
+TEST(CliCheck, UnreadableFilesEndWithTheEditorsMessage) {
+  const std::string dir = FreshDir();
+  WriteBytes(dir + "/words.prj", "jeden\r\n");
+  const FailureCase cases[] = {
+      {"missing project", {"--project", "@/none.prj"}, "File not found.\n"},
+      {"missing game", {"--game", "@/none.gra"}, "File not found.\n"},
+      {"project read as a game", {"--game", EXAMPLES_DIR "/las.prj"}, "Invalid numeric input.\n"},
+      {"words for a count", {"--project", "@/words.prj"}, "Invalid numeric input.\n"},
+  };
+  for (const FailureCase& c : cases) {
+    std::vector<std::string> args{"check"};
+    for (std::string arg : c.args) {
+      if (arg[0] == '@') arg = dir + arg.substr(1);
+      args.push_back(arg);
+    }
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.status, 2) << c.name;
+    EXPECT_EQ(run.err, c.message) << c.name;
+    EXPECT_EQ(run.out, "") << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace talevorn::cli_test

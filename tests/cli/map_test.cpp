@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <map>
+
+#include "cli_run.h"
+#include "files/project_file.h"
+#include "model/story.h"
+#include "story_fixture.h"
+
+namespace talevorn::cli_test {
+namespace {
+
+// The statements of a DOT digraph as the map writes them, read back with the
+// language's own quoting rules.
+struct Statement {
+  std::vector<std::string> ids;  // one for a node, two for an edge
+  std::map<std::string, std::string> attributes;
+};
+
+struct Graph {
+  std::vector<Statement> nodes, edges;
+  const Statement* Node(const std::string& id) const {
+    for (const Statement& node : nodes) {
+      if (node.ids[0] == id) return &node;
+    }
+    return nullptr;
+  }
+};
+
+class DotReader {
+ public:
+  explicit DotReader(const std::string& text) : text_(text) {}
+
+  Graph Read() {
+    Expect("digraph");
+    Token();  // the graph's name
+    Expect("{");
+    Graph graph;
+    for (std::string token = Token(); token != "}"; token = Token()) {
+      Statement statement{{token}, {}};
+      std::string next = Token();
+      if (next == "->") {
+        statement.ids.push_back(Token());
+        next = Token();
+      }
+      if (next == "[") {
+        for (std::string name = Token(); name != "]"; name = Token()) {
+          if (name == ",") continue;
+          Expect("=");
+          statement.attributes[name] = Token();
+        }
+        next = Token();
+      }
+      EXPECT_EQ(next, ";");
+      if (token == "graph" || token == "node" || token == "edge") continue;
+      (statement.ids.size() == 2 ? graph.edges : graph.nodes).push_back(statement);
+    }
+    EXPECT_EQ(Token(), "") << "text after the graph";
+    return graph;
+  }
+
+ private:
+  void Expect(const std::string& wanted) { EXPECT_EQ(Token(), wanted); }
+
+  // A quoted string comes back unquoted, with \" and \\ undone and \n as a line break.
+  std::string Token() {
+    while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+    if (pos_ >= text_.size()) return "";
+    const char c = text_[pos_];
+    if (c == '"') {
+      std::string value;
+      for (++pos_; pos_ < text_.size() && text_[pos_] != '"'; ++pos_) {
+        if (text_[pos_] == '\\' && pos_ + 1 < text_.size()) {
+          const char escaped = text_[++pos_];
+          value += escaped == 'n' ? '\n' : escaped;
+        } else {
+          value += text_[pos_];
+        }
+      }
+      EXPECT_LT(pos_, text_.size()) << "unterminated string";
+      ++pos_;
+      return value;
+    }
+    if (text_.compare(pos_, 2, "->") == 0) {
+      pos_ += 2;
+      return "->";
+    }
+    if (std::string("{}[];,=").find(c) != std::string::npos) return std::string(1, text_[pos_++]);
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() &&
+           (std::isalnum(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '_')) {
+      ++pos_;
+    }
+    EXPECT_GT(pos_, start) << "unexpected character " << c;
+    if (pos_ == start) ++pos_;
+    return text_.substr(start, pos_ - start);
+  }
+
+  const std::string& text_;
+  std::size_t pos_ = 0;
+};
+
+std::string Unwrapped(std::string label) {
+  for (char& c : label) {
+    if (c == '\n') c = ' ';
+  }
+  return label;
+}
+
+TEST(CliMap, SampleStoryHasANodePerEventAndAnEdgePerOption) {
+  const CliRun run = RunCli({"map", "--project", EXAMPLES_DIR "/las.prj"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Graph graph = DotReader(run.out).Read();
+  ClearStory();
+  ReadProjectFile(EXAMPLES_DIR "/las.prj");
+  std::size_t options = 0, conditional = 0;
+  for (std::int32_t e = 1; e <= EventCount; ++e) {
+    for (int k = 1; k <= kOptions; ++k) {
+      if (EventTexts(e, k).empty()) continue;
+      ++options;
+      if (EventNumbers(e, k, TrueEvent1) != 0 || EventNumbers(e, k, FalseEvent) != 0) ++conditional;
+    }
+  }
+  EXPECT_EQ(graph.nodes.size(), 21u);
+  EXPECT_EQ(graph.edges.size(), options);
+  std::size_t dashed = 0;
+  for (const Statement& edge : graph.edges) dashed += edge.attributes.count("style");
+  EXPECT_EQ(dashed, conditional);
+  ASSERT_NE(graph.Node("7"), nullptr);
+  EXPECT_EQ(Unwrapped(graph.Node("7")->attributes.at("label")),
+            "7 W dole strumienia woda jest szeroka i płytka. Przechodzisz…");
+}
+
+TEST(CliMap, LabelsSurviveQuotesAndBackslashes) {
+  const std::string dir = FreshDir();
+  WriteProject(dir + "/story.prj", {.events = {{1,
+                                                "Rzekł \"tak\" \\ i poszedł",
+                                                {{"C:\\drzwi \"A\"", 0, 0, 0, 0, 2},
+                                                 {"Warunek", 0, 0, 0, 1, 3},
+                                                 {"", 0, 0, 0, 0, 1},
+                                                 {"Donikąd", 0, 0, 0, 0, 0}}},
+                                               {3, "", {{"Wróć", 0, 0, 0, 0, 1}}}},
+                                    .title = "Tytuł \"X\""});
+  const CliRun run = RunCli({"map", "--project", dir + "/story.prj"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Graph graph = DotReader(run.out).Read();
+
+  // Events 1 and 3 have content; event 2, an option's empty target, is dotted.
+  ASSERT_EQ(graph.nodes.size(), 3u);
+  EXPECT_EQ(Unwrapped(graph.Node("1")->attributes.at("label")), "1 Rzekł \"tak\" \\ i poszedł");
+  EXPECT_EQ(graph.Node("2")->attributes.at("style"), "dotted");
+  EXPECT_EQ(graph.Node("3")->attributes.at("label"), "3");
+  // Options without caption or without a target in the tables draw no edge.
+  ASSERT_EQ(graph.edges.size(), 3u);
+  const std::vector<std::vector<std::string>> ends{{"1", "2"}, {"1", "3"}, {"3", "1"}};
+  for (std::size_t i = 0; i < ends.size(); ++i) EXPECT_EQ(graph.edges[i].ids, ends[i]);
+  EXPECT_EQ(graph.edges[0].attributes.at("label"), "C:\\drzwi \"A\"");
+  EXPECT_EQ(graph.edges[0].attributes.count("style"), 0u);
+  EXPECT_EQ(graph.edges[1].attributes.at("style"), "dashed");
+}
+
+TEST(CliMap, UnreadableProjectEndsWithTheEditorsMessage) {
+  const CliRun run = RunCli({"map", "--project", EXAMPLES_DIR "/las.gra"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "Invalid numeric input.\n");
+  EXPECT_EQ(run.out, "");
+}
+
+}  // namespace
+}  // namespace talevorn::cli_test
