@@ -8,7 +8,9 @@ namespace talevorn {
 void TForm2::FormActivate() {
   if (!awaitingStart_) return;
   awaitingStart_ = false;
-  // The text box is first in the tab order; it must not keep the focus.
+  // The text box is first in the tab order, so the window coming up gives it
+  // the focus; disabling it passes the focus on, and it must not keep it.
+  Memo1.SetFocus();
   Memo1.SetEnabled(false);
   Memo1.SetEnabled(true);
   player::ResetVisited();

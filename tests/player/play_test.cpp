@@ -1,0 +1,272 @@
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "player_window_fixture.h"
+#include "toolkit/text.h"
+
+namespace talevorn::testing {
+namespace {
+
+using PlayTest = PlayerWindowTest;
+
+TEST_F(PlayTest, OpeningAGameStartsAtEventOneWithNothingHappened) {
+  ClearStory();
+  FillCastleGame(kStateSavingOff);
+  for (std::int32_t e : {2, 3, 10000}) Visited(e) = 1;
+  Visited(0) = 0;
+  CurrentEvent = 3;
+  ShowPlayer();
+
+  EXPECT_TRUE(player().Visible());
+  EXPECT_EQ(CurrentEvent, 1);
+  EXPECT_EQ(Visited(0), 1);
+  EXPECT_EQ(Visited(1), 1);
+  for (std::int32_t e : {2, 3, 10000}) EXPECT_EQ(Visited(e), 0) << e;
+  EXPECT_EQ(player().Memo1.Text(), EventTexts(1, 0));
+  EXPECT_EQ(player().Caption(), tk::Ansi("Zamek nad jeziorem     Autor: Anna Łęcka"));
+  EXPECT_TRUE(player().Memo1.Enabled());
+}
+
+TEST_F(PlayTest, TextBoxDoesNotKeepTheFocusAtStartOfPlay) {
+  FillCastleGame(kStateSavingOff);
+  editor().Hide();
+  // A window never shown before, as the player is for the first game.
+  TForm2 fresh;
+  fresh.Show();
+  Settle();
+  ASSERT_TRUE(fresh.Widget()->isActiveWindow());
+  EXPECT_FALSE(fresh.Memo1.Focused());
+  EXPECT_TRUE(fresh.Memo1.Enabled());
+  EXPECT_TRUE(fresh.Button1.Focused()) << "the focus goes on to the first option";
+  fresh.Close();
+
+  ShowPlayer();  // and a window that has played before
+  EXPECT_FALSE(player().Memo1.Focused());
+}
+
+TEST_F(PlayTest, CaptionComesFromTitleAndAuthor) {
+  const struct {
+    const char* title;
+    const char* author;
+    const char* caption;
+  } cases[] = {
+      {"Zamek", "Anna Łęcka", "Zamek     Autor: Anna Łęcka"},
+      {"Zamek", "", "Zamek"},
+      {"", "Anna Łęcka", "Autor: Anna Łęcka"},
+      {"", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    ClearStory();
+    GameTitle = tk::Ansi(c.title);
+    GameAuthor = tk::Ansi(c.author);
+    ShowPlayer();
+    EXPECT_EQ(player().Caption(), tk::Ansi(c.caption));
+    player().Close();
+  }
+}
+
+TEST_F(PlayTest, FlagChoosesOneCommandSet) {
+  const struct {
+    std::string flag;
+    bool stateSaving;
+  } cases[] = {{"  ", true}, {" ", false}, {"   ", false}, {"", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("flag '" + c.flag + "'");
+    OpenGame(c.flag);
+    for (tk::Button* narrow : {&player().Button9, &player().Button10, &player().Button11, &player().Button12}) {
+      EXPECT_EQ(OnScreen(*narrow), c.stateSaving) << narrow->Widget()->objectName().toStdString();
+    }
+    for (tk::Button* wide : {&player().Button13, &player().Button14}) {
+      EXPECT_EQ(OnScreen(*wide), !c.stateSaving) << wide->Widget()->objectName().toStdString();
+    }
+    player().Close();
+  }
+}
+
+struct StackingCase {
+  const char* name;
+  std::vector<int> offered;
+  std::array<int, 9> top;  // index 1..8, for the offered buttons
+};
+
+TEST_F(PlayTest, OfferedOptionsStackUnderTheText) {
+  const StackingCase cases[] = {
+      {"options 2, 5 and 7", {2, 5, 7}, {0, 0, 168, 0, 0, 208, 0, 248, 0}},
+      {"all eight", {1, 2, 3, 4, 5, 6, 7, 8}, {0, 168, 208, 248, 288, 328, 368, 408, 448}},
+      {"only option 1", {1}, {0, 168, 0, 0, 0, 0, 0, 0, 0}},
+  };
+  for (const StackingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearStory();
+    EventTexts(1, 0) = "Rozdroże";
+    // Options not offered keep a caption but exclude the event on screen.
+    for (int k = 1; k <= kOptions; ++k) SetOption(1, k, "Droga " + std::to_string(k), 0, 1, 0);
+    for (int k : c.offered) EventNumbers(1, k, FalseEvent) = 0;
+    ShowPlayer();
+    for (int k = 1; k <= kOptions; ++k) {
+      SCOPED_TRACE(k);
+      tk::Button& button = *std::array{&player().Button1, &player().Button2, &player().Button3,
+                                       &player().Button4, &player().Button5, &player().Button6,
+                                       &player().Button7, &player().Button8}[k - 1];
+      const bool offered = c.top[k] != 0;
+      EXPECT_EQ(OnScreen(button), offered);
+      EXPECT_EQ(button.Caption(), "Droga " + std::to_string(k));
+      if (offered) {
+        EXPECT_EQ(button.Top(), c.top[k]);
+      }
+    }
+    player().Close();
+  }
+}
+
+TEST_F(PlayTest, ChoosingAnOptionFollowsItsTarget) {
+  OpenGame();
+  Click(player().Button1);
+  EXPECT_EQ(CurrentEvent, 2);
+  EXPECT_EQ(player().Memo1.Text(), EventTexts(2, 0));
+  EXPECT_EQ(player().Button1.Caption(), tk::Ansi("Wróć przed bramę"));
+  EXPECT_FALSE(OnScreen(player().Button2)) << "the chest needs the key";
+
+  Click(player().Button1);
+  ASSERT_EQ(CurrentEvent, 1);
+  // The key is searched for in slot 4, stacked into the third place.
+  ASSERT_TRUE(OnScreen(player().Button4));
+  EXPECT_EQ(player().Button4.Top(), 248);
+  Click(player().Button4);
+  EXPECT_EQ(CurrentEvent, 3);
+  Click(player().Button1);
+  EXPECT_EQ(CurrentEvent, 1);
+  EXPECT_FALSE(OnScreen(player().Button4)) << "the key has been found";
+  Click(player().Button1);
+  ASSERT_TRUE(OnScreen(player().Button2));
+  Click(player().Button2);
+  EXPECT_EQ(CurrentEvent, 4);
+  EXPECT_EQ(player().Memo1.Text(), EventTexts(4, 0));
+  for (tk::Button* option : {&player().Button1, &player().Button2, &player().Button3, &player().Button4,
+                             &player().Button5, &player().Button6, &player().Button7, &player().Button8}) {
+    EXPECT_FALSE(OnScreen(*option));
+  }
+  EXPECT_TRUE(OnScreen(player().Button13));
+  EXPECT_TRUE(OnScreen(player().Button14));
+}
+
+TEST_F(PlayTest, TargetsOutsideTheEventsDoNothing) {
+  for (std::int32_t target : {0, -7, 10001}) {
+    SCOPED_TRACE(target);
+    OpenGame();
+    EventNumbers(1, 2, TargetEvent) = target;
+    const std::string text = player().Memo1.Text();
+    Click(player().Button2);
+    EXPECT_EQ(CurrentEvent, 1);
+    EXPECT_EQ(player().Memo1.Text(), text);
+    EXPECT_TRUE(OnScreen(player().Button2));
+    player().Close();
+  }
+}
+
+TEST_F(PlayTest, EnterInTheTextBoxPressesNothing) {
+  OpenGame();
+  Click(player().Button1);
+  player().Memo1.SetFocus();
+  QTest::keyClick(player().Memo1.Widget(), Qt::Key_Return);
+  EXPECT_EQ(CurrentEvent, 2);
+  EXPECT_EQ(player().Memo1.Text(), EventTexts(2, 0));
+}
+
+TEST_F(PlayTest, RestartGoesBackToEventOneAndKeepsCaptionAndSet) {
+  const struct {
+    std::string flag;
+    tk::Button TForm2::*restart;
+  } cases[] = {{"  ", &TForm2::Button9}, {" ", &TForm2::Button14}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("flag '" + c.flag + "'");
+    OpenGame(c.flag);
+    const std::string caption = player().Caption();
+    Click(player().Button4);
+    ASSERT_EQ(CurrentEvent, 3);
+    // Restart builds neither the caption nor the command set again.
+    GameTitle = "Inny";
+    StateSavingFlag = c.flag == "  " ? " " : "  ";
+    Click(player().*c.restart);
+    EXPECT_EQ(CurrentEvent, 1);
+    EXPECT_EQ(Visited(3), 0);
+    EXPECT_EQ(Visited(0), 1);
+    EXPECT_EQ(player().Memo1.Text(), EventTexts(1, 0));
+    EXPECT_TRUE(OnScreen(player().Button4)) << "the key is to be found again";
+    EXPECT_EQ(player().Caption(), caption);
+    EXPECT_TRUE(OnScreen(player().*c.restart));
+    player().Close();
+  }
+}
+
+TEST_F(PlayTest, EveryWayOfClosingGivesTheEditorItsStoryBack) {
+  const struct {
+    const char* name;
+    std::string flag;
+    void (*close)(TForm2&);
+  } cases[] = {
+      {"Koniec of the plain set", " ", [](TForm2& w) { QTest::mouseClick(w.Button13.Widget(), Qt::LeftButton); }},
+      {"Koniec of the state-saving set", "  ",
+       [](TForm2& w) { QTest::mouseClick(w.Button12.Widget(), Qt::LeftButton); }},
+      {"the close box", " ", [](TForm2& w) { w.Widget()->close(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenGame(c.flag);
+    Click(player().Button1);
+    c.close(player());
+    EXPECT_FALSE(player().Visible());
+    EXPECT_TRUE(editor().Visible());
+    EXPECT_EQ(CurrentEvent, 5);
+    EXPECT_EQ(EventTexts(5, 0), tk::Ansi("Strona edytora"));
+    EXPECT_EQ(EventTexts(5, 3), tk::Ansi("Opcja edytora"));
+    EXPECT_EQ(EventNumbers(5, 3, TargetEvent), 9);
+    EXPECT_EQ(EventTexts(1, 0), "");
+    EXPECT_EQ(EventNumbers(1, 1, TargetEvent), 0);
+    // The game's own values stay.
+    EXPECT_EQ(Visited(2), 1);
+    EXPECT_EQ(GameId, "zamek");
+  }
+}
+
+TEST_F(PlayTest, EachOpenedGameStartsAfresh) {
+  OpenGame();
+  Click(player().Button1);
+  player().Close();
+  OpenGame();
+  EXPECT_EQ(CurrentEvent, 1);
+  EXPECT_EQ(Visited(2), 0);
+  EXPECT_EQ(player().Memo1.Text(), EventTexts(1, 0));
+}
+
+TEST_F(PlayTest, ComingBackFromTheHelpWindowGoesOn) {
+  OpenGame();
+  Click(player().Button4);
+  ASSERT_EQ(CurrentEvent, 3);
+  int activations = 0;
+  const std::function<void()> startOfPlay = player().OnActivate;
+  player().OnActivate = [&] {
+    ++activations;
+    startOfPlay();
+  };
+  help().Show();
+  Settle();
+  ASSERT_TRUE(help().Widget()->isActiveWindow());
+  QApplication::setActiveWindow(player().Widget());
+  Settle();
+  player().OnActivate = startOfPlay;
+  ASSERT_EQ(activations, 1) << "the player did not become active again";
+  EXPECT_EQ(CurrentEvent, 3);
+  EXPECT_EQ(Visited(3), 1);
+  EXPECT_EQ(player().Memo1.Text(), EventTexts(3, 0));
+}
+
+}  // namespace
+}  // namespace talevorn::testing

@@ -1,0 +1,163 @@
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "player_window_fixture.h"
+#include "toolkit/testing.h"
+#include "toolkit/text.h"
+
+namespace talevorn::testing {
+namespace {
+
+using Kind = tk::testing::ShownBox::Kind;
+
+class StateCommandsTest : public PlayerWindowTest {
+ protected:
+  void SetUp() override {
+    PlayerWindowTest::SetUp();
+    ASSERT_TRUE(folder_.isValid());
+    OpenGame(kStateSavingOn);
+  }
+
+  std::string PathOf(const std::string& name) const {
+    return folder_.filePath(QString::fromStdString(name)).toStdString();
+  }
+
+  void Save(const std::string& path) {
+    tk::testing::AnswerNextDialog(path);
+    Click(player().Button11);
+  }
+  void Load(const std::string& path) {
+    tk::testing::AnswerNextDialog(path);
+    Click(player().Button10);
+  }
+
+  static void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+    std::ofstream out(path, std::ios::binary);
+    for (const std::string& line : lines) out << line << "\r\n";
+  }
+
+  // Goes to the key (3), back to the gate (1) and into the hall (2).
+  void PlayToTheHallWithTheKey() {
+    Click(player().Button4);
+    Click(player().Button1);
+    Click(player().Button1);
+    ASSERT_EQ(CurrentEvent, 2);
+  }
+
+  void ExpectScreenShows(std::int32_t e) {
+    EXPECT_EQ(player().Memo1.Text(), EventTexts(e, 0));
+    EXPECT_EQ(player().Button1.Caption(), EventTexts(e, 1));
+  }
+
+  QTemporaryDir folder_;
+};
+
+TEST_F(StateCommandsTest, SavedPositionComesBackAfterMovingOn) {
+  PlayToTheHallWithTheKey();
+  const std::string path = PathOf("zamek.sav");
+  Save(path);
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(CurrentEvent, 2) << "saving does not move";
+
+  Click(player().Button9);  // restart: nothing has happened any more
+  ASSERT_EQ(Visited(3), 0);
+  Load(path);
+
+  EXPECT_EQ(CurrentEvent, 2);
+  EXPECT_EQ(Visited(0), 1);
+  EXPECT_EQ(Visited(1), 1);
+  EXPECT_EQ(Visited(2), 1);
+  EXPECT_EQ(Visited(3), 1);
+  EXPECT_EQ(Visited(4), 0);
+  ExpectScreenShows(2);
+  EXPECT_TRUE(OnScreen(player().Button2)) << "the chest opens with the loaded key";
+  EXPECT_EQ(player().Caption(), tk::Ansi("Zamek nad jeziorem     Autor: Anna Łęcka"));
+  EXPECT_TRUE(OnScreen(player().Button10));
+  EXPECT_TRUE(tk::testing::TakeShownBoxes().empty());
+}
+
+TEST_F(StateCommandsTest, LoadedEventIsMarkedAsHappened) {
+  const std::string path = PathOf("hall.sav");
+  WriteLines(path, {"zamek", "3", "1", "0", "0", "0"});
+  Load(path);
+  EXPECT_EQ(CurrentEvent, 3);
+  EXPECT_EQ(Visited(3), 1);
+  ExpectScreenShows(3);
+}
+
+TEST_F(StateCommandsTest, RefusedFilesChangeNothing) {
+  const struct {
+    const char* name;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"another game", {"wieza", "3", "1", "1", "1", "1"}},
+      {"another letter case", {"Zamek", "3", "1", "1", "1", "1"}},
+      {"a trailing blank", {"zamek ", "3", "1", "1", "1", "1"}},
+      {"event 0", {"zamek", "0", "1", "1", "1", "1"}},
+      {"event above the tables", {"zamek", "10001", "1", "1", "1", "1"}},
+      {"cut short after the identity", {"zamek"}},
+  };
+  Click(player().Button1);
+  ASSERT_EQ(CurrentEvent, 2);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = PathOf("refused.sav");
+    WriteLines(path, c.lines);
+    Load(path);
+    const std::vector<tk::testing::ShownBox> boxes = tk::testing::TakeShownBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, Kind::Message);
+    EXPECT_EQ(boxes[0].text, tk::Ansi("Błąd w pliku"));
+    EXPECT_EQ(CurrentEvent, 2);
+    EXPECT_EQ(Visited(3), 0);
+    EXPECT_EQ(Visited(4), 0);
+    ExpectScreenShows(2);
+  }
+}
+
+TEST_F(StateCommandsTest, CancelledDialogsDoNothing) {
+  Click(player().Button1);
+  tk::testing::CancelNextDialog();
+  Click(player().Button11);
+  tk::testing::CancelNextDialog();
+  Click(player().Button10);
+  EXPECT_EQ(CurrentEvent, 2);
+  ExpectScreenShows(2);
+  EXPECT_TRUE(std::filesystem::is_empty(folder_.path().toStdString()));
+  EXPECT_TRUE(tk::testing::TakeShownBoxes().empty());
+}
+
+TEST_F(StateCommandsTest, FileFailuresReachTheErrorDisplay) {
+  const std::string broken = PathOf("broken.sav");
+  WriteLines(broken, {"zamek", "3", "1", "x"});
+  const struct {
+    const char* name;
+    tk::Button TForm2::*command;
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {"loading a missing file", &TForm2::Button10, PathOf("missing.sav"), "File not found."},
+      {"loading a bad number", &TForm2::Button10, broken, "Invalid numeric input."},
+      {"saving into a missing folder", &TForm2::Button11, PathOf("none/zamek.sav"), "Invalid filename."},
+  };
+  Click(player().Button1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    tk::testing::AnswerNextDialog(c.path);
+    Click(player().*c.command);
+    const std::vector<tk::testing::ShownBox> boxes = tk::testing::TakeShownBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, Kind::Error);
+    EXPECT_EQ(boxes[0].text, c.message);
+    // Neither a refusal nor dalej follows: the screen still shows the hall.
+    ExpectScreenShows(2);
+    EXPECT_TRUE(player().Visible());
+  }
+}
+
+}  // namespace
+}  // namespace talevorn::testing
