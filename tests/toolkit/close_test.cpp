@@ -1,0 +1,66 @@
+#include <QCloseEvent>
+#include <QTimer>
+
+#include <stdexcept>
+
+#include "form_fixture.h"
+#include "toolkit/testing.h"
+
+namespace {
+
+using tk_test::CountingForm;
+using tk_test::Settle;
+
+// The first form the test program holds is its main form.
+class Closing : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(tk::Application::Instance().MainForm(), &main.form); }
+
+  CountingForm main{"FormMain"};
+  CountingForm other{"FormOther"};
+  int mainCloses = 0;
+  int otherCloses = 0;
+};
+
+TEST_F(Closing, AnotherFormIsHiddenByCloseAndByItsCloseBox) {
+  other.form.OnClose = [this] { ++otherCloses; };
+  other.form.Show();
+  other.form.Close();
+  EXPECT_EQ(otherCloses, 1);
+  EXPECT_FALSE(other.form.Visible());
+
+  other.form.Show();
+  Settle();
+  EXPECT_FALSE(other.form.Widget()->close()) << "the window stays in existence";
+  EXPECT_EQ(otherCloses, 2);
+  EXPECT_FALSE(other.form.Visible());
+  other.form.Show();
+  EXPECT_EQ(other.activations, 3) << "the same window comes up again";
+}
+
+TEST_F(Closing, TheMainFormsCloseEndsTheMessageLoop) {
+  main.form.OnClose = [this] { ++mainCloses; };
+  other.form.OnClose = [this] { ++otherCloses; };
+  QTimer::singleShot(20, [this] {
+    other.form.Show();
+    other.form.Close();
+    EXPECT_TRUE(main.form.Visible()) << "only the main form ends the loop";
+    main.form.Widget()->close();
+  });
+  EXPECT_EQ(tk::Application::Instance().Run(), 0);
+  EXPECT_EQ(main.activations, 1) << "Run shows the main form";
+  EXPECT_EQ(mainCloses, 1);
+  EXPECT_EQ(otherCloses, 1);
+}
+
+TEST_F(Closing, ACloseHandlerThatFailsLeavesTheFormShown) {
+  other.form.OnClose = [] { throw std::runtime_error("Disk full"); };
+  other.form.Show();
+  other.form.Close();
+  EXPECT_TRUE(other.form.Visible());
+  const auto boxes = tk::testing::TakeShownBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Disk full.");
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+#include <stdexcept>
+
+#include "form_fixture.h"
+#include "toolkit/controls.h"
+#include "toolkit/messages.h"
+#include "toolkit/testing.h"
+
+namespace {
+
+using tk::testing::ShownBox;
+using tk_test::CountingForm;
+using tk_test::Settle;
+
+TEST(FinalStop, IsAddedWhenTheLastCharacterCodeIsAboveTheStop) {
+  const struct {
+    std::string message, shown;
+  } cases[] = {
+      {"File not found", "File not found."},
+      {"I/O error 32", "I/O error 32."},
+      {"'12a' is not a valid integer value", "'12a' is not a valid integer value."},
+      {"Already ends.", "Already ends."},
+      {"ends in a blank ", "ends in a blank "},
+      {"ends in a dash-", "ends in a dash-"},
+      {"ends in a comma,", "ends in a comma,"},
+      {"ends in a quote '", "ends in a quote '"},
+      {"ends in a slash/", "ends in a slash/."},  // '/' is the first code above '.'
+      {"ends in a bracket)", "ends in a bracket)"},
+      {"B\xB3\xB9" "d", "B\xB3\xB9" "d."},
+      {"ko\xF1", "ko\xF1."},  // a byte above 0x7F compares as unsigned
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(tk::WithFinalStop(c.message), c.shown) << c.message;
+}
+
+TEST(ApplicationTitle, IsTheFileNameCutAtItsFirstStopInCapitalisedLowerCase) {
+  const struct {
+    const char* path;
+    const char* title;
+  } cases[] = {
+      {"PROGRAM.EXE", "Program"},
+      {"C:/GRY/TALEVORN.EXE", "Talevorn"},
+      {"/usr/bin/talevorn", "talevorn"},
+      {"./Talevorn.tar.gz", "Talevorn"},
+      {"/opt/x/MyGame", "Mygame"},
+      {"A", "A"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(tk::ApplicationTitleFor(c.path), c.title) << c.path;
+}
+
+TEST(Dispatch, AFailureGoesToTheErrorDisplayAndTheHandlerEndsThere) {
+  int steps = 0;
+  tk::Dispatch([&] {
+    ++steps;
+    throw std::runtime_error("File not found");
+  });
+  tk::Dispatch([] { throw 42; });
+  tk::Dispatch([&] { ++steps; });
+  EXPECT_EQ(steps, 2);
+  const std::string title = tk::Application::Instance().Title();
+  const auto boxes = tk::testing::TakeShownBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].kind, ShownBox::Kind::Error);
+  EXPECT_EQ(boxes[0].caption, title);
+  EXPECT_EQ(boxes[0].text, "File not found.");
+  EXPECT_EQ(boxes[1].kind, ShownBox::Kind::Error);
+  EXPECT_FALSE(boxes[1].text.empty());
+}
+
+TEST(Dispatch, TheMessageDialogIsRecordedAsItStands) {
+  tk::ShowMessage("B\xB3\xB9" "d w pliku");
+  const auto boxes = tk::testing::TakeShownBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].kind, ShownBox::Kind::Message);
+  EXPECT_EQ(boxes[0].caption, tk::Application::Instance().Title());
+  EXPECT_EQ(boxes[0].text, "B\xB3\xB9" "d w pliku") << "no final stop of its own";
+}
+
+// A form whose button fails, and a second button that shows the form still works.
+class FailingButton : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    failing.OnClick = [] { throw std::runtime_error("Invalid numeric input"); };
+    working.OnClick = [this] { ++worked; };
+    form.form.Show();
+    Settle();
+  }
+  void TearDown() override { tk::testing::RecordBoxes(true); }
+
+  CountingForm form{"FormFailing"};
+  tk::Button failing{form.form, "Button1", 8, 8, 100, 25, "Fails"};
+  tk::Button working{form.form, "Button2", 8, 40, 100, 25, "Works"};
+  int worked = 0;
+};
+
+TEST_F(FailingButton, TheFormGoesOnWorkingAfterTheErrorDisplay) {
+  QTest::mouseClick(failing.Widget(), Qt::LeftButton);
+  QTest::mouseClick(working.Widget(), Qt::LeftButton);
+  EXPECT_EQ(worked, 1);
+  EXPECT_TRUE(form.form.Visible());
+  EXPECT_EQ(form.activations, 1);
+  ASSERT_EQ(tk::testing::TakeShownBoxes().size(), 1u);
+}
+
+// Closes the box that comes up with a key, or Qt::Key_unknown for a click on
+// its button, after noting what it shows.
+struct BoxSeen {
+  QString title, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int buttons = 0;
+  bool closed = false;
+};
+
+void CloseNextBoxWith(Qt::Key key, BoxSeen& seen) {
+  QTimer::singleShot(50, [key, &seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    seen.buttons = static_cast<int>(box->buttons().size());
+    if (key == Qt::Key_unknown && !box->buttons().isEmpty())
+      QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
+    else
+      QTest::keyClick(box, key);
+    seen.closed = !box->isVisible();
+    // A box the key did not close must not leave the test waiting.
+    if (!seen.closed) box->done(0);
+  });
+}
+
+TEST_F(FailingButton, TheRealErrorDisplayComesUpAndEnterClosesIt) {
+  tk::testing::RecordBoxes(false);
+  BoxSeen seen;
+  CloseNextBoxWith(Qt::Key_Return, seen);
+  QTest::mouseClick(failing.Widget(), Qt::LeftButton);
+  EXPECT_TRUE(seen.closed);
+  EXPECT_EQ(seen.title, QString::fromStdString(tk::Application::Instance().Title()));
+  EXPECT_EQ(seen.text, QStringLiteral("Invalid numeric input."));
+  EXPECT_EQ(seen.icon, QMessageBox::Critical);
+  EXPECT_EQ(seen.buttons, 1);
+  // The window system gives the input back to the form.
+  QApplication::setActiveWindow(form.form.Widget());
+  Settle();
+  QTest::mouseClick(working.Widget(), Qt::LeftButton);
+  EXPECT_EQ(worked, 1);
+  EXPECT_EQ(form.activations, 1) << "the box closing is no activation";
+}
+
+TEST_F(FailingButton, TheRealMessageDialogClosesOnEnterOnEscAndOnOK) {
+  tk::testing::RecordBoxes(false);
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_unknown}) {
+    BoxSeen seen;
+    CloseNextBoxWith(key, seen);
+    tk::ShowMessage("B\xB3\xB9" "d w pliku");
+    EXPECT_TRUE(seen.closed) << key;
+    EXPECT_EQ(seen.text, QStringLiteral("Błąd w pliku"));
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen.buttons, 1);
+  }
+  EXPECT_TRUE(tk::testing::TakeShownBoxes().empty());
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "form_fixture.h"
+
+namespace {
+
+using tk_test::CountingForm;
+using tk_test::Settle;
+
+QPoint CentreFor(const QWidget& window) {
+  const QRect desktop = QGuiApplication::primaryScreen()->geometry();
+  const QSize outer = window.frameGeometry().size();
+  return {std::max(0, (desktop.width() - outer.width()) / 2), std::max(0, (desktop.height() - outer.height()) / 2)};
+}
+
+TEST(Placement, FirstShowCentresTheOuterFrameOnTheDesktop) {
+  CountingForm a("FormA", 393, 536);
+  a.form.Show();
+  Settle();
+  const QWidget& window = *a.form.Widget();
+  EXPECT_EQ(window.size(), QSize(393, 536)) << "the client area";
+  EXPECT_EQ(window.frameGeometry().topLeft(), CentreFor(window));
+  EXPECT_GT(window.frameGeometry().width(), window.width()) << "the frame is part of the outer size";
+}
+
+TEST(Placement, AFormLargerThanTheDesktopStaysAtItsTopLeft) {
+  const QSize desktop = QGuiApplication::primaryScreen()->geometry().size();
+  CountingForm big("FormBig", desktop.width() + 100, desktop.height() + 100);
+  big.form.Show();
+  Settle();
+  EXPECT_EQ(big.form.Widget()->frameGeometry().topLeft(), QPoint(0, 0));
+}
+
+TEST(Placement, AFormShownAgainComesUpWhereTheUserLeftIt) {
+  CountingForm a("FormA");
+  a.form.Show();
+  Settle();
+  QWidget& window = *a.form.Widget();
+  window.move(37, 41);
+  Settle();
+  a.form.Hide();
+  a.form.Show();
+  Settle();
+  EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(37, 41));
+}
+
+TEST(Placement, CentreOnDesktopCentresTheNextShowAndAnOpenFormAtOnce) {
+  CountingForm a("FormA");
+  CountingForm b("FormB");
+  a.form.Show();
+  Settle();
+  QWidget& window = *a.form.Widget();
+  window.move(37, 41);
+  a.form.Hide();
+  a.form.CentreOnDesktop();
+  a.form.Show();
+  Settle();
+  EXPECT_EQ(window.frameGeometry().topLeft(), CentreFor(window)) << "hidden, then shown";
+
+  window.move(37, 41);
+  b.form.Show();
+  Settle();
+  ASSERT_EQ(a.activations, 2);
+  a.form.CentreOnDesktop();
+  EXPECT_EQ(a.activations, 3) << "brought to the front as the active window";
+  Settle();
+  EXPECT_EQ(window.frameGeometry().topLeft(), CentreFor(window)) << "open, moved back at once";
+  EXPECT_TRUE(window.isActiveWindow());
+  EXPECT_EQ(a.activations, 3);
+}
+
+}  // namespace
