@@ -35,6 +35,14 @@ inline void Settle() {
   }
 }
 
+// Types any text as a keyboard with such keys would; QTest::keyClicks takes only ASCII.
+inline void Type(QWidget* field, const QString& text) {
+  for (const QChar c : text) {
+    const auto key = static_cast<Qt::Key>(c.toUpper().unicode());
+    QTest::sendKeyEvent(QTest::Click, field, key, QString(c), Qt::NoModifier);
+  }
+}
+
 inline void Paste(QWidget* field, const QString& text) {
   QApplication::clipboard()->setText(text);
   QTest::keySequence(field, QKeySequence::Paste);
