@@ -28,7 +28,7 @@ QValidator::State TypedTextFilter::validate(QString& input, int& position) const
   while (head < headLimit && input.at(head) == before_.at(head)) ++head;
 
   const QString added = input.mid(head, input.size() - tail - head);
-  QString admitted = detail::OnOneLine(detail::Encodable(added));
+  QString admitted = detail::Encodable(detail::OnOneLine(added));
   if (maxTyped > 0) {
     const qsizetype room = std::max<qsizetype>(0, maxTyped - (head + tail));
     if (admitted.size() > room) admitted.truncate(room);

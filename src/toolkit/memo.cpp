@@ -18,7 +18,7 @@ MemoWidget::MemoWidget(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 QString MemoWidget::Admitted(const QString& text) const {
-  if (!wantReturns_) return detail::OnOneLine(detail::Encodable(text));
+  if (!wantReturns_) return detail::Encodable(detail::OnOneLine(text));
   QString breaks = text;
   breaks.replace(QChar::LineSeparator, u'\n').replace(QChar::ParagraphSeparator, u'\n');
   return detail::Encodable(breaks);
