@@ -13,7 +13,4 @@ namespace talevorn::cli {
 // has conditions. The graph is labelled with the player's caption.
 std::string StoryMapDot(const Recoder& storyToUtf8);
 
-// A DOT quoted string: quotes and backslashes escaped, lines joined by \n.
-std::string DotQuoted(const std::string& utf8Lines);
-
 }  // namespace talevorn::cli

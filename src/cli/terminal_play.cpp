@@ -60,10 +60,8 @@ class Session {
   void Show() {
     const player::EventDisplay display = player::ShowEvent(CurrentEvent);
     t_.out << '\n';
-    for (const std::string& line :
-         WrapText(PrintableText(EventTexts(CurrentEvent, 0), true), t_.width)) {
-      t_.out << Story(line) << '\n';
-    }
+    const std::string text = PrintableText(EventTexts(CurrentEvent, 0), true);
+    for (std::string_view line : WrapText(text, t_.width)) t_.out << Story(line) << '\n';
     count_ = 0;
     for (int k = 1; k <= kOptions; ++k) {
       if (!display.offered[k]) continue;
@@ -79,7 +77,8 @@ class Session {
 
   void ShowOption(int number, const std::string& caption) {
     const std::string indent(kOptionIndent, ' ');
-    const auto lines = WrapText(PrintableText(caption, false), t_.width - kOptionIndent);
+    const std::string printable = PrintableText(caption, false);
+    const auto lines = WrapText(printable, t_.width - kOptionIndent);
     t_.out << "  " << number << ". " << (lines.empty() ? "" : Story(lines[0])) << '\n';
     for (std::size_t i = 1; i < lines.size(); ++i) t_.out << indent << Story(lines[i]) << '\n';
   }

@@ -27,12 +27,17 @@ std::size_t SequenceLength(unsigned char lead) {
 Recoder::Recoder(const std::string& from, const std::string& to)
     : cd_(reinterpret_cast<iconv_t>(-1)),
       identity_(SameCodeset(from, to)),
-      fromUtf8_(SameCodeset(from, kUtf8)) {
+      singleByte_(!SameCodeset(from, kUtf8)) {
   if (identity_) return;
   const std::string target = SameCodeset(to, kUtf8) ? to : to + "//TRANSLIT";
   cd_ = iconv_open(target.c_str(), from.c_str());
   if (cd_ == reinterpret_cast<iconv_t>(-1)) {
     throw std::runtime_error("iconv cannot convert " + from + " to " + to);
+  }
+  if (!singleByte_) return;
+  for (int b = 0; b < 256; ++b) {
+    const char byte = static_cast<char>(b);
+    Convert(byteForms_[b], std::string_view(&byte, 1));
   }
 }
 
@@ -41,9 +46,29 @@ Recoder::~Recoder() {
 }
 
 std::string Recoder::operator()(std::string_view text) const {
-  if (identity_) return std::string(text);
   std::string out;
-  out.reserve(text.size() * 2);
+  Append(out, text);
+  return out;
+}
+
+void Recoder::Append(std::string& out, std::string_view text) const {
+  if (identity_) {
+    out += text;
+  } else if (singleByte_) {
+    for (char c : text) {
+      const std::string& form = byteForms_[static_cast<unsigned char>(c)];
+      if (form.size() == 1) {
+        out += form[0];
+      } else {
+        out += form;
+      }
+    }
+  } else {
+    Convert(out, text);
+  }
+}
+
+void Recoder::Convert(std::string& out, std::string_view text) const {
   char* in = const_cast<char*>(text.data());
   std::size_t inLeft = text.size();
   char buffer[1024];
@@ -56,7 +81,7 @@ std::string Recoder::operator()(std::string_view text) const {
     if (done != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
     // EILSEQ or EINVAL: an unconvertible character or a cut-off sequence.
     const std::size_t skip =
-        fromUtf8_ ? std::min(SequenceLength(static_cast<unsigned char>(*in)), inLeft) : 1;
+        singleByte_ ? 1 : std::min(SequenceLength(static_cast<unsigned char>(*in)), inLeft);
     in += skip;
     inLeft -= skip;
     out += '?';
@@ -65,7 +90,6 @@ std::string Recoder::operator()(std::string_view text) const {
   std::size_t dstLeft = sizeof buffer;
   iconv(cd_, nullptr, nullptr, &dst, &dstLeft);
   out.append(buffer, dst - buffer);
-  return out;
 }
 
 std::string TerminalCodeset() {

@@ -6,6 +6,7 @@
 
 #include <iconv.h>
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,11 @@ namespace talevorn::cli {
 inline constexpr const char* kStoryCodeset = "WINDOWS-1250";
 inline constexpr const char* kUtf8 = "UTF-8";
 
-// One iconv conversion. A character the target cannot hold, or a byte that is
-// no character of the source, comes out as "?", so output never stops early.
+// One iconv conversion from UTF-8 or from a single-byte character set. A
+// character the target cannot hold, or a byte that is no character of the
+// source, comes out as "?", so output never stops early. A single-byte source
+// is converted once per byte value up front and then by table, since story
+// texts run to megabytes.
 class Recoder {
  public:
   Recoder(const std::string& from, const std::string& to);
@@ -24,11 +28,15 @@ class Recoder {
   Recoder& operator=(const Recoder&) = delete;
 
   std::string operator()(std::string_view text) const;
+  void Append(std::string& out, std::string_view text) const;
 
  private:
+  void Convert(std::string& out, std::string_view text) const;
+
   iconv_t cd_;
   bool identity_;
-  bool fromUtf8_;
+  bool singleByte_;
+  std::array<std::string, 256> byteForms_;
 };
 
 // The locale's character set (after setlocale(LC_ALL, "")); UTF-8 when the

@@ -13,9 +13,9 @@ std::string PrintableText(std::string_view text, bool keepLineFeeds) {
   return out;
 }
 
-std::vector<std::string> WrapText(std::string_view text, int width) {
+std::vector<std::string_view> WrapText(std::string_view text, int width) {
   const std::size_t limit = static_cast<std::size_t>(std::max(width, 1));
-  std::vector<std::string> lines;
+  std::vector<std::string_view> lines;
   if (text.empty()) return lines;
   std::size_t start = 0;
   while (true) {
@@ -23,7 +23,7 @@ std::vector<std::string> WrapText(std::string_view text, int width) {
     std::string_view paragraph = text.substr(start, end - start);
     do {
       if (paragraph.size() <= limit) {
-        lines.emplace_back(paragraph);
+        lines.push_back(paragraph);
         break;
       }
       std::size_t cut = paragraph.rfind(' ', limit);
@@ -33,7 +33,7 @@ std::vector<std::string> WrapText(std::string_view text, int width) {
         cut = limit;
         lineEnd = limit;
       }
-      lines.emplace_back(paragraph.substr(0, lineEnd));
+      lines.push_back(paragraph.substr(0, lineEnd));
       const std::size_t next = paragraph.find_first_not_of(' ', cut);
       paragraph = next == std::string_view::npos ? std::string_view() : paragraph.substr(next);
     } while (!paragraph.empty());

@@ -14,8 +14,9 @@ std::string PrintableText(std::string_view text, bool keepLineFeeds);
 
 // Breaks the text into lines of at most width bytes: at the last blank that
 // fits, or inside a word longer than the width. LF starts a new line; the
-// blanks at a break are dropped. An empty text gives no lines.
-std::vector<std::string> WrapText(std::string_view text, int width);
+// blanks at a break are dropped. An empty text gives no lines. The lines are
+// views into the text.
+std::vector<std::string_view> WrapText(std::string_view text, int width);
 
 // The start of a text for a label: the whole text when it has at most maxBytes,
 // otherwise its first maxBytes cut back to a word's end when one lies in the

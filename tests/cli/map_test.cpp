@@ -19,6 +19,7 @@ struct Statement {
 };
 
 struct Graph {
+  std::map<std::string, std::string> attributes;  // of the graph itself
   std::vector<Statement> nodes, edges;
   const Statement* Node(const std::string& id) const {
     for (const Statement& node : nodes) {
@@ -53,6 +54,7 @@ class DotReader {
         next = Token();
       }
       EXPECT_EQ(next, ";");
+      if (token == "graph") graph.attributes = statement.attributes;
       if (token == "graph" || token == "node" || token == "edge") continue;
       (statement.ids.size() == 2 ? graph.edges : graph.nodes).push_back(statement);
     }
@@ -146,6 +148,7 @@ TEST(CliMap, LabelsSurviveQuotesAndBackslashes) {
   ASSERT_EQ(run.status, 0) << run.err;
   const Graph graph = DotReader(run.out).Read();
 
+  EXPECT_EQ(graph.attributes.at("label"), "Tytuł \"X\"");
   // Events 1 and 3 have content; event 2, an option's empty target, is dotted.
   ASSERT_EQ(graph.nodes.size(), 3u);
   EXPECT_EQ(Unwrapped(graph.Node("1")->attributes.at("label")), "1 Rzekł \"tak\" \\ i poszedł");
