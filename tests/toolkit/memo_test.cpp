@@ -1,0 +1,160 @@
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include <algorithm>
+#include <vector>
+
+#include "form_fixture.h"
+#include "toolkit/controls.h"
+#include "toolkit/text.h"
+
+namespace {
+
+using tk_test::CountingForm;
+using tk_test::Paste;
+using tk_test::Settle;
+using tk_test::Type;
+
+// The lines the text box itself lays its text out in, once it is on screen.
+int LaidOutLines(const QPlainTextEdit& box) {
+  const QTextDocument& document = *box.document();
+  int lines = 0;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    document.documentLayout()->blockBoundingRect(block);
+    lines += block.layout()->lineCount();
+  }
+  return lines;
+}
+
+class MemoBox : public ::testing::Test {
+ protected:
+  void SetUp() override { memo.SetFont("MS Sans Serif", 13); }
+  QPlainTextEdit* Box() const { return static_cast<QPlainTextEdit*>(memo.Widget()); }
+
+  CountingForm form{"FormMemo", 393, 300};
+  tk::Memo memo{form.form, "Memo1", 16, 16, 361, 137};
+  tk::Edit next{form.form, "Edit1", 16, 200, 100, 24};
+};
+
+TEST_F(MemoBox, CountsTheLinesAsWrappedAtItsWidthWithoutALastEmptyLine) {
+  const struct {
+    std::string text;
+    int lines;
+  } cases[] = {
+      {"", 0},
+      {"one", 1},
+      {"one\r\n", 1},
+      {"one\r\n\r\n", 2},
+      {"\r\n", 1},
+      {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8", 8},
+      {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n", 8},
+      {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9", 9},
+      {std::string(400, 'w'), -1},  // one word longer than a line breaks anywhere
+  };
+  for (const auto& c : cases) {
+    memo.SetText(c.text);
+    const int count = memo.DisplayedLineCount();
+    if (c.lines >= 0) EXPECT_EQ(count, c.lines) << c.text;
+    else EXPECT_GT(count, 3) << c.text;
+  }
+}
+
+// Texts that grow a character at a time through 8 and 9 wrapped lines: the count
+// taken before the form was ever shown is the one the box lays out on screen,
+// with the scroll bar on and off.
+TEST_F(MemoBox, TheCountBeforeShowingIsTheLayoutOnScreen) {
+  // Words of every length, so that some line ends just short of the width.
+  const std::string words = tk::Ansi("a zażółć bb gęślą ccc jaźń dddd wwwwwwwwww eeeee mmmmmmm ffffff iii ");
+  std::vector<std::string> texts;
+  std::string text;
+  while (texts.size() < 700) texts.push_back(text += words[texts.size() % words.size()]);
+  texts.push_back(text + "\r\na\r\n\r\nb");
+
+  for (const bool scrollBar : {false, true}) {
+    memo.SetVerticalScrollBar(scrollBar);
+    std::vector<int> before;
+    for (const std::string& t : texts) {
+      memo.SetText(t);
+      before.push_back(memo.DisplayedLineCount());
+    }
+    EXPECT_EQ(before.back() - before[before.size() - 2], 3) << "a line, an empty one and a line";
+    EXPECT_NE(std::find(before.begin(), before.end(), 8), before.end());
+    EXPECT_NE(std::find(before.begin(), before.end(), 9), before.end());
+    form.form.Show();
+    Settle();
+    for (size_t i = 0; i < texts.size(); ++i) {
+      memo.SetText(texts[i]);
+      const int onScreen = LaidOutLines(*Box()) - (Box()->document()->lastBlock().text().isEmpty() ? 1 : 0);
+      EXPECT_EQ(memo.DisplayedLineCount(), onScreen) << "scroll bar " << scrollBar << ", text " << i;
+      EXPECT_EQ(before[i], onScreen) << "scroll bar " << scrollBar << ", text " << i;
+    }
+    form.form.Hide();
+  }
+  EXPECT_TRUE(memo.HasVerticalScrollBar());
+}
+
+TEST_F(MemoBox, WithoutReturnsEnterIsSwallowedAndLineBreaksComeInAsBlanks) {
+  memo.SetWantReturns(false);
+  form.form.Show();
+  memo.SetText("ab");
+  Box()->moveCursor(QTextCursor::End);
+  QTest::keyClick(Box(), Qt::Key_Return);
+  QTest::keyClick(Box(), Qt::Key_Enter, Qt::KeypadModifier);
+  QTest::keyClick(Box(), Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(memo.Text(), "ab");
+  for (const QString& lineBreak : {QStringLiteral("\r\n"), QStringLiteral("\r"), QStringLiteral("\n"),
+                                   QString(QChar::LineSeparator), QString(QChar::ParagraphSeparator)}) {
+    memo.SetText("<");
+    Box()->moveCursor(QTextCursor::End);
+    Paste(Box(), QStringLiteral("a") + lineBreak + QStringLiteral("b"));
+    EXPECT_EQ(memo.Text(), "<a b") << lineBreak.toUtf8().toHex().constData();
+  }
+}
+
+TEST_F(MemoBox, WithReturnsEnterAndPastedLineBreaksMakeLines) {
+  form.form.Show();
+  memo.SetText("a");
+  Box()->moveCursor(QTextCursor::End);
+  QTest::keyClick(Box(), Qt::Key_Return);
+  Paste(Box(), QStringLiteral("b\r\nc") + QChar::LineSeparator + QStringLiteral("d"));
+  EXPECT_EQ(memo.Text(), "a\r\nb\r\nc\r\nd");
+  EXPECT_EQ(memo.DisplayedLineCount(), 4);
+}
+
+TEST_F(MemoBox, ForeignCharactersTypedOrPastedBecomeQuestionMarks) {
+  form.form.Show();
+  Box()->moveCursor(QTextCursor::End);
+  Type(Box(), QString::fromUtf8("łódź ж"));
+  Paste(Box(), QString::fromUtf8(" 😀 €"));
+  EXPECT_EQ(Box()->toPlainText(), QString::fromUtf8("łódź ? ? €"));
+  EXPECT_EQ(memo.Text(), tk::Ansi("łódź ? ? €"));
+}
+
+TEST_F(MemoBox, TabMovesTheFocusAndReadOnlyTakesNoTyping) {
+  memo.SetReadOnly(true);
+  memo.SetText("fixed");
+  form.form.Show();
+  Settle();
+  memo.SetFocus();
+  ASSERT_TRUE(memo.Focused());
+  QTest::keyClicks(Box(), "typed");
+  QTest::keyClick(Box(), Qt::Key_Tab);
+  EXPECT_TRUE(next.Focused());
+  EXPECT_EQ(memo.Text(), "fixed");
+}
+
+TEST_F(MemoBox, ScrollToTopShowsTheFirstLine) {
+  memo.SetVerticalScrollBar(true);
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += "line\r\n";
+  memo.SetText(text);
+  form.form.Show();
+  Settle();
+  Box()->moveCursor(QTextCursor::End);
+  ASSERT_GT(Box()->verticalScrollBar()->value(), 0);
+  memo.ScrollToTop();
+  EXPECT_EQ(Box()->verticalScrollBar()->value(), 0);
+}
+
+}  // namespace
