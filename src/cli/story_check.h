@@ -37,8 +37,6 @@ struct Finding {
   int field = 0;
   std::int32_t value = 0;
   Blocker blocker = Blocker::None;
-
-  bool operator==(const Finding&) const = default;
 };
 
 // In event order; within an event: the event's own findings, then options 1..8,

@@ -5,7 +5,10 @@
 #include <sstream>
 
 #include "cli_run.h"
+#include "files/file_error.h"
 #include "files/game_file.h"
+#include "files/project_file.h"
+#include "model/story.h"
 #include "story_fixture.h"
 
 namespace talevorn::cli_test {
@@ -185,6 +188,25 @@ TEST(CliCheck, CountOutsideTheTablesIsAFinding) {
   EXPECT_EQ(Lines(run.out), (std::vector<std::string>{
                                 "Liczba zdarzeń -3 leży poza zakresem 0..10000",
                                 "Zdarzenie 1: ślepy zaułek, żadnej opcji nie da się tu wybrać"}));
+}
+
+// The reader's own refusal reaches the terminal as the editor shows it, in UTF-8.
+TEST(CliCheck, CountAboveTheTablesIsRefusedWithTheReadersMessage) {
+  const std::string path = FreshDir() + "/big.prj";
+  WriteBytes(path, "10001\r\n");
+  std::string message;
+  try {
+    ClearStory();
+    ReadProjectFile(path);
+  } catch (const FileError& failure) {
+    message = Utf8(failure.what());
+  }
+  ASSERT_NE(message, "");
+  if (static_cast<unsigned char>(message.back()) > '.') message += '.';
+  const CliRun run = RunCli({"check", "--project", path});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, message + "\n");
+  EXPECT_EQ(run.out, "");
 }
 
 struct FailureCase {

@@ -24,7 +24,8 @@ std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);
 bool Exists(const std::string& path);
 
-// The same text in the story files' Windows-1250.
+// The same text in the story files' Windows-1250, and back.
 std::string Ansi(const std::string& utf8);
+std::string Utf8(const std::string& ansi);
 
 }  // namespace talevorn::cli_test
