@@ -67,6 +67,8 @@ TEST_F(Activation, AModalBoxClosingRunsNoHandler) {
   a.form.Show();
   Settle();
   bool boxWasActive = false;
+  tk_test::ModalGuard guard;
+  guard.Arm();
   tk::testing::RecordBoxes(false);
   QTimer::singleShot(50, [&boxWasActive] {
     QWidget* box = QApplication::activeModalWidget();

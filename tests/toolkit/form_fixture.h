@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QKeySequence>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -34,6 +36,22 @@ inline void Settle() {
     QTest::qWait(5);
   }
 }
+
+// Rejects a modal dialog that a failed test left up, so the test ends
+// instead of waiting; disarmed when the guard goes.
+class ModalGuard {
+ public:
+  ModalGuard() {
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, [] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+    });
+  }
+  void Arm() { timer_.start(5000); }
+
+ private:
+  QTimer timer_;
+};
 
 // Types any text as a keyboard with such keys would; QTest::keyClicks takes only ASCII.
 inline void Type(QWidget* field, const QString& text) {

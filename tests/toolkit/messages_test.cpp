@@ -97,6 +97,7 @@ class FailingButton : public ::testing::Test {
   tk::Button failing{form.form, "Button1", 8, 8, 100, 25, "Fails"};
   tk::Button working{form.form, "Button2", 8, 40, 100, 25, "Works"};
   int worked = 0;
+  tk_test::ModalGuard guard;
 };
 
 TEST_F(FailingButton, TheFormGoesOnWorkingAfterTheErrorDisplay) {
@@ -117,7 +118,8 @@ struct BoxSeen {
   bool closed = false;
 };
 
-void CloseNextBoxWith(Qt::Key key, BoxSeen& seen) {
+void CloseNextBoxWith(Qt::Key key, BoxSeen& seen, tk_test::ModalGuard& guard) {
+  guard.Arm();
   QTimer::singleShot(50, [key, &seen] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
@@ -130,15 +132,13 @@ void CloseNextBoxWith(Qt::Key key, BoxSeen& seen) {
     else
       QTest::keyClick(box, key);
     seen.closed = !box->isVisible();
-    // A box the key did not close must not leave the test waiting.
-    if (!seen.closed) box->done(0);
   });
 }
 
 TEST_F(FailingButton, TheRealErrorDisplayComesUpAndEnterClosesIt) {
   tk::testing::RecordBoxes(false);
   BoxSeen seen;
-  CloseNextBoxWith(Qt::Key_Return, seen);
+  CloseNextBoxWith(Qt::Key_Return, seen, guard);
   QTest::mouseClick(failing.Widget(), Qt::LeftButton);
   EXPECT_TRUE(seen.closed);
   EXPECT_EQ(seen.title, QString::fromStdString(tk::Application::Instance().Title()));
@@ -157,7 +157,7 @@ TEST_F(FailingButton, TheRealMessageDialogClosesOnEnterOnEscAndOnOK) {
   tk::testing::RecordBoxes(false);
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_unknown}) {
     BoxSeen seen;
-    CloseNextBoxWith(key, seen);
+    CloseNextBoxWith(key, seen, guard);
     tk::ShowMessage("B\xB3\xB9" "d w pliku");
     EXPECT_TRUE(seen.closed) << key;
     EXPECT_EQ(seen.text, QStringLiteral("Błąd w pliku"));

@@ -1,0 +1,167 @@
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+
+#include "form_fixture.h"
+#include "toolkit/controls.h"
+#include "toolkit/text.h"
+
+namespace {
+
+using tk_test::CountingForm;
+using tk_test::Settle;
+
+class Controls : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    upDown.OnClick = [this] { ++stepped; };
+    button.OnClick = [this] { ++clicked; };
+    form.form.Show();
+    Settle();
+  }
+
+  CountingForm form{"FormControls", 400, 300};
+  tk::Edit first{form.form, "Edit1", 8, 8, 60, 24};
+  tk::UpDown upDown{form.form, "UpDown1", 72, 8, 16, 24, 1, 3};
+  tk::Edit second{form.form, "Edit2", 96, 8, 60, 24};
+  tk::Button button{form.form, "Button1", 8, 40, 80, 25, "Nowy"};
+  tk::CheckBox check{form.form, "CheckBox1", 8, 72, 120, 25, tk::Ansi("Zapis stanu gry")};
+  tk::Edit notListed{form.form, "Edit3", 8, 104, 60, 24};
+  int stepped = 0;
+  int clicked = 0;
+};
+
+TEST_F(Controls, UpDownStepsWithinItsRangeAndRunsOnClickOnlyOnAChange) {
+  ASSERT_EQ(upDown.UpArrow()->objectName(), QStringLiteral("UpDown1Up"));
+  ASSERT_EQ(upDown.DownArrow()->objectName(), QStringLiteral("UpDown1Down"));
+  const struct {
+    QAbstractButton* arrow;
+    int position, runs;
+  } clicks[] = {
+      {upDown.DownArrow(), 1, 0},  // at the minimum: no wrap, no handler
+      {upDown.UpArrow(), 2, 1},   {upDown.UpArrow(), 3, 2},
+      {upDown.UpArrow(), 3, 2},  // at the maximum
+      {upDown.DownArrow(), 2, 3},
+  };
+  for (const auto& c : clicks) {
+    QTest::mouseClick(c.arrow, Qt::LeftButton);
+    EXPECT_EQ(upDown.Position(), c.position);
+    EXPECT_EQ(stepped, c.runs);
+  }
+  upDown.SetPosition(99);
+  EXPECT_EQ(upDown.Position(), 3);
+  upDown.SetPosition(-5);
+  EXPECT_EQ(upDown.Position(), 1);
+  EXPECT_EQ(stepped, 3) << "the program's own setting runs no handler";
+}
+
+TEST_F(Controls, AnUpDownArrowHeldDownKeepsStepping) {
+  tk::UpDown wide(form.form, "UpDown2", 300, 8, 16, 24, 1, 9999);
+  QTest::mousePress(wide.UpArrow(), Qt::LeftButton);
+  QTest::qWait(1000);
+  QTest::mouseRelease(wide.UpArrow(), Qt::LeftButton);
+  EXPECT_GT(wide.Position(), 2);
+}
+
+TEST_F(Controls, TabVisitsTheOrderGivenAndPassesTheUpDownAndTheControlsLeftOut) {
+  form.form.SetTabOrder({&first, &second, &button, &check});
+  first.SetFocus();
+  ASSERT_TRUE(first.Focused());
+  const tk::Control* expected[] = {&second, &button, &check, &first};
+  for (const tk::Control* control : expected) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), control->Widget()) << control->Widget()->objectName().toStdString();
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(check.Focused()) << "Shift+Tab goes back";
+  button.SetVisible(false);
+  first.SetFocus();
+  QTest::keyClick(first.Widget(), Qt::Key_Tab);
+  QTest::keyClick(second.Widget(), Qt::Key_Tab);
+  EXPECT_TRUE(check.Focused()) << "a hidden control is passed by";
+  EXPECT_FALSE(upDown.Widget()->focusPolicy() & Qt::TabFocus);
+  EXPECT_FALSE(upDown.UpArrow()->focusPolicy() & Qt::TabFocus);
+}
+
+TEST_F(Controls, EnterAndEscPressNoButton) {
+  button.SetFocus();
+  ASSERT_TRUE(button.Focused());
+  QTest::keyClick(button.Widget(), Qt::Key_Return);
+  QTest::keyClick(button.Widget(), Qt::Key_Enter, Qt::KeypadModifier);
+  QTest::keyClick(button.Widget(), Qt::Key_Escape);
+  QTest::keyClick(first.Widget(), Qt::Key_Return);
+  EXPECT_EQ(clicked, 0);
+  QTest::keyClick(button.Widget(), Qt::Key_Space);
+  QTest::mouseClick(button.Widget(), Qt::LeftButton);
+  EXPECT_EQ(clicked, 2);
+}
+
+TEST_F(Controls, ButtonCaptionTopAndVisibilityAreTheProgramsToSet) {
+  button.SetCaption(tk::Ansi("Otwórz"));
+  button.SetTop(208);
+  button.SetVisible(false);
+  EXPECT_EQ(static_cast<QPushButton*>(button.Widget())->text(), QStringLiteral("Otwórz"));
+  EXPECT_EQ(button.Caption(), tk::Ansi("Otwórz"));
+  EXPECT_EQ(button.Widget()->geometry(), QRect(8, 208, 80, 25));
+  EXPECT_FALSE(button.Visible());
+  form.form.Hide();
+  button.SetVisible(true);
+  EXPECT_TRUE(button.Visible()) << "its own flag, while the form is hidden";
+  EXPECT_FALSE(button.Widget()->isVisible());
+}
+
+TEST_F(Controls, CheckBoxIsTickedByTheUserOrTheProgram) {
+  QTest::mouseClick(check.Widget(), Qt::LeftButton);
+  EXPECT_TRUE(check.Checked());
+  check.SetChecked(false);
+  EXPECT_FALSE(check.Checked());
+}
+
+TEST_F(Controls, LabelsAreFixedPlainAndCentredVertically) {
+  const struct {
+    tk::Alignment alignment;
+    Qt::Alignment horizontal;
+  } cases[] = {
+      {tk::Alignment::Left, Qt::AlignLeft},
+      {tk::Alignment::Centre, Qt::AlignHCenter},
+      {tk::Alignment::Right, Qt::AlignRight},
+  };
+  for (const auto& c : cases) {
+    tk::Label label(form.form, "Label1", 400, 160, 137, 25, tk::Ansi("<b>Warunki</b> / nr zdarzeń"), c.alignment);
+    const auto& shown = *static_cast<QLabel*>(label.Widget());
+    EXPECT_EQ(shown.alignment(), c.horizontal | Qt::AlignVCenter);
+    EXPECT_EQ(shown.textFormat(), Qt::PlainText);
+    EXPECT_FALSE(shown.wordWrap());
+    EXPECT_EQ(label.Caption(), tk::Ansi("<b>Warunki</b> / nr zdarzeń"));
+    EXPECT_EQ(label.Widget()->size(), QSize(137, 25));
+  }
+}
+
+TEST_F(Controls, NamesFontsAndAccessibleNames) {
+  EXPECT_EQ(form.form.Widget()->findChild<QWidget*>(QStringLiteral("Edit2")), second.Widget());
+  EXPECT_EQ(form.form.Widget()->objectName(), QStringLiteral("FormControls"));
+  button.SetFont("MS Sans Serif", 13);
+  form.form.SetFont("MS Sans Serif", 11);
+  const QFontInfo buttonFont(button.Widget()->font());
+  EXPECT_EQ(buttonFont.family(), QStringLiteral("Liberation Sans"));
+  EXPECT_EQ(buttonFont.pixelSize(), 13);
+  EXPECT_EQ(QFontInfo(first.Widget()->font()).pixelSize(), 11) << "a control without its own font takes the form's";
+  second.SetAccessibleName(tk::Ansi("Nr zdarzenia:"));
+  EXPECT_EQ(second.Widget()->accessibleName(), QStringLiteral("Nr zdarzenia:"));
+}
+
+TEST(FormFrame, IsFixedWithMinimiseAndCloseButNoMaximise) {
+  tk::Form form("FormFrame", 697, 536);
+  const Qt::WindowFlags flags = form.Widget()->windowFlags();
+  EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(form.Widget()->minimumSize(), QSize(697, 536));
+  EXPECT_EQ(form.Widget()->maximumSize(), QSize(697, 536));
+  EXPECT_FALSE(form.Visible()) << "hidden when created";
+  EXPECT_EQ(form.Caption(), "FormFrame");
+}
+
+}  // namespace
