@@ -1,4 +1,5 @@
 #include <iterator>
+#include <random>
 #include <string>
 
 #include "player_window_fixture.h"
@@ -32,11 +33,13 @@ class ScrollBarTest : public PlayerWindowTest {
   // (without, with a scroll bar) holds; empty if it never does.
   template <typename Predicate>
   std::string Paragraph(Predicate holds) {
-    // Words of uneven length, so that the lines end at different places.
+    // Words of uneven length in no repeating order, so that the lines end
+    // at different places at different widths.
     static const char* const words[] = {"a", "zamek", "nad", "jeziorem", "stoi", "od", "lat", "i", "czeka"};
+    std::minstd_rand pick(1);
     std::string text;
     for (int i = 0; i < 400; ++i) {
-      text += std::string(words[(i * i + 3 * i) % std::size(words)]) + " ";
+      text += std::string(words[pick() % std::size(words)]) + " ";
       if (holds(LinesOf(text, false), LinesOf(text, true))) return text;
     }
     return {};
