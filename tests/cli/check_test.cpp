@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <regex>
 #include <sstream>
 
 #include "cli_run.h"
@@ -23,7 +22,11 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // A game file's findings name numbers only: the quoted texts drop out.
 std::vector<std::string> WithoutTexts(std::vector<std::string> lines) {
-  for (std::string& line : lines) line = std::regex_replace(line, std::regex(" „[^”]*”"), "");
+  for (std::string& line : lines) {
+    for (std::size_t open; (open = line.find(" „")) != std::string::npos;) {
+      line.erase(open, line.find("”", open) + std::string("”").size() - open);
+    }
+  }
   return lines;
 }
 
