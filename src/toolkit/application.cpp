@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QIcon>
+#include <QPixmap>
 #include <QWidget>
 
 #include <algorithm>
@@ -148,6 +150,8 @@ int Application::Run() {
 }
 
 void Application::ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void Application::SetIcon(const char* const* xpm) { QApplication::setWindowIcon(QIcon(QPixmap(xpm))); }
 
 void Application::Register(Form* form) {
   impl_->forms.push_back(form);

@@ -33,6 +33,9 @@ class Application {
   int Run();
   // Lets pending window events happen (tests and modal waits).
   void ProcessEvents();
+  // The picture, in XPM form, that every window's caption bar and the
+  // program's taskbar button show.
+  void SetIcon(const char* const* xpm);
 
  private:
   friend class Form;

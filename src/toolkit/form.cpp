@@ -1,5 +1,6 @@
 #include "toolkit/form.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSet>
@@ -32,11 +33,28 @@ void MoveToCentre(QWidget& window) {
   window.move(desktop.x() + left, desktop.y() + top);
 }
 
+void Activate(QWidget& window) {
+  window.activateWindow();
+  // A window system that still counts a window hidden while active as its
+  // focus window sees no change when it comes back, and would leave the
+  // program with no active window.
+  if (QGuiApplication::focusWindow() == window.windowHandle() && QApplication::activeWindow() != &window)
+    QApplication::setActiveWindow(&window);
+}
+
 }  // namespace
 
 void FormWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   form_.Close();
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && centreWhenFramed && frameGeometry().size() != size()) {
+    centreWhenFramed = false;
+    MoveToCentre(*this);
+  }
 }
 
 Form::Form(const char* name, int clientWidth, int clientHeight) : impl_(std::make_unique<Impl>()) {
@@ -76,12 +94,14 @@ void Form::Show() {
   }
   window.show();
   if (impl_->centrePending) {
-    // Some platforms report the frame only once the window is up.
+    // Some platforms report the frame only once the window is up, and a
+    // window manager adds it later still.
     MoveToCentre(window);
+    impl_->window->centreWhenFramed = window.frameGeometry().size() == window.size();
     impl_->centrePending = false;
   }
   window.raise();
-  window.activateWindow();
+  Activate(window);
   // Qt activates asynchronously, or not at all without a window manager.
   Application::Instance().impl_->BroughtUp(*this);
 }
@@ -106,11 +126,13 @@ void Form::CentreOnDesktop() {
   MoveToCentre(window);
   impl_->centrePending = false;
   window.raise();
-  window.activateWindow();
+  Activate(window);
   Application::Instance().impl_->BroughtUp(*this);
 }
 
 bool Form::Visible() const { return impl_->window->isVisible(); }
+
+void Form::FocusNoControl() { impl_->window->setFocus(Qt::OtherFocusReason); }
 
 void Form::SetTabOrder(std::initializer_list<Control*> order) {
   QSet<QWidget*> listed;

@@ -47,6 +47,9 @@ class Form {
   // shown is moved back to the centre and brought to the front as active.
   void CentreOnDesktop();
   bool Visible() const;
+  // The window itself takes the keyboard focus, so no control holds it; a
+  // form that is not active yet keeps it that way when it becomes active.
+  void FocusNoControl();
 
   // The Tab key visits the controls in this order; others are not tab stops.
   void SetTabOrder(std::initializer_list<Control*> order);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QWidget>
 
 namespace tk {
@@ -13,8 +14,13 @@ class FormWindow : public QWidget {
  public:
   explicit FormWindow(Form& form) : form_(form) {}
 
+  // Centred before a window manager framed it: placed again, frame included,
+  // when the window manager activates it, by when the frame is known.
+  bool centreWhenFramed = false;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   Form& form_;
