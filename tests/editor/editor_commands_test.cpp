@@ -1,0 +1,480 @@
+// The five commands and the first activation, with the file dialogs
+// answered as the user would and the hand-over to the player and back.
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QScrollBar>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "editor_fixture.h"
+#include "player/player_window.h"
+#include "shell/help_window.h"
+#include "toolkit/application.h"
+#include "toolkit/text.h"
+
+namespace talevorn::testing {
+namespace {
+
+using EditorCommandsTest = EditorTest;
+
+constexpr int kProject = 1;
+constexpr int kGame = 2;
+
+void Open(const std::string& path, int type) {
+  tk::testing::AnswerNextDialog(path, type);
+  EditorTest::Click(Form1->Button2);
+}
+
+void Save(const std::string& path, int type) {
+  tk::testing::AnswerNextDialog(path, type);
+  EditorTest::Click(Form1->Button3);
+}
+
+TEST_F(EditorCommandsTest, TheFirstActivationAloneClearsTheStory) {
+  editor().Hide();
+  FirstActivationFlag = 0;
+  EventTexts(7, 0) = "sprzed startu";
+  EventNumbers(9, 2, TargetEvent) = 4;
+  CurrentEvent = 5;
+  editor().Show();
+  EXPECT_EQ(FirstActivationFlag, 1);
+  EXPECT_EQ(CurrentEvent, 1);
+  EXPECT_EQ(EventTexts(7, 0), "");
+  EXPECT_EQ(EventNumbers(9, 2, TargetEvent), 0);
+
+  EventTexts(7, 0) = "po starcie";
+  Click(editor().Button4);  // the help window takes the focus...
+  ASSERT_TRUE(Form3->Visible());
+  editor().Widget()->activateWindow();  // ...and the user comes back
+  tk::Application::Instance().ProcessEvents();
+  editor().Hide();
+  editor().Show();
+  EXPECT_EQ(EventTexts(7, 0), "po starcie");
+  EXPECT_EQ(CurrentEvent, 1);
+}
+
+TEST_F(EditorCommandsTest, NowyEmptiesTheEditorAndKeepsWhatTheLastFileSet) {
+  GoTo(4);
+  Type(editor().Memo1, "Czwarte");
+  Type(editor().Edit6, "5");
+  Type(editor().Edit50, "Tytuł");
+  Type(editor().Edit31, "Autor");
+  Click(editor().CheckBox1);
+  ClickUp();
+  Type(editor().Memo1, "niezapisane");
+  GameTitle = "z pliku";
+  GameAuthor = "z pliku";
+  StateSavingFlag = kStateSavingOn;
+  EventCount = 12;
+  GameId = "las";
+  SavedEvent = 3;
+  BackupTexts(2, 0) = "kopia";
+  editor().OpenDialog1.FilterIndex = kGame;
+  editor().SaveDialog1.FilterIndex = kGame;
+
+  Click(editor().Button1);
+  ExpectNoBox();
+  EXPECT_FALSE(editor().CheckBox1.Checked());
+  EXPECT_EQ(editor().Edit51.Text(), "1");
+  EXPECT_EQ(editor().UpDown1.Position(), 1);
+  EXPECT_EQ(CurrentEvent, 1);
+  EXPECT_EQ(GameTitle, "");
+  EXPECT_EQ(GameAuthor, "");
+  const EditorSnapshot now = Snapshot();
+  for (std::size_t i = 0; i < now.fields.size(); ++i) {
+    EXPECT_EQ(now.fields[i], i == 3 ? "1" : "") << "field " << i;  // [3] is Edit51
+  }
+  EXPECT_EQ(LastUsedEvent(), 0);
+  EXPECT_EQ(StateSavingFlag, kStateSavingOn);
+  EXPECT_EQ(EventCount, 12);
+  EXPECT_EQ(GameId, "las");
+  EXPECT_EQ(SavedEvent, 3);
+  EXPECT_EQ(BackupTexts(2, 0), "kopia");
+  EXPECT_EQ(editor().OpenDialog1.FilterIndex, kGame);
+  EXPECT_EQ(editor().SaveDialog1.FilterIndex, kGame);
+}
+
+TEST_F(EditorCommandsTest, AProjectSavedAndOpenedAgainComesBackWhole) {
+  Type(editor().Memo1, "Brama zamku");
+  Type(editor().Edit1, "Wejdź");
+  Type(editor().Edit10, "3");
+  Type(editor().Edit50, "Zamek");
+  Type(editor().Edit31, "Anna Łęcka");
+  Click(editor().CheckBox1);
+  GoTo(3);
+  Type(editor().Memo1, "Dziedziniec");
+  Type(editor().Edit6, "007");
+
+  Save(PathOf("zamek.prj"), kProject);
+  ExpectNoBox();
+  EXPECT_EQ(EventCount, 3);
+  EXPECT_EQ(EventNumbers(3, 1, TrueEvent1), 7);
+  EXPECT_EQ(CurrentEvent, 3);
+  EXPECT_EQ(editor().Edit6.Text(), "007");  // saving does not reload the page
+  EXPECT_EQ(GameTitle, "");                 // nor touch what the last file set
+  EXPECT_EQ(ReadFile(PathOf("zamek.prj")).substr(0, 3), "3\r\n");
+
+  Click(editor().Button1);
+  Open(PathOf("zamek.prj"), kProject);
+  ExpectNoBox();
+  EXPECT_EQ(editor().Edit50.Text(), "Zamek");
+  EXPECT_EQ(editor().Edit31.Text(), tk::Ansi("Anna Łęcka"));
+  EXPECT_TRUE(editor().CheckBox1.Checked());
+  EXPECT_EQ(CurrentEvent, 1);
+  EXPECT_EQ(editor().Edit51.Text(), "1");
+  EXPECT_EQ(editor().UpDown1.Position(), 1);
+  EXPECT_EQ(editor().Memo1.Text(), "Brama zamku");
+  EXPECT_EQ(editor().Edit1.Text(), tk::Ansi("Wejdź"));
+  EXPECT_EQ(editor().Edit10.Text(), "3");
+  EXPECT_EQ(EventTexts(3, 0), "Dziedziniec");
+  EXPECT_EQ(GameTitle, "Zamek");
+  EXPECT_EQ(EventCount, 3);
+}
+
+struct TypeAgainstName {
+  int type;
+  const char* name;
+  const char* firstLine;
+};
+void PrintTo(const TypeAgainstName& c, std::ostream* os) { *os << "type " << c.type << ' ' << c.name; }
+
+class TheSelectedTypeDecides : public EditorTest, public ::testing::WithParamInterface<TypeAgainstName> {};
+
+TEST_P(TheSelectedTypeDecides, NotTheExtension) {
+  const TypeAgainstName c = GetParam();
+  Type(editor().Memo1, "Treść");
+  Type(editor().Edit50, "Tytuł");
+  Save(PathOf(c.name), c.type);
+  ExpectNoBox();
+  EXPECT_TRUE(ReadFile(PathOf(c.name)).starts_with(c.firstLine));
+
+  Click(editor().Button1);
+  Open(PathOf(c.name), c.type);
+  ExpectNoBox();
+  if (c.type == kGame) {
+    EXPECT_FALSE(editor().Visible());
+    EXPECT_TRUE(Form2->Visible());
+    EXPECT_EQ(GameTitle, tk::Ansi("Tytuł"));
+    Form2->Close();
+  } else {
+    EXPECT_TRUE(editor().Visible());
+    EXPECT_EQ(editor().Edit50.Text(), tk::Ansi("Tytuł"));
+  }
+  EXPECT_EQ(EventTexts(1, 0), c.type == kGame ? "" : tk::Ansi("Treść"));  // a game gave the story back
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TheSelectedTypeDecides,
+                         ::testing::Values(TypeAgainstName{kProject, "historia.gra", "1\r\n"},
+                                           TypeAgainstName{kGame, "historia.prj", ".\r\n1\r\n"}));
+
+TEST_F(EditorCommandsTest, EachDialogRemembersTheTypeLastChosenInIt) {
+  WriteStory(PathOf("las.gra"), true);
+  EXPECT_EQ(editor().OpenDialog1.FilterIndex, kProject);
+  Open(PathOf("las.gra"), kGame);
+  ASSERT_TRUE(Form2->Visible());
+  Form2->Close();
+  EXPECT_EQ(editor().OpenDialog1.FilterIndex, kGame);
+  EXPECT_EQ(editor().SaveDialog1.FilterIndex, kProject);
+
+  tk::testing::CancelNextDialog();
+  Click(editor().Button2);
+  EXPECT_EQ(editor().OpenDialog1.FilterIndex, kGame);
+
+  Save(PathOf("nowy.gra"), kGame);
+  Save(PathOf("nowy.prj"), kProject);
+  EXPECT_EQ(editor().SaveDialog1.FilterIndex, kProject);
+  EXPECT_EQ(editor().OpenDialog1.FilterIndex, kGame);
+  ExpectNoBox();
+}
+
+TEST_F(EditorCommandsTest, EachUseStartsInTheWorkingFolderWithNoFileName) {
+  for (tk::Button* command : {&editor().Button2, &editor().Button3}) {
+    tk::FileDialog& dialog =
+        command == &editor().Button2 ? static_cast<tk::FileDialog&>(editor().OpenDialog1) : editor().SaveDialog1;
+    dialog.FileName = "stary.prj";
+    dialog.InitialDir = "/";
+    tk::testing::CancelNextDialog();
+    Click(*command);
+    EXPECT_EQ(dialog.FileName, "");
+    EXPECT_EQ(std::filesystem::path(dialog.InitialDir), folder());
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(folder()));
+}
+
+TEST_F(EditorCommandsTest, ACancelledOpenChangesNothingAndTheNextMoveCommits) {
+  Type(editor().Memo1, "niezapisane");
+  Type(editor().Edit6, "007");
+  const EditorSnapshot before = Snapshot();
+  tk::testing::CancelNextDialog();
+  Click(editor().Button2);
+  ExpectSameEditor(before);
+  ClickUp();
+  EXPECT_EQ(EventTexts(1, 0), "niezapisane");
+  EXPECT_EQ(EventNumbers(1, 1, TrueEvent1), 7);
+}
+
+TEST_F(EditorCommandsTest, ACancelledSaveStillCommitsAndCounts) {
+  GoTo(6);
+  Type(editor().Edit6, "007");
+  tk::testing::CancelNextDialog();
+  Click(editor().Button3);
+  ExpectNoBox();
+  EXPECT_EQ(EventNumbers(6, 1, TrueEvent1), 7);
+  EXPECT_EQ(EventCount, 6);
+  EXPECT_EQ(editor().Edit6.Text(), "007");
+  EXPECT_TRUE(std::filesystem::is_empty(folder()));
+}
+
+TEST_F(EditorCommandsTest, AFailingNumberStopsTheSaveBeforeTheDialog) {
+  Type(editor().Edit6, "12a");
+  EventCount = -7;
+  Save(PathOf("nie.prj"), kProject);
+  EXPECT_EQ(ShownError(), "'12a' is not a valid integer value.");
+  EXPECT_EQ(EventCount, -7);
+  EXPECT_FALSE(std::filesystem::exists(PathOf("nie.prj")));
+}
+
+struct EmptySave {
+  int type;
+  bool stateSaving;
+  const char* bytes;
+};
+void PrintTo(const EmptySave& c, std::ostream* os) { *os << "type " << c.type << (c.stateSaving ? " on" : " off"); }
+
+class AnEmptyStory : public EditorTest, public ::testing::WithParamInterface<EmptySave> {};
+
+TEST_P(AnEmptyStory, IsSavedWithTheCountZeroAndTheEditorsOwnFlag) {
+  if (GetParam().stateSaving) Click(editor().CheckBox1);
+  StateSavingFlag = GetParam().stateSaving ? kStateSavingOff : kStateSavingOn;  // not what is saved
+  EventCount = 9;
+  Save(PathOf("pusta"), GetParam().type);
+  ExpectNoBox();
+  EXPECT_EQ(EventCount, 0);
+  EXPECT_EQ(ReadFile(PathOf("pusta")), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, AnEmptyStory,
+                         ::testing::Values(EmptySave{kProject, false, "0\r\n\r\n\r\n \r\n"},
+                                           EmptySave{kProject, true, "0\r\n\r\n\r\n  \r\n"},
+                                           EmptySave{kGame, false, ".\r\n0\r\n\r\n\r\n \r\n"},
+                                           EmptySave{kGame, true, ".\r\n0\r\n\r\n\r\n  \r\n"}));
+
+struct FlagLine {
+  const char* line;
+  bool tickedBefore;
+  bool tickedAfter;
+};
+void PrintTo(const FlagLine& c, std::ostream* os) { *os << '"' << c.line << "\" ticked before: " << c.tickedBefore; }
+
+class TheStateSavingLine : public EditorTest, public ::testing::WithParamInterface<FlagLine> {};
+
+TEST_P(TheStateSavingLine, SetsTheCheckBoxOnlyWhenOneOrTwoBlanks) {
+  WriteFile(PathOf("flaga.prj"), std::string("0\r\nT\r\nA\r\n") + GetParam().line + "\r\n");
+  if (GetParam().tickedBefore) Click(editor().CheckBox1);
+  Open(PathOf("flaga.prj"), kProject);
+  ExpectNoBox();
+  EXPECT_EQ(editor().CheckBox1.Checked(), GetParam().tickedAfter);
+  EXPECT_EQ(StateSavingFlag, GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TheStateSavingLine,
+                         ::testing::Values(FlagLine{" ", true, false}, FlagLine{"  ", false, true},
+                                           FlagLine{"x", true, true}, FlagLine{"x", false, false},
+                                           FlagLine{"", true, true}, FlagLine{"   ", false, false}));
+
+// An editor at event 3 with a story, its own title, author and check box, and
+// an edit on the page not yet committed.
+void PrepareEditorWithWork() {
+  EditorTest::Type(Form1->Memo1, "Pierwsza strona");
+  EditorTest::Type(Form1->Edit1, "Na zachód");
+  EditorTest::Type(Form1->Edit10, "3");
+  EditorTest::Type(Form1->Edit50, "Mój tytuł");
+  EditorTest::Type(Form1->Edit31, "Ja");
+  EditorTest::Click(Form1->CheckBox1);
+  EditorTest::GoTo(3);
+  EditorTest::Type(Form1->Memo1, "Trzecia, niezapisana");
+  EditorTest::Type(Form1->Edit6, "007");
+  GameTitle = "tytuł z pliku";
+  GameAuthor = "autor z pliku";
+  StateSavingFlag = kStateSavingOn;
+  EventCount = 3;
+}
+
+void ExpectTheWorkIsCommittedByTheNextMove() {
+  EditorTest::ClickUp();
+  EXPECT_EQ(CurrentEvent, 4);
+  EXPECT_EQ(EventTexts(3, 0), "Trzecia, niezapisana");
+  EXPECT_EQ(EventNumbers(3, 1, TrueEvent1), 7);
+  EXPECT_EQ(EventTexts(1, 0), "Pierwsza strona");
+  EXPECT_EQ(EventNumbers(1, 1, TargetEvent), 3);
+}
+
+struct BadFile {
+  const char* name;
+  std::optional<std::string> bytes;  // none: no such file; "/": a folder
+  const char* message;               // empty: any message
+};
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+
+std::string ProjectEvent(const std::string& text) {
+  std::string block = text + "\r\n";
+  for (int option = 1; option <= 8; ++option) block += "\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
+  return block;
+}
+
+class AProjectThatFailsToOpen : public EditorTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(AProjectThatFailsToOpen, LeavesTheEditorAsItWas) {
+  const BadFile& c = GetParam();
+  if (c.bytes == "/") {
+    std::filesystem::create_directory(PathOf(c.name));
+  } else if (c.bytes) {
+    WriteFile(PathOf(c.name), *c.bytes);
+  }
+  PrepareEditorWithWork();
+  const EditorSnapshot before = Snapshot();
+
+  Open(PathOf(c.name), kProject);
+  const std::string shown = ShownError();
+  if (*c.message != '\0') {
+    EXPECT_EQ(shown, c.message);
+  } else {
+    EXPECT_FALSE(shown.empty());
+  }
+  ExpectSameEditor(before);
+  EXPECT_TRUE(editor().Visible());
+  ExpectTheWorkIsCommittedByTheNextMove();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AProjectThatFailsToOpen,
+    ::testing::Values(BadFile{"brak.prj", std::nullopt, "File not found."},
+                      BadFile{"slowo.prj", "2\r\nTekst\r\nOpcja\r\nslowo\r\n", "Invalid numeric input."},
+                      BadFile{"drugie.prj",
+                              "2\r\n" + ProjectEvent("Pierwsze z pliku") + "Drugie\r\nOpcja\r\n1\r\nzle\r\n",
+                              "Invalid numeric input."},
+                      BadFile{"gra.prj", ".\r\n1\r\n", "Invalid numeric input."},
+                      BadFile{"duzo.prj", "10001\r\n" + ProjectEvent("Za dużo"), ""}, BadFile{"folder.prj", "/", ""}));
+
+class AGameThatFailsToOpen : public EditorTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(AGameThatFailsToOpen, GivesTheEditorItsStoryBack) {
+  const BadFile& c = GetParam();
+  if (c.bytes) WriteFile(PathOf(c.name), *c.bytes);
+  WriteStory(PathOf("dobra.gra"), true);
+  PrepareEditorWithWork();
+  const EditorSnapshot before = Snapshot();
+
+  Open(PathOf(c.name), kGame);
+  const std::string shown = ShownError();
+  if (*c.message != '\0') {
+    EXPECT_EQ(shown, c.message);
+  } else {
+    EXPECT_FALSE(shown.empty());
+  }
+  EXPECT_TRUE(editor().Visible());
+  EXPECT_FALSE(Form2->Visible());
+  ExpectSamePageAndStory(before);
+
+  // The stash is free for the next game, which hands the same story back.
+  Open(PathOf("dobra.gra"), kGame);
+  ASSERT_TRUE(Form2->Visible());
+  Form2->Close();
+  ExpectSamePageAndStory(before);
+  ExpectTheWorkIsCommittedByTheNextMove();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, AGameThatFailsToOpen,
+                         ::testing::Values(BadFile{"brak.gra", std::nullopt, "File not found."},
+                                           BadFile{"projekt.gra", "1\r\n" + ProjectEvent("Tekst"),
+                                                   "Invalid numeric input."},
+                                           BadFile{"duzo.gra", ".\r\n10001\r\n", ""}));
+
+enum class PlayerClosedBy { KoniecButton, CloseBox };
+void PrintTo(PlayerClosedBy by, std::ostream* os) {
+  *os << (by == PlayerClosedBy::KoniecButton ? "Koniec" : "close box");
+}
+
+class HandOver : public EditorTest, public ::testing::WithParamInterface<PlayerClosedBy> {};
+
+TEST_P(HandOver, ToThePlayerAndBackKeepsThePageAndItsUncommittedEdits) {
+  WriteStory(PathOf("las.gra"), true);
+  PrepareEditorWithWork();
+  const EditorSnapshot before = Snapshot();
+
+  Open(PathOf("las.gra"), kGame);
+  ExpectNoBox();
+  EXPECT_FALSE(editor().Visible());
+  EXPECT_TRUE(Form2->Visible());
+  EXPECT_EQ(EventTexts(1, 0), tk::Ansi("Początek"));
+  EXPECT_EQ(GameTitle, "Las");
+  EXPECT_EQ(GameId, "las");
+  EXPECT_EQ(SavedEvent, 3);
+  EXPECT_EQ(BackupTexts(1, 0), "Pierwsza strona");
+
+  if (GetParam() == PlayerClosedBy::KoniecButton) {
+    Click(Form2->Button13);
+  } else {
+    Form2->Close();
+  }
+  EXPECT_TRUE(editor().Visible());
+  EXPECT_FALSE(Form2->Visible());
+  EXPECT_EQ(FirstActivationFlag, 1);
+  ExpectSamePageAndStory(before);
+  EXPECT_EQ(editor().Memo1.Text(), "Trzecia, niezapisana");
+  EXPECT_EQ(editor().Edit51.Text(), "3");
+  EXPECT_EQ(editor().Edit50.Text(), tk::Ansi("Mój tytuł"));
+  EXPECT_TRUE(editor().CheckBox1.Checked());
+  ExpectTheWorkIsCommittedByTheNextMove();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, HandOver, ::testing::Values(PlayerClosedBy::KoniecButton, PlayerClosedBy::CloseBox));
+
+TEST_F(EditorCommandsTest, OnlyMovesAndSavingCommitThePage) {
+  Type(editor().Memo1, "niezapisane");
+  Click(editor().Button4);
+  Click(Form3->Button1);
+  tk::testing::CancelNextDialog();
+  Click(editor().Button2);
+  Click(editor().CheckBox1);
+  Type(editor().Edit50, "Tytuł");
+  Type(editor().Edit31, "Autor");
+  ExpectNoBox();
+  EXPECT_EQ(EventTexts(1, 0), "");
+  EXPECT_EQ(editor().Memo1.Text(), "niezapisane");
+}
+
+QScrollBar* HelpScrollBar() {
+  auto* area = qobject_cast<QAbstractScrollArea*>(Form3->Memo1.Widget());
+  return area != nullptr ? area->verticalScrollBar() : nullptr;
+}
+
+TEST_F(EditorCommandsTest, PomocShowsTheHelpFromItsFirstLineBesideTheEditor) {
+  Click(editor().Button4);
+  ASSERT_TRUE(Form3->Visible());
+  ASSERT_NE(HelpScrollBar(), nullptr);
+  ASSERT_GT(HelpScrollBar()->maximum(), 0);
+  HelpScrollBar()->setValue(HelpScrollBar()->maximum());
+  Click(Form3->Button1);
+  EXPECT_FALSE(Form3->Visible());
+
+  Click(editor().Button4);
+  EXPECT_TRUE(Form3->Visible());
+  EXPECT_TRUE(editor().Visible());
+  EXPECT_EQ(HelpScrollBar()->value(), 0);
+}
+
+TEST_F(EditorCommandsTest, KoniecClosesTheEditorWithoutAskingOrSaving) {
+  Type(editor().Memo1, "niezapisane");
+  Click(editor().Button5);
+  ExpectNoBox();
+  EXPECT_FALSE(editor().Visible());
+  EXPECT_TRUE(std::filesystem::is_empty(folder()));
+}
+
+}  // namespace
+}  // namespace talevorn::testing
