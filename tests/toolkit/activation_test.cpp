@@ -2,7 +2,11 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <string>
+#include <vector>
+
 #include "form_fixture.h"
+#include "toolkit/controls.h"
 #include "toolkit/messages.h"
 #include "toolkit/testing.h"
 
@@ -83,6 +87,23 @@ TEST_F(Activation, AModalBoxClosingRunsNoHandler) {
   QApplication::setActiveWindow(a.form.Widget());
   Settle();
   EXPECT_EQ(a.activations, 1);
+}
+
+TEST_F(Activation, TheHandlerRunsBeforeTheInputThatFollowsTheActivation) {
+  std::vector<std::string> order;
+  a.form.OnActivate = [&order] { order.push_back("activate"); };
+  tk::Button button(a.form, "Button1", 8, 8, 100, 25, "OK");
+  button.OnClick = [&order] { order.push_back("click"); };
+  a.form.Show();
+  b.form.Show();
+  Settle();
+  order.clear();
+  // The user clicks into A: the activation and the click arrive together.
+  QApplication::setActiveWindow(a.form.Widget());
+  QTest::mouseClick(button.Widget(), Qt::LeftButton);
+  EXPECT_EQ(order, (std::vector<std::string>{"activate", "click"}));
+  Settle();
+  EXPECT_EQ(order.size(), 2u);
 }
 
 TEST_F(Activation, AHiddenFormIsForgotten) {

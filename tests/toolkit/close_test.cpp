@@ -1,9 +1,11 @@
+#include <QApplication>
 #include <QCloseEvent>
 #include <QTimer>
 
 #include <stdexcept>
 
 #include "form_fixture.h"
+#include "toolkit/messages.h"
 #include "toolkit/testing.h"
 
 namespace {
@@ -51,6 +53,25 @@ TEST_F(Closing, TheMainFormsCloseEndsTheMessageLoop) {
   EXPECT_EQ(main.activations, 1) << "Run shows the main form";
   EXPECT_EQ(mainCloses, 1);
   EXPECT_EQ(otherCloses, 1);
+}
+
+TEST_F(Closing, TheMainFormClosedOutsideTheMessageLoopLeavesLaterDialogsWorking) {
+  main.form.Show();
+  main.form.Close();
+  EXPECT_FALSE(main.form.Visible());
+  bool boxCameUp = false;
+  tk_test::ModalGuard guard;
+  guard.Arm();
+  QTimer::singleShot(50, [&boxCameUp] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    boxCameUp = true;
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  tk::testing::RecordBoxes(false);
+  tk::ShowMessage("still modal");
+  tk::testing::RecordBoxes(true);
+  EXPECT_TRUE(boxCameUp);
 }
 
 TEST_F(Closing, ACloseHandlerThatFailsLeavesTheFormShown) {
