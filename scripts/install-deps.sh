@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xdotool openbox x11-apps imagemagick
+  xvfb xdotool openbox x11-apps x11-utils imagemagick
 )
 
 missing=()

@@ -106,11 +106,12 @@ TForm3::TForm3()
   OnActivate = [this] { FormActivate(); };
 }
 
-// Disabling the text box takes the focus away from it if it was about to get
-// it; enabled again at once, it can still be scrolled, selected and copied.
+// The text box is first in the tab order: it holds the focus, or is about to
+// take it as the window comes up, unless the user has tabbed on to
+// "Zamknij". The window keeps the focus instead, so no text cursor shows in
+// the help text; the box stays enabled for scrolling, selecting and copying.
 void TForm3::FormActivate() {
-  Memo1.SetEnabled(false);
-  Memo1.SetEnabled(true);
+  if (!Button1.Focused()) FocusNoControl();
 }
 
 void TForm3::Button1Click() { Close(); }

@@ -1,11 +1,13 @@
 // Talevorn: the editor, the player and the help window in one program. It
 // reads no arguments of its own; Qt takes the ones it knows.
 
+#include "icons/talevorn.xpm"
 #include "shell/program_windows.h"
 #include "toolkit/application.h"
 
 int main(int argc, char** argv) {
   tk::Application application(argc, argv);
+  application.SetIcon(talevorn_xpm);
   talevorn::ProgramWindows windows;
   return application.Run();
 }

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The program's windows in the frame a window manager (openbox) gives them:
+# each shows the program's icon, stands centred with its frame, cannot be
+# maximised or resized, and can be minimised and brought back.
+#
+# usage: window_frame.sh PROGRAM ARTEFACT_DIR
+set -euo pipefail
+
+program=$1
+artefacts=$2
+here=$(dirname "$0")
+# shellcheck source=x_session.sh
+source "$here/x_session.sh"
+
+require_tools Xvfb openbox xdotool xwininfo xprop import convert
+rm -rf "$artefacts"
+mkdir -p "$artefacts"
+work=$(mktemp -d)
+trap 'end_session; rm -rf "$work"' EXIT
+
+start_x
+start_window_manager
+
+(cd "$work" && exec "$program") &
+program_pid=$!
+session_pids+=("$program_pid")
+
+readonly editor_name='^Talevorn 1\.3 +Autor: Quillaret$'
+readonly help_name='^Pomoc$'
+
+# The frame around the window: left top right bottom, in pixels.
+frame_extents() {
+  xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ','
+}
+
+has_frame() { [ -n "$(frame_extents "$1")" ]; }
+
+allowed_actions() { xprop -id "$1" _NET_WM_ALLOWED_ACTIONS; }
+
+is_iconic() { xprop -id "$1" WM_STATE | grep -q 'window state: Iconic'; }
+is_normal() { xprop -id "$1" WM_STATE | grep -q 'window state: Normal'; }
+
+# The client area's place and size: x y width height.
+geometry_of() { client_geometry "$1"; }
+at_geometry() { [ "$(geometry_of "$1")" = "$2" ]; }
+
+check_window() {
+  local id=$1 name=$2 width=$3 height=$4
+  local left top right bottom x y w h screen_w screen_h before
+  poll 20 has_frame "$id" || fail "$name got no frame"
+  read -r left right top bottom < <(frame_extents "$id")
+  read -r x y w h < <(geometry_of "$id")
+  [ "$w $h" = "$width $height" ] || fail "$name is ${w}x$h, not ${width}x$height"
+
+  # Centred with its frame on the 1280 x 1024 screen.
+  read -r screen_w screen_h < <(xdotool getdisplaygeometry)
+  local outer_x=$((x - left)) outer_y=$((y - top))
+  local want_x=$(((screen_w - (w + left + right)) / 2)) want_y=$(((screen_h - (h + top + bottom)) / 2))
+  [ "$outer_x $outer_y" = "$want_x $want_y" ] ||
+    fail "$name stands at $outer_x,$outer_y with its frame, not centred at $want_x,$want_y"
+
+  # The icon: 32 x 32 among the pictures the window offers.
+  xprop -id "$id" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "$name does not show the program's icon"
+
+  local actions
+  actions=$(allowed_actions "$id")
+  grep -q _NET_WM_ACTION_MINIMIZE <<<"$actions" || fail "$name cannot be minimised"
+  if grep -qE '_NET_WM_ACTION_(MAXIMIZE|RESIZE)' <<<"$actions"; then
+    fail "$name can be maximised or resized: $actions"
+  fi
+
+  # What the user would try: a double click on the caption bar (openbox's
+  # maximise), minimising and bringing it back, a drag at the frame's
+  # bottom-right corner (which openbox may take as a move).
+  before=$(geometry_of "$id")
+  xdotool mousemove "$((x + w / 2))" "$((y - top / 2))" click --repeat 2 --delay 80 1
+  sleep 0.3
+  [ "$(geometry_of "$id")" = "$before" ] || fail "$name changed from $before to $(geometry_of "$id")"
+
+  xdotool windowminimize "$id"
+  poll 10 is_iconic "$id" || fail "$name was not minimised"
+  xdotool windowactivate "$id"
+  poll 10 is_normal "$id" || fail "$name did not come back from its minimised state"
+  # Openbox animates the way back; the window settles where it was.
+  poll 5 at_geometry "$id" "$before" || fail "$name came back at $(geometry_of "$id"), not $before"
+
+  xdotool mousemove "$((x + w + right - 1))" "$((y + h + bottom - 1))" mousedown 1 \
+    mousemove "$((x + w + 120))" "$((y + h + 90))" mouseup 1
+  sleep 0.3
+  read -r _ _ w h < <(geometry_of "$id")
+  [ "$w $h" = "$width $height" ] || fail "$name was resized to ${w}x$h"
+}
+
+editor=$(wait_window "$editor_name")
+check_window "$editor" editor 697 536
+shoot editor-framed
+
+click_at "$editor" 596 140
+help=$(wait_window "$help_name")
+check_window "$help" help 335 406
+shoot help-framed
+
+# The window manager's close command (Alt+F4) on the editor ends the program with 0.
+xdotool windowactivate --sync "$editor" key alt+F4
+exit_code=0
+wait "$program_pid" || exit_code=$?
+[ "$exit_code" -eq 0 ] || fail "the program ended with exit code $exit_code"
+echo "PASS"

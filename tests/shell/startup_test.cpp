@@ -1,0 +1,186 @@
+// Start-up, the switching between the windows and shutdown, with the real
+// editor, player and help windows and the toolkit's message loop.
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <ostream>
+#include <string>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "editor/editor_window.h"
+#include "files/game_file.h"
+#include "model/story.h"
+#include "player/player_window.h"
+#include "shell/help_window.h"
+#include "shell/program_windows.h"
+#include "toolkit/application.h"
+#include "toolkit/testing.h"
+#include "toolkit/text.h"
+#include "windows_fixture.h"
+
+namespace talevorn {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Which of the three windows are on screen.
+struct Shown {
+  bool editor, player, help;
+  bool operator==(const Shown&) const = default;
+};
+
+Shown OnScreen() { return {Form1->Visible(), Form2->Visible(), Form3->Visible()}; }
+
+void PrintTo(const Shown& s, std::ostream* os) {
+  *os << "{editor " << s.editor << ", player " << s.player << ", help " << s.help << "}";
+}
+
+class StartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("talevorn_startup_" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    game_ = (dir_ / "Zamek.gra").string();
+    WriteTwoEventGame();
+    FirstActivationFlag = 0;
+    tk::testing::ClearDialogAnswers();
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Event 1 "Brama" offers "Wejdź", which leads to event 2.
+  void WriteTwoEventGame() {
+    ClearStory();
+    EventTexts(1, 0) = tk::Ansi("Brama");
+    EventTexts(1, 1) = tk::Ansi("Wejdź");
+    EventNumbers(1, 1, 5) = 2;
+    EventTexts(2, 0) = tk::Ansi("Dziedziniec");
+    EventCount = LastUsedEvent();
+    WriteGameFile(game_, "Zamek", "Tester", false);
+    ClearStory();
+  }
+
+  void OpenTheGame() {
+    tk::testing::AnswerNextDialog(game_, 2);
+    Click(Form1->Button2);
+  }
+
+  // Runs the program's message loop; `during` acts inside it and ends with a
+  // close request on the editor. Returns the loop's exit code.
+  static int RunWith(const std::function<void()>& during) {
+    QTimer::singleShot(0, during);
+    return tk::Application::Instance().Run();
+  }
+
+  fs::path dir_;
+  std::string game_;
+};
+
+TEST_F(StartupTest, StartsWithOnlyTheEditorShownCentredActiveAndTheStoryEmptied) {
+  EventTexts(5, 0) = "left over";
+  CurrentEvent = 7;
+  ProgramWindows windows;
+  EXPECT_EQ(OnScreen(), (Shown{false, false, false})) << "created hidden";
+  EXPECT_EQ(tk::Application::Instance().MainForm(), Form1);
+
+  const int exitCode = RunWith([] {
+    EXPECT_EQ(OnScreen(), (Shown{true, false, false}));
+    EXPECT_EQ(Form1->Widget()->frameGeometry().topLeft(), CentreOf(Form1->Widget()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form1->Widget()));
+    EXPECT_EQ(EventTexts(5, 0), "");
+    EXPECT_EQ(CurrentEvent, 1);
+    Click(Form1->Button5);
+  });
+  EXPECT_EQ(exitCode, 0);
+}
+
+// The editor and the player take turns; the help window stays beside either
+// until it is closed.
+TEST_F(StartupTest, SwitchesBetweenTheWindows) {
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    Shown after;
+  } steps[] = {
+      {"Pomoc", [] { Click(Form1->Button4); }, {true, false, true}},
+      {"a game opened", [this] { OpenTheGame(); }, {false, true, true}},
+      {"the player's Koniec", [] { Click(Form2->Button13); }, {true, false, true}},
+      {"Zamknij", [] { Click(Form3->Button1); }, {true, false, false}},
+      {"a game opened again", [this] { OpenTheGame(); }, {false, true, false}},
+      {"the player's close box", [] { Form2->Widget()->close(); }, {true, false, false}},
+  };
+  ProgramWindows windows;
+  const int exitCode = RunWith([&] {
+    for (const auto& step : steps) {
+      step.act();
+      EXPECT_EQ(OnScreen(), step.after) << "after " << step.step;
+    }
+    Click(Form1->Button5);
+  });
+  EXPECT_EQ(exitCode, 0);
+}
+
+TEST_F(StartupTest, ThePlayerComesBackForTheNextGameWhereTheUserLeftIt) {
+  ProgramWindows windows;
+  const QPoint moved(11, 13);
+  const int exitCode = RunWith([&] {
+    OpenTheGame();
+    Form2->Widget()->move(moved);
+    QApplication::processEvents();
+    Click(Form2->Button13);
+    OpenTheGame();
+    EXPECT_EQ(Form2->Widget()->pos(), moved);
+    Form1->Close();
+  });
+  EXPECT_EQ(exitCode, 0);
+}
+
+// A close request on the editor ends the loop with 0 in every state, asks
+// nothing and writes nothing; while a game is played the player's close
+// procedure does not run, so the editor's stashed story is dropped.
+TEST_F(StartupTest, ClosingTheEditorEndsTheProgramInEveryState) {
+  const struct {
+    const char* state;
+    bool helpOpen;
+    bool playing;
+    std::function<void()> close;
+  } cases[] = {
+      {"editing, Koniec", false, false, [] { Click(Form1->Button5); }},
+      {"editing beside help, close box", true, false, [] { Form1->Widget()->close(); }},
+      {"playing, the program's close command", false, true, [] { Form1->Close(); }},
+      {"playing beside help, the program's close command", true, true, [] { Form1->Close(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    FirstActivationFlag = 0;
+    ProgramWindows windows;
+    const int exitCode = RunWith([&] {
+      EventTexts(1, 0) = "the editor's story";
+      if (c.helpOpen) Click(Form1->Button4);
+      if (c.playing) {
+        OpenTheGame();
+        Click(Form2->Button1);
+        EXPECT_EQ(CurrentEvent, 2);
+      }
+      c.close();
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(tk::testing::TakeShownBoxes().empty()) << "nothing is asked";
+    if (c.playing) {
+      EXPECT_EQ(EventTexts(1, 0), tk::Ansi("Brama")) << "the stashed story was put back";
+      EXPECT_EQ(CurrentEvent, 2);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 1) << "a file was written";
+  }
+}
+
+}  // namespace
+}  // namespace talevorn
