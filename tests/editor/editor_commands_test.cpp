@@ -51,6 +51,7 @@ TEST_F(EditorCommandsTest, TheFirstActivationAloneClearsTheStory) {
   ASSERT_TRUE(Form3->Visible());
   editor().Widget()->activateWindow();  // ...and the user comes back
   tk::Application::Instance().ProcessEvents();
+  ASSERT_EQ(QApplication::activeWindow(), editor().Widget());
   editor().Hide();
   editor().Show();
   EXPECT_EQ(EventTexts(7, 0), "po starcie");

@@ -21,7 +21,6 @@
 #include "player/player_window.h"
 #include "shell/help_window.h"
 #include "shell/program_windows.h"
-#include "toolkit/application.h"
 #include "toolkit/text.h"
 
 namespace talevorn::testing {
@@ -114,10 +113,6 @@ void EditorTest::SetUp() {
   CreateWindows();
   Form1->Hide();
   Form2->Hide();
-  // Offscreen, a window hidden and shown again becomes the active one only
-  // when another window was active in between.
-  Form3->Show();
-  tk::Application::Instance().ProcessEvents();
   Form3->Hide();
   ResetModel();
   ResetWindow(editor());

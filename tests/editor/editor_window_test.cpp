@@ -202,9 +202,13 @@ TEST_F(EditorWindowTest, TabVisitsTheControlsInOrderAndShiftTabGoesBack) {
   EXPECT_EQ(editor().Memo1.Text(), "");  // Tab typed in the event text inserted nothing
 }
 
+// A window shown for the first time; a window shown again keeps the focus where the user left it.
 TEST_F(EditorWindowTest, TheFocusStartsInTheEventText) {
-  ASSERT_TRUE(QTest::qWaitForWindowActive(editor().Widget()));
-  EXPECT_EQ(Focused(), "Memo1");
+  auto fresh = std::make_unique<TForm1>();
+  fresh->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fresh->Widget()));
+  EXPECT_EQ(QApplication::focusWidget(), fresh->Memo1.Widget());
+  fresh->Hide();
 }
 
 // Enter in a field presses no button: each command would leave a trace here.
