@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 
-.PHONY: deps build run test test-unit bench clean
+.PHONY: deps build run test test-unit test-fuzz test-sanitized bench clean
 
 deps:
 	scripts/install-deps.sh
@@ -17,7 +17,15 @@ run: build
 test-unit: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-test: test-unit
+# The fuzzers and the sanitized suite come after the plain suite; the sanitized
+# suite runs last, so the output ends with CTest's summary.
+test-fuzz: test-unit
+	scripts/fuzz.sh
+
+test-sanitized: test-fuzz
+	scripts/test-sanitized.sh
+
+test: test-sanitized
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTALEVORN_BENCH=ON -DTALEVORN_TESTS=OFF
