@@ -26,7 +26,7 @@ Application* instance = nullptr;
 // Sees every window activation and every user input of the program.
 class ActivationWatch : public QObject {
  public:
-  ActivationWatch(std::function<void(QObject*)> activated, std::function<void()> input)
+  ActivationWatch(std::function<void(QObject*)> activated, std::function<void(QObject*, bool)> input)
       : activated_(std::move(activated)), input_(std::move(input)) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -34,13 +34,15 @@ class ActivationWatch : public QObject {
       case QEvent::WindowActivate:
         activated_(watched);
         break;
-      case QEvent::ShortcutOverride:
-      case QEvent::KeyPress:
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
-      case QEvent::Wheel:
       case QEvent::TouchBegin:
-        input_();
+        input_(watched, true);
+        break;
+      case QEvent::ShortcutOverride:
+      case QEvent::KeyPress:
+      case QEvent::Wheel:
+        input_(watched, false);
         break;
       default:
         break;
@@ -50,7 +52,7 @@ class ActivationWatch : public QObject {
 
  private:
   std::function<void(QObject*)> activated_;
-  std::function<void()> input_;
+  std::function<void(QObject*, bool)> input_;
 };
 
 }  // namespace
@@ -69,12 +71,25 @@ void Application::Impl::Activated(Form& form) {
   if (form.OnActivate) Dispatch(form.OnActivate);
 }
 
+Form* Application::Impl::FormOf(const QObject* window) const {
+  const auto form = std::find_if(forms.begin(), forms.end(), [window](Form* f) { return f->Widget() == window; });
+  return form == forms.end() ? nullptr : *form;
+}
+
 void Application::Impl::CheckActivation() {
   if (!checkPending) return;
   checkPending = false;
-  const QWidget* active = QApplication::activeWindow();
-  const auto form = std::find_if(forms.begin(), forms.end(), [active](Form* f) { return f->Widget() == active; });
-  if (form != forms.end() && active->isVisible()) Activated(**form);
+  QWidget* active = QApplication::activeWindow();
+  if (Form* form = FormOf(active); form != nullptr && active->isVisible()) Activated(*form);
+}
+
+void Application::Impl::UserInput(QObject* target, bool press) {
+  CheckActivation();
+  // A press into a form moves the user into it, whether the window system
+  // reports the activation before the press or after it.
+  const auto* widget = qobject_cast<QWidget*>(target);
+  if (!press || widget == nullptr) return;
+  if (Form* form = FormOf(widget->window()); form != nullptr && widget->window()->isVisible()) Activated(*form);
 }
 
 void Application::Impl::BroughtUp(Form& form) {
@@ -109,13 +124,12 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
   // input that came after them.
   Impl* impl = impl_.get();
   const auto activated = [impl](QObject* watched) {
-    const bool isForm = std::any_of(impl->forms.begin(), impl->forms.end(),
-                                    [watched](Form* f) { return f->Widget() == watched; });
-    if (!isForm || impl->checkPending) return;
+    if (impl->FormOf(watched) == nullptr || impl->checkPending) return;
     impl->checkPending = true;
     QMetaObject::invokeMethod(impl->activationWatch.get(), [impl] { impl->CheckActivation(); }, Qt::QueuedConnection);
   };
-  impl_->activationWatch = std::make_unique<ActivationWatch>(activated, [impl] { impl->CheckActivation(); });
+  impl_->activationWatch = std::make_unique<ActivationWatch>(
+      activated, [impl](QObject* target, bool press) { impl->UserInput(target, press); });
   impl_->qt->installEventFilter(impl_->activationWatch.get());
 }
 

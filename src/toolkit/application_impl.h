@@ -30,6 +30,9 @@ struct Application::Impl {
   // Runs the form's activation handler when the active form changes to it.
   void Activated(Form& form);
   void CheckActivation();
+  // Before the program handles a key or a press: the rule for what came before it.
+  void UserInput(QObject* target, bool press);
+  Form* FormOf(const QObject* window) const;
   // The program made the form active: the rule runs at once, and what the
   // window system had queued before is settled by it.
   void BroughtUp(Form& form);

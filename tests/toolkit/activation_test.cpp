@@ -106,6 +106,23 @@ TEST_F(Activation, TheHandlerRunsBeforeTheInputThatFollowsTheActivation) {
   EXPECT_EQ(order.size(), 2u);
 }
 
+TEST_F(Activation, APressIntoAnotherFormEntersItBeforeThePressIsHandled) {
+  std::vector<std::string> order;
+  a.form.OnActivate = [&order] { order.push_back("activate"); };
+  tk::Button button(a.form, "Button1", 8, 8, 100, 25, "OK");
+  button.OnClick = [&order] { order.push_back("click"); };
+  a.form.Show();
+  b.form.Show();
+  Settle();
+  order.clear();
+  // The window system reports the activation only after the press, if at all.
+  QTest::mouseClick(button.Widget(), Qt::LeftButton);
+  QTest::mouseClick(button.Widget(), Qt::LeftButton);
+  QApplication::setActiveWindow(a.form.Widget());
+  Settle();
+  EXPECT_EQ(order, (std::vector<std::string>{"activate", "click", "click"}));
+}
+
 TEST_F(Activation, AHiddenFormIsForgotten) {
   a.form.Show();
   a.form.Hide();
