@@ -211,16 +211,18 @@ TEST_F(EditorWindowTest, TheFocusStartsInTheEventText) {
   fresh->Hide();
 }
 
-// Enter in a field presses no button: each command would leave a trace here.
-TEST_F(EditorWindowTest, EnterInAFieldPressesNoButton) {
+// Enter or Esc in a field presses no button: each command would leave a trace here.
+TEST_F(EditorWindowTest, EnterOrEscInAFieldPressesNoButton) {
   WriteFile(PathOf("z_pliku.prj"), "0\r\nZ pliku\r\n\r\n \r\n");
   tk::testing::AnswerNextDialog(PathOf("z_pliku.prj"), 1);  // for "Otwórz" or "Zapisz", if one ran
   Type(editor().Edit50, "Tytuł");
   Type(editor().Memo1, "Tekst");
   for (const char* name : {"Memo1", "Edit1", "Edit6", "Edit31", "Edit34", "Edit49", "Edit50"}) {
     PressKey(Control(name), Qt::Key_Return);
+    PressKey(Control(name), Qt::Key_Escape);
   }
   PressKey(editor().CheckBox1, Qt::Key_Return);
+  PressKey(editor().CheckBox1, Qt::Key_Escape);
   EXPECT_EQ(editor().Edit50.Text(), tk::Ansi("Tytuł"));  // "Nowy" would empty it
   EXPECT_EQ(EventTexts(1, 0), "");                       // "Zapisz" would commit the page
   EXPECT_FALSE(Form3->Visible());                        // "Pomoc"
