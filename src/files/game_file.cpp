@@ -13,12 +13,21 @@ namespace {
 // and 0x1A - d to be CR or Ctrl+Z, which holds for d = 0 alone.
 constexpr unsigned char kShift = 13;
 
+// The loops go through a plain pointer: a store through a char reference into
+// the string would make the compiler reload the string's size every byte.
 void ShiftInPlace(std::string& text) {
-  for (char& c : text) c = static_cast<char>(static_cast<unsigned char>(c) + kShift);
+  char* bytes = text.data();
+  for (std::size_t i = 0, n = text.size(); i < n; ++i) {
+    bytes[i] = static_cast<char>(static_cast<unsigned char>(bytes[i]) + kShift);
+  }
 }
 
-void UnshiftInPlace(std::string& text) {
-  for (char& c : text) c = static_cast<char>(static_cast<unsigned char>(c) - kShift);
+void UnshiftInto(std::string& plain, std::string_view shifted) {
+  plain.resize(shifted.size());
+  char* bytes = plain.data();
+  for (std::size_t i = 0, n = shifted.size(); i < n; ++i) {
+    bytes[i] = static_cast<char>(static_cast<unsigned char>(shifted[i]) - kShift);
+  }
 }
 
 // The shifted form of text as one line: CR and Ctrl+Z go as in every text
@@ -26,10 +35,11 @@ void UnshiftInPlace(std::string& text) {
 void ShiftLineInto(std::string& shifted, std::string_view text) {
   shifted.clear();
   AppendOneLine(shifted, text);
-  for (char& c : shifted) {
-    if (c == '\0') c = ' ';
+  char* bytes = shifted.data();
+  for (std::size_t i = 0, n = shifted.size(); i < n; ++i) {
+    const char c = bytes[i] == '\0' ? ' ' : bytes[i];
+    bytes[i] = static_cast<char>(static_cast<unsigned char>(c) + kShift);
   }
-  ShiftInPlace(shifted);
 }
 
 }  // namespace
@@ -41,8 +51,8 @@ std::string ShiftText(std::string_view text) {
 }
 
 std::string UnshiftText(std::string_view text) {
-  std::string plain(text);
-  UnshiftInPlace(plain);
+  std::string plain;
+  UnshiftInto(plain, text);
   return plain;
 }
 
@@ -90,9 +100,7 @@ void ReadGameFile(const std::string& path) {
     for (int s = 0; s < kSlots; ++s) {
       std::string& shifted = ShiftedTexts(e, s);
       ReadTextLineInto(shifted);
-      std::string& text = EventTexts(e, s);
-      text.assign(shifted);
-      UnshiftInPlace(text);
+      UnshiftInto(EventTexts(e, s), shifted);
     }
   }
   for (std::int32_t e = 1; e <= EventCount; ++e) {

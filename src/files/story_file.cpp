@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -42,13 +43,12 @@ struct Handle {
   // (empty when the destination is written in place).
   std::string destination;
   std::string temporary;
-  // Reading: the piece of the file being parsed.
+  // Reading: the piece of the file being parsed, size bytes from pos on.
+  // Writing: the size bytes held back.
   std::unique_ptr<char[]> chunk;
   std::size_t size = 0;
   std::size_t pos = 0;
   bool endOfData = false;
-  // Writing: the bytes held back.
-  std::string pending;
 };
 
 Handle StoryFile;
@@ -96,7 +96,6 @@ void Discard() noexcept {
   StoryFile.size = 0;
   StoryFile.pos = 0;
   StoryFile.endOfData = false;
-  StoryFile.pending.clear();
 }
 
 // Every failure closes the file (and removes an unfinished one) before it is reported.
@@ -174,45 +173,123 @@ void SkipLfAfterCr() {
 }
 
 void SkipToNextLine() {
+  if (StoryFile.pos < StoryFile.size && StoryFile.chunk[StoryFile.pos] == kCr) {
+    ++StoryFile.pos;
+    SkipLfAfterCr();
+    return;
+  }
   std::string_view piece;
   bool ended = TakeUntilCr(piece);
   while (!ended && Refill()) ended = TakeUntilCr(piece);
   if (ended) SkipLfAfterCr();
 }
 
-template <typename Unsigned>
-std::optional<Unsigned> DigitsValue(std::string_view digits, int base) {
-  Unsigned value{};
-  const char* end = digits.data() + digits.size();
-  const auto [stop, error] = std::from_chars(digits.data(), end, value, base);
-  if (digits.empty() || error != std::errc() || stop != end) return std::nullopt;
-  return value;
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
 }
 
-// "12", "+12", "-12" within 32 bits; or "$1F", "x1F", "X1F", "0x1F", "0X1F"
-// of at most 32 bits, taken as two's complement.
-std::optional<std::int32_t> NumberValue(std::string_view chars) {
-  for (const std::string_view prefix : {"0x", "0X", "$", "x", "X"}) {
-    if (chars.starts_with(prefix)) {
-      const auto bits = DigitsValue<std::uint32_t>(chars.substr(prefix.size()), 16);
-      if (!bits) return std::nullopt;
-      return static_cast<std::int32_t>(*bits);
-    }
+// One or more hexadecimal digits of at most 32 bits, taken as two's complement.
+std::optional<std::int32_t> HexValue(std::string_view digits) {
+  if (digits.empty()) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const char c : digits) {
+    const int digit = HexDigit(c);
+    if (digit < 0) return std::nullopt;
+    value = value * 16 + static_cast<std::uint64_t>(digit);
+    if (value > 0xFFFFFFFFu) return std::nullopt;
   }
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
+// An optional sign and one or more decimal digits, within 32 bits.
+std::optional<std::int32_t> DecimalValue(std::string_view chars) {
   const bool negative = chars.starts_with('-');
   if (negative || chars.starts_with('+')) chars.remove_prefix(1);
-  const auto magnitude = DigitsValue<std::uint64_t>(chars, 10);
+  if (chars.empty()) return std::nullopt;
   const std::uint64_t limit = negative ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
-  if (!magnitude || *magnitude > limit) return std::nullopt;
-  const auto value = static_cast<std::int64_t>(*magnitude);
-  return static_cast<std::int32_t>(negative ? -value : value);
+  std::uint64_t value = 0;
+  for (const char c : chars) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    if (value > limit) return std::nullopt;
+  }
+  const auto signedValue = static_cast<std::int64_t>(value);
+  return static_cast<std::int32_t>(negative ? -signedValue : signedValue);
+}
+
+// "12", "+12", "-12"; or "$1F", "x1F", "X1F", "0x1F", "0X1F".
+std::optional<std::int32_t> NumberValue(std::string_view chars) {
+  if (chars.starts_with('$') || chars.starts_with('x') || chars.starts_with('X')) return HexValue(chars.substr(1));
+  if (chars.starts_with("0x") || chars.starts_with("0X")) return HexValue(chars.substr(2));
+  return DecimalValue(chars);
+}
+
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= kHighestBlank; }
+
+// The leading decimal digits of the eight bytes at p, when fewer than eight:
+// their count (0..7) and value. Eight digits or more give 8 and no value.
+// Eight bytes are looked at together, without a branch per digit.
+int EightByteDigits(const char* p, std::uint64_t& value) {
+  constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0u;
+  constexpr std::uint64_t kDigitNibbles = 0x3030303030303030u;
+  std::uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  // A byte is a digit when its high nibble is 3, and still 3 after adding 6.
+  // The carry of a non-digit's + 6 only reaches the bytes after it.
+  const std::uint64_t notDigit = ((word & kHighNibbles) ^ kDigitNibbles) |
+                                 (((word + 0x0606060606060606u) & kHighNibbles) ^ kDigitNibbles);
+  if (notDigit == 0) return 8;
+  const int count = std::countr_zero(notDigit) / 8;
+  if (count == 0) return 0;
+  // The digits' values, moved up so that the unused bytes become leading zeros;
+  // the borrows of the bytes after the digits are moved out.
+  std::uint64_t digits = (word - kDigitNibbles) << (8 * (8 - count));
+  digits = digits * 10 + (digits >> 8);
+  value = (((digits & 0x000000FF000000FFu) * (100 + (1000000ull << 32))) +
+           (((digits >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32)))) >>
+          32;
+  return count;
+}
+
+// The common case read straight from the piece in memory: blanks, then up to
+// ten decimal digits, with or without "-", and the byte after them. Anything
+// else leaves the position after the blanks for the general reading.
+std::optional<std::int32_t> PlainNumberInPiece() {
+  constexpr std::ptrdiff_t kMaxPlainDigits = 10;
+  const char* chunk = StoryFile.chunk.get();
+  const char* p = chunk + StoryFile.pos;
+  const char* end = chunk + StoryFile.size;
+  while (p < end && IsBlank(*p)) ++p;
+  StoryFile.pos = static_cast<std::size_t>(p - chunk);
+  const bool negative = p < end && *p == '-';
+  if (negative) ++p;
+  const char* digits = p;
+  std::uint64_t value = 0;
+  int count = 8;
+  if constexpr (std::endian::native == std::endian::little) {
+    if (end - p >= 8) count = EightByteDigits(p, value);
+  }
+  if (count < 8) {
+    p += count;
+  } else {
+    while (p < end && p - digits < kMaxPlainDigits && static_cast<unsigned char>(*p - '0') <= 9) {
+      value = value * 10 + static_cast<std::uint64_t>(*p - '0');
+      ++p;
+    }
+  }
+  const std::uint64_t limit = negative ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
+  if (p == digits || p == end || !IsBlank(*p) || value > limit) return std::nullopt;
+  StoryFile.pos = static_cast<std::size_t>(p - chunk);
+  const auto signedValue = static_cast<std::int64_t>(value);
+  return static_cast<std::int32_t>(negative ? -signedValue : signedValue);
 }
 
 // ---- writing ----
 
-void Flush() {
-  const char* data = StoryFile.pending.data();
-  std::size_t left = StoryFile.pending.size();
+void WriteOut(const char* data, std::size_t left) {
   while (left > 0) {
     const ssize_t n = ::write(StoryFile.fd, data, left);
     if (n < 0) {
@@ -222,11 +299,35 @@ void Flush() {
     data += n;
     left -= static_cast<std::size_t>(n);
   }
-  StoryFile.pending.clear();
 }
 
-void FlushWhenFull() {
-  if (StoryFile.pending.size() >= kChunk) Flush();
+void Flush() {
+  WriteOut(StoryFile.chunk.get(), StoryFile.size);
+  StoryFile.size = 0;
+}
+
+// Holds bytes back until the piece is full; a text longer than a piece goes out at once.
+void Put(std::string_view bytes) {
+  if (bytes.size() > kChunk - StoryFile.size) {
+    Flush();
+    if (bytes.size() > kChunk) {
+      WriteOut(bytes.data(), bytes.size());
+      return;
+    }
+  }
+  std::memcpy(StoryFile.chunk.get() + StoryFile.size, bytes.data(), bytes.size());
+  StoryFile.size += bytes.size();
+}
+
+bool BreaksLine(std::string_view text) {
+  // Written so that the compiler checks many bytes at a time.
+  std::uint8_t found = 0;
+  for (const char c : text) found |= static_cast<std::uint8_t>((c == kCr) | (c == kCtrlZ));
+  return found != 0;
+}
+
+void AllocateChunk() {
+  if (!StoryFile.chunk) StoryFile.chunk = std::make_unique_for_overwrite<char[]>(kChunk);
 }
 
 std::string FolderPrefixOf(const std::string& path) {
@@ -285,7 +386,7 @@ void OpenForReading(const std::string& path) {
   if (::fstat(StoryFile.fd, &st) != 0) Abandon(errno);
   if (S_ISDIR(st.st_mode)) Abandon(EISDIR);
   Lock(StoryFile.fd, LOCK_SH);
-  if (!StoryFile.chunk) StoryFile.chunk = std::make_unique_for_overwrite<char[]>(kChunk);
+  AllocateChunk();
   StoryFile.mode = Mode::Reading;
 }
 
@@ -313,12 +414,12 @@ void CreateForWriting(const std::string& path) {
     }
     CreateTemporary(exists ? &st : nullptr);
   }
+  AllocateChunk();
   StoryFile.mode = Mode::Writing;
 }
 
 void AppendOneLine(std::string& out, std::string_view text) {
-  if (std::memchr(text.data(), kCr, text.size()) == nullptr &&
-      std::memchr(text.data(), kCtrlZ, text.size()) == nullptr) {
+  if (!BreaksLine(text)) {
     out.append(text);
     return;
   }
@@ -335,18 +436,25 @@ void AppendOneLine(std::string& out, std::string_view text) {
 
 void WriteTextLine(std::string_view text) {
   RequireMode(Mode::Writing);
-  AppendOneLine(StoryFile.pending, text);
-  StoryFile.pending += "\r\n";
-  FlushWhenFull();
+  if (BreaksLine(text)) {
+    std::string line;
+    AppendOneLine(line, text);
+    Put(line);
+  } else {
+    Put(text);
+  }
+  Put("\r\n");
 }
 
 void WriteNumberLine(std::int32_t number) {
   RequireMode(Mode::Writing);
-  char digits[16];
-  const auto result = std::to_chars(digits, digits + sizeof digits, number);
-  StoryFile.pending.append(digits, result.ptr);
-  StoryFile.pending += "\r\n";
-  FlushWhenFull();
+  constexpr std::size_t kLongestNumberLine = 13;  // "-2147483648" CR LF
+  if (kChunk - StoryFile.size < kLongestNumberLine) Flush();
+  char* const start = StoryFile.chunk.get() + StoryFile.size;
+  char* end = std::to_chars(start, start + kLongestNumberLine, number).ptr;
+  *end++ = kCr;
+  *end++ = kLf;
+  StoryFile.size += static_cast<std::size_t>(end - start);
 }
 
 void ReadTextLineInto(std::string& text) {
@@ -375,16 +483,20 @@ std::string ReadTextLine() {
 
 std::int32_t ReadNumberLine() {
   RequireMode(Mode::Reading);
-  int c;
-  while ((c = Peek()) >= 0 && c <= kHighestBlank) ++StoryFile.pos;
-  if (c < 0) return 0;
-  char chars[kMaxNumberChars];
-  std::size_t length = 0;
-  while (length < kMaxNumberChars && (c = Peek()) > kHighestBlank) {
-    chars[length++] = static_cast<char>(c);
-    ++StoryFile.pos;
+  std::optional<std::int32_t> number = PlainNumberInPiece();
+  if (!number) {
+    // Any other form, or blanks and digits that run on into the next piece.
+    int c;
+    while ((c = Peek()) >= 0 && c <= kHighestBlank) ++StoryFile.pos;
+    if (c < 0) return 0;
+    char bytes[kMaxNumberChars];
+    std::size_t length = 0;
+    while (length < kMaxNumberChars && (c = Peek()) > kHighestBlank) {
+      bytes[length++] = static_cast<char>(c);
+      ++StoryFile.pos;
+    }
+    number = NumberValue(std::string_view(bytes, length));
   }
-  const auto number = NumberValue(std::string_view(chars, length));
   if (!number) {
     Discard();
     throw FileError(kInvalidNumericInput);

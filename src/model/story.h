@@ -5,6 +5,7 @@
 // Visited 0..10000). Every accessor checks its indices and throws
 // std::out_of_range rather than touch memory outside the tables.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -12,12 +13,52 @@
 
 namespace talevorn {
 
-std::string& EventTexts(std::int32_t e, int slot);
-std::int32_t& EventNumbers(std::int32_t e, int slot, int field);
-std::string& BackupTexts(std::int32_t e, int slot);
-std::int32_t& BackupNumbers(std::int32_t e, int slot, int field);
-std::string& ShiftedTexts(std::int32_t e, int slot);
-std::uint8_t& Visited(std::int32_t e);
+namespace detail {
+// The tables themselves; reach them only through the accessors below, which
+// check the indices. Index 0 of the event dimension holds event 1.
+using TextTable = std::array<std::array<std::string, kSlots>, kEventsStored>;
+using NumberTable = std::array<std::array<std::array<std::int32_t, kFields>, kSlots>, kEventsStored>;
+extern TextTable eventTexts;
+extern TextTable backupTexts;
+extern TextTable shiftedTexts;
+extern NumberTable eventNumbers;
+extern NumberTable backupNumbers;
+extern std::array<std::uint8_t, kEventsStored + 1> visited;
+
+[[noreturn]] void OutOfRange(const char* table, std::int64_t e, int slot, int field);
+
+inline std::string& TextAt(TextTable& table, const char* name, std::int32_t e, int slot) {
+  if (!IsStoredEvent(e) || slot < 0 || slot >= kSlots) OutOfRange(name, e, slot, 0);
+  return table[e - 1][slot];
+}
+
+inline std::int32_t& NumberAt(NumberTable& table, const char* name, std::int32_t e, int slot, int field) {
+  if (!IsStoredEvent(e) || slot < 0 || slot >= kSlots || field < 1 || field > kFields) {
+    OutOfRange(name, e, slot, field);
+  }
+  return table[e - 1][slot][field - 1];
+}
+}  // namespace detail
+
+inline std::string& EventTexts(std::int32_t e, int slot) {
+  return detail::TextAt(detail::eventTexts, "EventTexts", e, slot);
+}
+inline std::int32_t& EventNumbers(std::int32_t e, int slot, int field) {
+  return detail::NumberAt(detail::eventNumbers, "EventNumbers", e, slot, field);
+}
+inline std::string& BackupTexts(std::int32_t e, int slot) {
+  return detail::TextAt(detail::backupTexts, "BackupTexts", e, slot);
+}
+inline std::int32_t& BackupNumbers(std::int32_t e, int slot, int field) {
+  return detail::NumberAt(detail::backupNumbers, "BackupNumbers", e, slot, field);
+}
+inline std::string& ShiftedTexts(std::int32_t e, int slot) {
+  return detail::TextAt(detail::shiftedTexts, "ShiftedTexts", e, slot);
+}
+inline std::uint8_t& Visited(std::int32_t e) {
+  if (!IsVisitedIndex(e)) detail::OutOfRange("Visited", e, 0, 0);
+  return detail::visited[e];
+}
 
 extern std::int32_t CurrentEvent;
 extern std::int32_t SavedEvent;

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Whole-process figures, each against a bare Qt Widgets program that shows
+# one empty window (bench/bare_qt_window.cpp), all started the same way on
+# Qt's offscreen platform:
+#   start-up: process start to the editor shown and its first activation done;
+#   memory:   peak resident memory with the full 10000-event story opened.
+# Usage: bench/process_figures.sh BUILD_DIR   (TALEVORN_BENCH_RUNS=N runs)
+set -euo pipefail
+
+bench="${1:?usage: $0 BUILD_DIR}/bench"
+for program in process_probe bare_qt_window startup_probe story_files_tool; do
+  if [ ! -x "$bench/$program" ]; then
+    echo "process figures: $bench/$program is not built (no windows in this build); skipped"
+    exit 0
+  fi
+done
+
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+runs="${TALEVORN_BENCH_RUNS:-21}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+read -r project_bytes game_bytes text_bytes table_bytes < <("$bench/story_files_tool" "$work")
+project="$work/story.prj"
+game="$work/story.gra"
+
+probe() { "$bench/process_probe" "$@"; }
+# The middle value of one column of the probe's lines.
+median() { cut -d' ' -f"$1" "$2" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# The first runs fill the page cache with the libraries and fonts; not counted.
+for _ in 1 2; do
+  probe "$bench/bare_qt_window" >/dev/null
+  probe "$bench/startup_probe" >/dev/null
+done
+# Alternating, so that both see the same machine.
+for ((i = 0; i < runs; i++)); do
+  probe "$bench/bare_qt_window" >>"$work/bare"
+  probe "$bench/bare_qt_window" text >>"$work/text"
+  probe "$bench/startup_probe" >>"$work/started"
+done
+loads=$(((runs + 3) / 4))
+for ((i = 0; i < loads; i++)); do
+  probe "$bench/startup_probe" "$project" >>"$work/loaded"
+  probe "$bench/startup_probe" "$project" "$game" >>"$work/played"
+done
+
+bare_ms=$(median 1 "$work/bare")
+text_ms=$(median 1 "$work/text")
+started_ms=$(median 1 "$work/started")
+bare_kb=$(median 3 "$work/bare")
+started_kb=$(median 3 "$work/started")
+loaded_kb=$(median 3 "$work/loaded")
+played_kb=$(median 3 "$work/played")
+
+awk -v runs="$runs" -v loads="$loads" -v bare_ms="$bare_ms" -v text_ms="$text_ms" -v started_ms="$started_ms" \
+    -v bare_kb="$bare_kb" -v started_kb="$started_kb" -v loaded_kb="$loaded_kb" -v played_kb="$played_kb" \
+    -v project_bytes="$project_bytes" -v game_bytes="$game_bytes" -v text_bytes="$text_bytes" \
+    -v table_bytes="$table_bytes" '
+  function mb(bytes) { return bytes / 1048576 }  # MiB
+  BEGIN {
+    aim_mb = mb(3 * project_bytes + table_bytes)
+    printf "\nstart-up, median of %d runs each (ms to the first activation done)\n", runs
+    printf "  bare Qt window             %8.2f ms\n", bare_ms
+    printf "  the same with a line of text %6.2f ms   ratio %.2f (a font loaded)\n", text_ms, text_ms / bare_ms
+    printf "  talevorn                   %8.2f ms   ratio %.2f\n", started_ms, started_ms / bare_ms
+    printf "\npeak resident memory, median of %d runs each\n", loads
+    printf "  bare Qt window                     %8.1f MiB\n", mb(bare_kb * 1024)
+    row = "  %-34s %8.1f MiB   +%.1f MiB\n"
+    printf row, "talevorn started", mb(started_kb * 1024), mb((started_kb - bare_kb) * 1024)
+    printf row, "talevorn, project opened", mb(loaded_kb * 1024), mb((loaded_kb - bare_kb) * 1024)
+    printf row, "talevorn, project and game opened", mb(played_kb * 1024), mb((played_kb - bare_kb) * 1024)
+    printf "  story: project file %d bytes, game file %d bytes, texts %d bytes; fixed tables %d bytes\n",
+           project_bytes, game_bytes, text_bytes, table_bytes
+    printf "  aim: under 3 x %d + %d bytes = %.1f MiB\n\n", project_bytes, table_bytes, aim_mb
+    printf "figure startup_ratio %.2f aim 1.3\n", started_ms / bare_ms
+    printf "figure startup_ms %.2f aim %.2f\n", started_ms, 1.3 * bare_ms
+    printf "figure memory_loaded_extra_mib %.1f aim %.1f\n", mb((loaded_kb - bare_kb) * 1024), aim_mb
+    printf "figure memory_played_extra_mib %.1f aim %.1f\n", mb((played_kb - bare_kb) * 1024), aim_mb
+  }'

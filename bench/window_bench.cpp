@@ -1,0 +1,344 @@
+// The editor's and the player's hot paths on the real widgets (Qt's offscreen
+// platform), driven as a user does: the arrow of the up-down, the buttons,
+// the file dialogs answered by the toolkit's test seam. Each is timed up to
+// the end of the window updates it caused. The file readers and writers they
+// call are measured beside them as their floors, and the readers, writers,
+// whole-story operations and commands again at 100, 1000 and 10000 events.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QByteArray>
+#include <QTest>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <unistd.h>
+
+#include "editor/editor_window.h"
+#include "figure_report.h"
+#include "files/game_file.h"
+#include "files/project_file.h"
+#include "model/story.h"
+#include "player/player_window.h"
+#include "playable_story.h"
+#include "shell/program_windows.h"
+#include "toolkit/application.h"
+#include "toolkit/testing.h"
+
+namespace talevorn::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kProjectType = 1;
+constexpr int kGameType = 2;
+constexpr double kAimMilliseconds = 50;
+const std::vector<int> kSizes = {100, 1000, 10000};
+constexpr int kFullStory = 10000;
+
+fs::path folder;
+
+std::string ProjectOf(int events) { return (folder / ("story_" + std::to_string(events) + ".prj")).string(); }
+std::string GameOf(int events) { return (folder / ("story_" + std::to_string(events) + ".gra")).string(); }
+std::string SavedProject() { return (folder / "saved.prj").string(); }
+std::string SavedGame() { return (folder / "saved.gra").string(); }
+
+// The playable story's first events, written as a project and a game file of each size.
+void WriteStoryFiles() {
+  FillPlayableStory();
+  for (const int events : kSizes) {
+    EventCount = events;
+    WriteProjectFile(ProjectOf(events), "Benchmark", "Talevorn", false);
+    WriteGameFile(GameOf(events), "Benchmark", "Talevorn", false);
+  }
+}
+
+// A click as the user makes it, and the window updates it causes.
+void Press(QWidget* widget) {
+  QTest::mouseClick(widget, Qt::LeftButton);
+  QApplication::processEvents();
+}
+
+template <typename Operation>
+double SecondsOf(Operation&& operation) {
+  const auto start = std::chrono::steady_clock::now();
+  operation();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A message box the program showed means the command failed.
+bool Failed(benchmark::State& state) {
+  const auto boxes = tk::testing::TakeShownBoxes();
+  if (boxes.empty()) return false;
+  state.SkipWithError(boxes.front().text.c_str());
+  return true;
+}
+
+void Open(const std::string& path, int type) {
+  tk::testing::AnswerNextDialog(path, type);
+  Press(Form1->Button2.Widget());
+}
+
+void Save(const std::string& path, int type) {
+  tk::testing::AnswerNextDialog(path, type);
+  Press(Form1->Button3.Widget());
+}
+
+void ClosePlayer() { Press(Form2->Button13.Widget()); }
+
+// The editor shown with the story of this many events opened, at event 1.
+bool EditorWith(benchmark::State& state, int events) {
+  if (Form2->Visible()) ClosePlayer();
+  Open(ProjectOf(events), kProjectType);
+  if (Failed(state)) return false;
+  if (!Form1->Visible() || CurrentEvent != 1) {
+    state.SkipWithError("the editor does not show event 1");
+    return false;
+  }
+  return true;
+}
+
+// The player shown at event 1 of the game of this many events.
+bool PlayerWith(benchmark::State& state, int events) {
+  if (!EditorWith(state, events)) return false;
+  Open(GameOf(events), kGameType);
+  if (Failed(state)) return false;
+  if (!Form2->Visible() || CurrentEvent != 1) {
+    state.SkipWithError("the player does not show event 1");
+    return false;
+  }
+  return true;
+}
+
+// The tables holding the story of this many events, nothing above it.
+void StoryWith(int events) {
+  ClearStory();
+  ReadProjectFile(ProjectOf(events));
+}
+
+int Events(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
+// ---- the editor and the player ----
+
+void EditorMove(benchmark::State& state) {
+  if (!EditorWith(state, kFullStory)) return;
+  for (auto _ : state) {
+    QAbstractButton* arrow = Form1->UpDown1.Position() == 1 ? Form1->UpDown1.UpArrow() : Form1->UpDown1.DownArrow();
+    const std::int32_t before = CurrentEvent;
+    state.SetIterationTime(SecondsOf([&] { Press(arrow); }));
+    if (Failed(state)) return;
+    if (CurrentEvent == before) return state.SkipWithError("the up-down did not move");
+  }
+}
+
+void EditorOpenProject(benchmark::State& state) {
+  if (!EditorWith(state, Events(state))) return;
+  for (auto _ : state) {
+    state.SetIterationTime(SecondsOf([&] { Open(ProjectOf(Events(state)), kProjectType); }));
+    if (Failed(state)) return;
+  }
+}
+
+void EditorOpenGame(benchmark::State& state) {
+  if (!EditorWith(state, Events(state))) return;
+  for (auto _ : state) {
+    state.SetIterationTime(SecondsOf([&] { Open(GameOf(Events(state)), kGameType); }));
+    if (Failed(state)) return;
+    if (!Form2->Visible() || CurrentEvent != 1) return state.SkipWithError("the player does not show event 1");
+    ClosePlayer();
+  }
+}
+
+void EditorSave(benchmark::State& state, const std::string& path, int type) {
+  if (!EditorWith(state, Events(state))) return;
+  for (auto _ : state) {
+    state.SetIterationTime(SecondsOf([&] { Save(path, type); }));
+    if (Failed(state)) return;
+  }
+  if (EventCount != Events(state)) state.SkipWithError("the save did not count the story's events");
+}
+
+void EditorSaveProject(benchmark::State& state) { EditorSave(state, SavedProject(), kProjectType); }
+void EditorSaveGame(benchmark::State& state) { EditorSave(state, SavedGame(), kGameType); }
+
+void PlayerOption(benchmark::State& state) {
+  if (!PlayerWith(state, kFullStory)) return;
+  for (auto _ : state) {
+    const std::int32_t before = CurrentEvent;
+    state.SetIterationTime(SecondsOf([] { Press(Form2->Button1.Widget()); }));
+    if (Failed(state)) return;
+    if (CurrentEvent == before) return state.SkipWithError("the option did not move");
+  }
+  ClosePlayer();
+}
+
+void PlayerRestart(benchmark::State& state) {
+  if (!PlayerWith(state, Events(state))) return;
+  for (auto _ : state) {
+    Press(Form2->Button1.Widget());
+    state.SetIterationTime(SecondsOf([] { Press(Form2->Button14.Widget()); }));
+    if (Failed(state)) return;
+    if (CurrentEvent != 1) return state.SkipWithError("restart did not go back to event 1");
+  }
+  ClosePlayer();
+}
+
+void PlayerClose(benchmark::State& state) {
+  if (!EditorWith(state, Events(state))) return;
+  for (auto _ : state) {
+    Open(GameOf(Events(state)), kGameType);
+    if (Failed(state)) return;
+    state.SetIterationTime(SecondsOf(ClosePlayer));
+    if (!Form1->Visible()) return state.SkipWithError("closing the player did not bring back the editor");
+  }
+}
+
+// ---- the files and the whole-story operations ----
+
+void ReadProject(benchmark::State& state) {
+  StoryWith(Events(state));
+  for (auto _ : state) state.SetIterationTime(SecondsOf([&] { ReadProjectFile(ProjectOf(Events(state))); }));
+}
+
+void ReadGame(benchmark::State& state) {
+  StoryWith(Events(state));
+  for (auto _ : state) state.SetIterationTime(SecondsOf([&] { ReadGameFile(GameOf(Events(state))); }));
+}
+
+void WriteProject(benchmark::State& state) {
+  StoryWith(Events(state));
+  for (auto _ : state) {
+    state.SetIterationTime(SecondsOf([] { WriteProjectFile(SavedProject(), "Benchmark", "Talevorn", false); }));
+  }
+}
+
+void WriteGame(benchmark::State& state) {
+  StoryWith(Events(state));
+  for (auto _ : state) {
+    state.SetIterationTime(SecondsOf([] { WriteGameFile(SavedGame(), "Benchmark", "Talevorn", false); }));
+  }
+}
+
+template <void (*Operation)()>
+void WholeStory(benchmark::State& state) {
+  StoryWith(Events(state));
+  StashStory();
+  for (auto _ : state) state.SetIterationTime(SecondsOf(Operation));
+}
+
+void LastUsed(benchmark::State& state) {
+  StoryWith(Events(state));
+  for (auto _ : state) {
+    std::int32_t last = 0;
+    state.SetIterationTime(SecondsOf([&] { last = LastUsedEvent(); }));
+    benchmark::DoNotOptimize(last);
+  }
+  if (LastUsedEvent() != Events(state)) state.SkipWithError("LastUsedEvent missed the story's last event");
+}
+
+void Register() {
+  const auto add = [](const char* name, void (*function)(benchmark::State&)) {
+    return benchmark::RegisterBenchmark(name, function)->UseManualTime()->Unit(benchmark::kMillisecond);
+  };
+  const auto bySize = [&](const char* name, void (*function)(benchmark::State&)) {
+    auto* registered = add(name, function);
+    for (const int events : kSizes) registered->Arg(events);
+  };
+  add("editor_move", EditorMove);
+  add("player_option", PlayerOption);
+  bySize("read_project_file", ReadProject);
+  bySize("write_project_file", WriteProject);
+  bySize("read_game_file", ReadGame);
+  bySize("write_game_file", WriteGame);
+  bySize("editor_open_project", EditorOpenProject);
+  bySize("editor_save_project", EditorSaveProject);
+  bySize("editor_open_game", EditorOpenGame);
+  bySize("editor_save_game", EditorSaveGame);
+  bySize("player_close", PlayerClose);
+  bySize("stash_story", WholeStory<StashStory>);
+  bySize("restore_story", WholeStory<RestoreStory>);
+  bySize("clear_story", WholeStory<ClearStory>);
+  bySize("last_used_event", LastUsed);
+  bySize("player_restart", PlayerRestart);
+}
+
+void PrintFigures(const FigureReporter& results) {
+  const std::vector<HotPath> paths = {
+      {"editor_move", "", "editor_move_ms"},
+      {"editor_save_project/10000", "write_project_file/10000", "editor_save_project_ms"},
+      {"editor_save_game/10000", "write_game_file/10000", "editor_save_game_ms"},
+      {"editor_open_project/10000", "read_project_file/10000", "editor_open_project_ms"},
+      {"editor_open_game/10000", "read_game_file/10000", "editor_open_game_ms"},
+      {"player_option", "", "player_option_ms"},
+      {"player_restart/10000", "", "player_restart_ms"},
+      {"player_close/10000", "restore_story/10000", "player_close_ms"},
+  };
+  PrintHotPaths(results, paths, kAimMilliseconds);
+  std::printf("\nGrowth with the story's size: x10 per step is linear, x1 is flat.\n");
+  PrintGrowth(results,
+              {"read_project_file", "write_project_file", "read_game_file", "write_game_file", "editor_open_project",
+               "editor_save_project", "editor_open_game", "editor_save_game", "player_close", "stash_story",
+               "restore_story", "clear_story", "last_used_event", "player_restart"},
+              kSizes);
+}
+
+// Qt's offscreen platform says so on every form shown; nothing else is dropped.
+QtMessageHandler standardHandler = nullptr;
+
+void DropRaiseWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.contains(QLatin1String("does not support raise()"))) return;
+  if (standardHandler != nullptr) {
+    standardHandler(type, context, message);
+  } else {
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+  }
+}
+
+}  // namespace
+}  // namespace talevorn::bench
+
+int main(int argc, char** argv) {
+  using namespace talevorn;
+  // Each operation runs long enough for a steady figure, and the whole run stays short.
+  std::vector<char*> arguments(argv, argv + argc);
+  std::string minTime = "--benchmark_min_time=0.2";
+  const auto setsMinTime = [](const char* a) { return std::string_view(a).starts_with("--benchmark_min_time"); };
+  if (std::none_of(argv, argv + argc, setsMinTime)) arguments.push_back(minTime.data());
+  int count = static_cast<int>(arguments.size());
+  arguments.push_back(nullptr);
+  benchmark::Initialize(&count, arguments.data());
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+  bench::standardHandler = qInstallMessageHandler(bench::DropRaiseWarning);
+  tk::Application application(count, arguments.data());
+  tk::testing::RecordBoxes(true);
+
+  bench::folder = std::filesystem::temp_directory_path() / ("talevorn_window_bench_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(bench::folder);
+  bench::WriteStoryFiles();
+
+  bool failed;
+  {
+    ProgramWindows windows;
+    // Start-up shows the editor, whose first activation empties the story.
+    Form1->Show();
+    QApplication::processEvents();
+    bench::Register();
+    bench::FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    bench::PrintFigures(reporter);
+    failed = reporter.AnyFailed();
+  }
+  benchmark::Shutdown();
+  std::filesystem::remove_all(bench::folder);
+  return failed ? EXIT_FAILURE : EXIT_SUCCESS;
+}

@@ -1,0 +1,34 @@
+# The window benchmark and the whole-process figures (bench/process_figures.sh):
+# they need the windows.
+if(NOT TALEVORN_GUI)
+  return()
+endif()
+
+# The benchmark story made playable, for the player's hot paths.
+add_library(talevorn_playable_story STATIC ${CMAKE_CURRENT_LIST_DIR}/playable_story.cpp)
+target_link_libraries(talevorn_playable_story PUBLIC talevorn_benchmark_story)
+
+add_executable(window_bench ${CMAKE_CURRENT_LIST_DIR}/window_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/figure_report.cpp)
+target_link_libraries(window_bench PRIVATE talevorn_windows talevorn_playable_story benchmark::benchmark
+                                           Qt6::Widgets Qt6::Test)
+
+# The start-up floor: one empty Qt Widgets window.
+add_executable(bare_qt_window ${CMAKE_CURRENT_LIST_DIR}/bare_qt_window.cpp)
+target_link_libraries(bare_qt_window PRIVATE Qt6::Widgets)
+
+# The program itself (its sources, include folders and libraries, as the
+# talevorn target has them) with a hook that ends it once it has started.
+get_target_property(program_dir talevorn SOURCE_DIR)
+get_target_property(program_sources talevorn SOURCES)
+set(probe_sources ${CMAKE_CURRENT_LIST_DIR}/startup_probe.cpp)
+foreach(source IN LISTS program_sources)
+  cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${program_dir})
+  list(APPEND probe_sources ${source})
+endforeach()
+add_executable(startup_probe ${probe_sources})
+target_include_directories(startup_probe PRIVATE $<TARGET_PROPERTY:talevorn,INCLUDE_DIRECTORIES>)
+target_link_libraries(startup_probe PRIVATE $<TARGET_PROPERTY:talevorn,LINK_LIBRARIES> Qt6::Widgets)
+
+add_executable(process_probe ${CMAKE_CURRENT_LIST_DIR}/process_probe.cpp)
+add_executable(story_files_tool ${CMAKE_CURRENT_LIST_DIR}/story_files_tool.cpp)
+target_link_libraries(story_files_tool PRIVATE talevorn_playable_story)
