@@ -2,6 +2,8 @@
 // editor, player and help windows and the toolkit's message loop.
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QObject>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -74,9 +76,19 @@ class StartupTest : public ::testing::Test {
   }
 
   // Runs the program's message loop; `during` acts inside it and ends with a
-  // close request on the editor. Returns the loop's exit code.
+  // close request on the editor. Returns the loop's exit code. A loop that
+  // goes on after that is a failure, ended by a watchdog.
   static int RunWith(const std::function<void()>& during) {
-    QTimer::singleShot(0, during);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+      ADD_FAILURE() << "the program did not end";
+      QCoreApplication::exit(1);
+    });
+    QTimer::singleShot(0, [&] {
+      during();
+      watchdog.start(10000);
+    });
     return tk::Application::Instance().Run();
   }
 
@@ -161,17 +173,21 @@ TEST_F(StartupTest, ClosingTheEditorEndsTheProgramInEveryState) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.state);
     FirstActivationFlag = 0;
-    ProgramWindows windows;
-    const int exitCode = RunWith([&] {
-      EventTexts(1, 0) = "the editor's story";
-      if (c.helpOpen) Click(Form1->Button4);
-      if (c.playing) {
-        OpenTheGame();
-        Click(Form2->Button1);
-        EXPECT_EQ(CurrentEvent, 2);
-      }
-      c.close();
-    });
+    int exitCode = -1;
+    {
+      ProgramWindows windows;
+      exitCode = RunWith([&] {
+        EventTexts(1, 0) = "the editor's story";
+        if (c.helpOpen) Click(Form1->Button4);
+        if (c.playing) {
+          OpenTheGame();
+          Click(Form2->Button1);
+          EXPECT_EQ(CurrentEvent, 2);
+        }
+        c.close();
+      });
+    }
+    // The loop has ended and the windows are gone; neither ran the player's close.
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(tk::testing::TakeShownBoxes().empty()) << "nothing is asked";
     if (c.playing) {
