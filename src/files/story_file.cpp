@@ -385,6 +385,9 @@ void OpenForReading(const std::string& path) {
   struct stat st {};
   if (::fstat(StoryFile.fd, &st) != 0) Abandon(errno);
   if (S_ISDIR(st.st_mode)) Abandon(EISDIR);
+  // A device such as /dev/zero never ends, and a read would wait on it for
+  // ever: only a regular file is read.
+  if (!S_ISREG(st.st_mode)) Abandon(EACCES);
   Lock(StoryFile.fd, LOCK_SH);
   AllocateChunk();
   StoryFile.mode = Mode::Reading;

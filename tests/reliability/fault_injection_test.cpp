@@ -108,6 +108,7 @@ const Fault kOpenFaults[] = {
     {"MissingFile", Place::NewFile, Kind::Nothing, "File not found."},
     {"UnreadableFile", Place::ExistingFile, Kind::Unreadable, "File access denied."},
     {"Directory", Place::Directory, Kind::Nothing, "File access denied."},
+    {"FullDevice", Place::FullDevice, Kind::Nothing, "File access denied."},
     {"DescriptorsUsedUp", Place::ExistingFile, Kind::NoDescriptors, "Too many open files."},
     {"LockedByAnotherProcess", Place::ExistingFile, Kind::LockedElsewhere, IoError(EWOULDBLOCK)},
     // Conditions that must not stand in the way of reading.
