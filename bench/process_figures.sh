@@ -4,10 +4,15 @@
 # Qt's offscreen platform:
 #   start-up: process start to the editor shown and its first activation done;
 #   memory:   peak resident memory with the full 10000-event story opened.
-# Usage: bench/process_figures.sh BUILD_DIR   (TALEVORN_BENCH_RUNS=N runs)
+# Usage: bench/process_figures.sh BUILD_DIR, or BUILD_DIR/bench/process_figures
+# (the copy the build makes beside the programs); TALEVORN_BENCH_RUNS=N runs.
 set -euo pipefail
 
-bench="${1:?usage: $0 BUILD_DIR}/bench"
+if (($# > 0)); then
+  bench="$1/bench"
+else
+  bench="$(cd "$(dirname "$0")" && pwd)"
+fi
 for program in process_probe bare_qt_window startup_probe story_files_tool; do
   if [ ! -x "$bench/$program" ]; then
     echo "process figures: $bench/$program is not built (no windows in this build); skipped"

@@ -1,7 +1,8 @@
 // Starts one program, as a shell would, and reports how long it took to
 // print its ready line, how long until it ended, and its peak resident
 // memory: "READY_MS EXIT_MS PEAK_KB". What the program writes to its error
-// output is shown only when it fails or never reports ready.
+// output is shown only when it fails, never reports ready, or is still
+// running after a minute, when it is stopped.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -9,6 +10,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <signal.h>
 
 #include <cerrno>
 #include <chrono>
@@ -22,6 +25,8 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr auto kTimeLimit = std::chrono::seconds(60);
 
 double MillisecondsSince(Clock::time_point start, Clock::time_point end) {
   return std::chrono::duration<double, std::milli>(end - start).count();
@@ -63,11 +68,19 @@ int main(int argc, char** argv) {
   bool isReady = false;
   pollfd streams[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
   int open = 2;
+  bool stopped = false;
   while (open > 0) {
-    if (::poll(streams, 2, -1) < 0) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(start + kTimeLimit - Clock::now()).count();
+    const int polled = left > 0 ? ::poll(streams, 2, static_cast<int>(left)) : 0;
+    if (polled < 0) {
       if (errno == EINTR) continue;
       std::perror("poll");
       return EXIT_FAILURE;
+    }
+    if (polled == 0) {
+      ::kill(pid, SIGKILL);
+      stopped = true;
+      break;
     }
     for (pollfd& stream : streams) {
       if (stream.fd < 0 || stream.revents == 0) continue;
@@ -94,10 +107,11 @@ int main(int argc, char** argv) {
   while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
   }
   const Clock::time_point end = Clock::now();
-  const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  const bool clean = !stopped && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   if (!clean || !isReady) {
     std::fputs(errors.c_str(), stderr);
-    std::fprintf(stderr, "%s %s\n", argv[1], clean ? "never reported ready" : "did not end cleanly");
+    const char* what = stopped ? "was stopped after a minute" : !clean ? "did not end cleanly" : "never reported ready";
+    std::fprintf(stderr, "%s %s\n", argv[1], what);
     return EXIT_FAILURE;
   }
   // ru_maxrss is in kilobytes on Linux.

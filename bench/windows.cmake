@@ -32,3 +32,5 @@ target_link_libraries(startup_probe PRIVATE $<TARGET_PROPERTY:talevorn,LINK_LIBR
 add_executable(process_probe ${CMAKE_CURRENT_LIST_DIR}/process_probe.cpp)
 add_executable(story_files_tool ${CMAKE_CURRENT_LIST_DIR}/story_files_tool.cpp)
 target_link_libraries(story_files_tool PRIVATE talevorn_playable_story)
+# Beside the programs it starts, so that bench/run.sh finds it as it finds them.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/process_figures.sh ${CMAKE_CURRENT_BINARY_DIR}/process_figures COPYONLY)

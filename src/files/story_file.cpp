@@ -11,7 +11,6 @@
 #include <climits>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 
 #include "files/file_error.h"
@@ -191,40 +190,55 @@ int HexDigit(char c) {
   return -1;
 }
 
+// The number parsers answer whether the characters hold a number and store
+// it through an argument: a returned std::optional would go back through
+// memory in parts, and reading it whole stalls the processor on every line.
+
 // One or more hexadecimal digits of at most 32 bits, taken as two's complement.
-std::optional<std::int32_t> HexValue(std::string_view digits) {
-  if (digits.empty()) return std::nullopt;
+bool HexValue(std::string_view digits, std::int32_t& number) {
+  if (digits.empty()) return false;
   std::uint64_t value = 0;
   for (const char c : digits) {
     const int digit = HexDigit(c);
-    if (digit < 0) return std::nullopt;
+    if (digit < 0) return false;
     value = value * 16 + static_cast<std::uint64_t>(digit);
-    if (value > 0xFFFFFFFFu) return std::nullopt;
+    if (value > 0xFFFFFFFFu) return false;
   }
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+  number = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+  return true;
+}
+
+constexpr std::uint64_t MagnitudeLimit(bool negative) {
+  return negative ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
+}
+
+std::int32_t Signed(std::uint64_t magnitude, bool negative) {
+  const auto value = static_cast<std::int64_t>(magnitude);
+  return static_cast<std::int32_t>(negative ? -value : value);
 }
 
 // An optional sign and one or more decimal digits, within 32 bits.
-std::optional<std::int32_t> DecimalValue(std::string_view chars) {
+bool DecimalValue(std::string_view chars, std::int32_t& number) {
   const bool negative = chars.starts_with('-');
   if (negative || chars.starts_with('+')) chars.remove_prefix(1);
-  if (chars.empty()) return std::nullopt;
-  const std::uint64_t limit = negative ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
+  if (chars.empty()) return false;
   std::uint64_t value = 0;
   for (const char c : chars) {
-    if (c < '0' || c > '9') return std::nullopt;
+    if (c < '0' || c > '9') return false;
     value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    if (value > limit) return std::nullopt;
+    if (value > MagnitudeLimit(negative)) return false;
   }
-  const auto signedValue = static_cast<std::int64_t>(value);
-  return static_cast<std::int32_t>(negative ? -signedValue : signedValue);
+  number = Signed(value, negative);
+  return true;
 }
 
 // "12", "+12", "-12"; or "$1F", "x1F", "X1F", "0x1F", "0X1F".
-std::optional<std::int32_t> NumberValue(std::string_view chars) {
-  if (chars.starts_with('$') || chars.starts_with('x') || chars.starts_with('X')) return HexValue(chars.substr(1));
-  if (chars.starts_with("0x") || chars.starts_with("0X")) return HexValue(chars.substr(2));
-  return DecimalValue(chars);
+bool NumberValue(std::string_view chars, std::int32_t& number) {
+  if (chars.starts_with('$') || chars.starts_with('x') || chars.starts_with('X')) {
+    return HexValue(chars.substr(1), number);
+  }
+  if (chars.starts_with("0x") || chars.starts_with("0X")) return HexValue(chars.substr(2), number);
+  return DecimalValue(chars, number);
 }
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= kHighestBlank; }
@@ -257,7 +271,7 @@ int EightByteDigits(const char* p, std::uint64_t& value) {
 // The common case read straight from the piece in memory: blanks, then up to
 // ten decimal digits, with or without "-", and the byte after them. Anything
 // else leaves the position after the blanks for the general reading.
-std::optional<std::int32_t> PlainNumberInPiece() {
+bool NumberInPiece(std::int32_t& number) {
   constexpr std::ptrdiff_t kMaxPlainDigits = 10;
   const char* chunk = StoryFile.chunk.get();
   const char* p = chunk + StoryFile.pos;
@@ -280,11 +294,10 @@ std::optional<std::int32_t> PlainNumberInPiece() {
       ++p;
     }
   }
-  const std::uint64_t limit = negative ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
-  if (p == digits || p == end || !IsBlank(*p) || value > limit) return std::nullopt;
+  if (p == digits || p == end || !IsBlank(*p) || value > MagnitudeLimit(negative)) return false;
   StoryFile.pos = static_cast<std::size_t>(p - chunk);
-  const auto signedValue = static_cast<std::int64_t>(value);
-  return static_cast<std::int32_t>(negative ? -signedValue : signedValue);
+  number = Signed(value, negative);
+  return true;
 }
 
 // ---- writing ----
@@ -486,26 +499,25 @@ std::string ReadTextLine() {
 
 std::int32_t ReadNumberLine() {
   RequireMode(Mode::Reading);
-  std::optional<std::int32_t> number = PlainNumberInPiece();
-  if (!number) {
+  std::int32_t number = 0;
+  if (!NumberInPiece(number)) {
     // Any other form, or blanks and digits that run on into the next piece.
     int c;
     while ((c = Peek()) >= 0 && c <= kHighestBlank) ++StoryFile.pos;
     if (c < 0) return 0;
-    char bytes[kMaxNumberChars];
+    char chars[kMaxNumberChars];
     std::size_t length = 0;
     while (length < kMaxNumberChars && (c = Peek()) > kHighestBlank) {
-      bytes[length++] = static_cast<char>(c);
+      chars[length++] = static_cast<char>(c);
       ++StoryFile.pos;
     }
-    number = NumberValue(std::string_view(bytes, length));
-  }
-  if (!number) {
-    Discard();
-    throw FileError(kInvalidNumericInput);
+    if (!NumberValue(std::string_view(chars, length), number)) {
+      Discard();
+      throw FileError(kInvalidNumericInput);
+    }
   }
   SkipToNextLine();
-  return *number;
+  return number;
 }
 
 void CloseStoryFile() {

@@ -144,6 +144,14 @@ TEST_F(FileFailures, PermissionBitsDenyAccess) {
 
 // Leaves no descriptor free: the lowest free one is at the limit.
 std::string NoFreeDescriptor() {
+  // A sanitizer checking a type for the first time needs a descriptor of its
+  // own; a failure thrown and caught beforehand spares it that.
+  try {
+    throw FileError(kTooManyOpenFiles);
+  } catch (const std::exception& e) {
+    [[maybe_unused]] const std::string message = e.what();
+    [[maybe_unused]] const int code = dynamic_cast<const FileError&>(e).code();
+  }
   const int lowest = ::dup(0);
   if (lowest < 0) return "cannot find the lowest free descriptor";
   ::close(lowest);
