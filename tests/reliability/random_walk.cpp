@@ -1,16 +1,13 @@
 #include "random_walk.h"
 
-#include <QAbstractButton>
 #include <QString>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "editor/event_page_fields.h"
 #include "files/game_file.h"
@@ -93,7 +90,9 @@ bool IsConversionMessage(const std::string& text) {
 
 std::string Shown(const std::vector<ShownBox>& boxes) {
   std::string listing;
-  for (const ShownBox& box : boxes) listing += "[" + tk::Utf8(box.text) + "] ";
+  for (const ShownBox& box : boxes) {
+    listing += (box.kind == ShownBox::Kind::Error ? "[error: " : "[message: ") + tk::Utf8(box.text) + "] ";
+  }
   return listing;
 }
 
@@ -132,6 +131,8 @@ RandomWalk::RandomWalk(std::uint64_t seed, const fs::path& folder) : rng_(seed),
   ClearStory();
   WriteBytes(folder_ / "broken.prj", "1\r\nTekst\r\nOpcja\r\ns\xb3owo\r\n");
   WriteBytes(folder_ / "too_many.prj", "10001\r\n");
+  refusals_[(folder_ / "broken.prj").string()] = "Invalid numeric input.";
+  refusals_[(folder_ / "too_many.prj").string()] = tk::Ansi("Za dużo zdarzeń w pliku: 10001 (najwyżej 10000)");
   WriteBytes(folder_ / "other_game.sav", "inna\r\n1\r\n1\r\n");
   WriteBytes(folder_ / "las_bad_flags.sav", "las\r\n2\r\n1\r\nx\r\n");
   WriteBytes(folder_ / "las_far.sav", "las\r\n10001\r\n");
@@ -327,6 +328,7 @@ void RandomWalk::CheckSaved(const std::string& path, SavedFile expected, bool ca
                             bool existed) {
   const std::vector<ShownBox>& boxes = BoxesShown();
   if (!cancelled && boxes.empty()) {
+    refusals_.erase(path);
     EXPECT_EQ(ReadBytes(path), expected.bytes) << "a saved file does not hold what was saved: " << path;
     ++counts_["(files saved and compared)"];
     saved_[path] = std::move(expected);
@@ -365,6 +367,11 @@ void RandomWalk::OpenStory() {
   const auto saved = saved_.find(path);
   const bool savedAsThisType =
       saved != saved_.end() && saved->second.kind == (type == 1 ? SavedKind::Project : SavedKind::Game);
+  const auto refusal = refusals_.find(path);
+  if (!cancelled && type == 1 && refusal != refusals_.end()) {
+    EXPECT_EQ(Shown(boxes), Shown({{ShownBox::Kind::Error, {}, refusal->second}})) << "a broken project was not refused";
+    ++counts_["(broken files refused)"];
+  }
   if (cancelled || !boxes.empty()) {
     EXPECT_TRUE(editor.Visible() && !Form2->Visible()) << "a failed or cancelled opening left the editor";
     EXPECT_FALSE(!cancelled && savedAsThisType) << "a file saved as this type did not open: " << Shown(boxes);
@@ -439,6 +446,17 @@ void RandomWalk::LoadState() {
   Click(Form2->Button10);
   const std::vector<ShownBox>& boxes = BoxesShown();
   if (cancelled) return;
+  if (saved_.find(path) == saved_.end()) {
+    // The walk's own broken states, as long as no save has replaced them.
+    const std::string name = fs::path(path).filename().string();
+    const bool badFlags = name == "las_bad_flags.sav" && GameId == "las";
+    if (name == "other_game.sav" || name == "las_far.sav" || name == "las_bad_flags.sav") {
+      const ShownBox expected = badFlags ? ShownBox{ShownBox::Kind::Error, {}, "Invalid numeric input."}
+                                         : ShownBox{ShownBox::Kind::Message, {}, tk::Ansi("Błąd w pliku")};
+      EXPECT_EQ(Shown(boxes), Shown({expected})) << "a saved state that does not fit was not refused: " << name;
+      ++counts_["(broken files refused)"];
+    }
+  }
   if (boxes.empty()) {
     playerScreenStale_ = false;
     const auto saved = saved_.find(path);

@@ -87,6 +87,8 @@ class RandomWalk {
   std::vector<std::string> storyPaths_;
   std::vector<std::string> statePaths_;
   std::map<std::string, SavedFile> saved_;
+  // Broken projects the walk made, and what opening them shows, until a save replaces them.
+  std::map<std::string, std::string> refusals_;
   std::deque<std::string> recent_;
   std::map<std::string, int> counts_;
   // After a failed load of a saved state the player shows the event it
