@@ -11,6 +11,8 @@ build=${1:?usage: bench/run.sh <build-dir>}
 programs=(
   "bench/story_bench --benchmark_color=false"
   "bench/cli_bench"
+  "bench/window_bench"
+  "bench/process_figures"
 )
 
 output=$(mktemp)
