@@ -11,6 +11,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
 
@@ -26,11 +27,18 @@
 namespace talevorn::testing {
 namespace {
 
-// The program's windows in the start-up order, for the whole test run. They
-// are never destroyed, since they must not outlive the application object.
+// The program's windows in the start-up order, for the whole test run. The
+// environment destroys them when the tests end, before the application object.
+class WindowsEnvironment : public ::testing::Environment {
+ public:
+  void TearDown() override { windows.reset(); }
+  std::unique_ptr<ProgramWindows> windows;
+};
+
 void CreateWindows() {
-  static ProgramWindows* const windows = new ProgramWindows;
-  (void)windows;
+  static auto* const environment =
+      static_cast<WindowsEnvironment*>(::testing::AddGlobalTestEnvironment(new WindowsEnvironment));
+  if (!environment->windows) environment->windows = std::make_unique<ProgramWindows>();
 }
 
 std::vector<tk::Edit*> AllEdits(TForm1& form) {
