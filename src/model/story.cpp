@@ -8,11 +8,12 @@ namespace talevorn {
 
 namespace detail {
 
-TextTable eventTexts;
-TextTable backupTexts;
-TextTable shiftedTexts;
-NumberTable eventNumbers;
-NumberTable backupNumbers;
+// Constant-initialized: nothing of them runs or is touched at start-up.
+constinit OnFirstUse<TextTable> eventTexts;
+constinit OnFirstUse<TextTable> backupTexts;
+constinit OnFirstUse<TextTable> shiftedTexts;
+constinit OnFirstUse<NumberTable> eventNumbers;
+constinit OnFirstUse<NumberTable> backupNumbers;
 std::array<std::uint8_t, kEventsStored + 1> visited;
 
 void OutOfRange(const char* table, std::int64_t e, int slot, int field) {
@@ -37,29 +38,35 @@ std::string GameId;
 int FirstActivationFlag = 0;
 
 void ClearStory() {
-  // clear() keeps each text's buffer, so refilling the story allocates little.
-  for (auto& event : eventTexts) {
-    for (auto& text : event) text.clear();
+  // A table not built yet is empty already. clear() keeps each text's
+  // buffer, so refilling the story allocates little.
+  if (eventTexts.Built()) {
+    for (auto& event : *eventTexts) {
+      for (auto& text : event) text.clear();
+    }
   }
-  for (auto& event : eventNumbers) {
-    for (auto& slot : event) slot.fill(0);
+  if (eventNumbers.Built()) {
+    for (auto& event : *eventNumbers) {
+      for (auto& slot : event) slot.fill(0);
+    }
   }
 }
 
 void StashStory() {
-  backupTexts = eventTexts;
-  backupNumbers = eventNumbers;
+  *backupTexts = *eventTexts;
+  *backupNumbers = *eventNumbers;
 }
 
 void RestoreStory() {
-  eventTexts = backupTexts;
-  eventNumbers = backupNumbers;
+  *eventTexts = *backupTexts;
+  *eventNumbers = *backupNumbers;
 }
 
 std::int32_t LastUsedEvent() {
+  if (!eventTexts.Built() && !eventNumbers.Built()) return 0;
   for (std::int32_t e = kEventsStored; e >= 1; --e) {
-    const auto& texts = eventTexts[e - 1];
-    const auto& numbers = eventNumbers[e - 1];
+    const auto& texts = (*eventTexts)[e - 1];
+    const auto& numbers = (*eventNumbers)[e - 1];
     const bool hasText = std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return !t.empty(); });
     const bool hasNumber = std::any_of(numbers.begin(), numbers.end(), [](const auto& slot) {
       return std::any_of(slot.begin(), slot.end(), [](std::int32_t n) { return n > 0; });

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/story_limits.h"
@@ -18,25 +19,44 @@ namespace detail {
 // check the indices. Index 0 of the event dimension holds event 1.
 using TextTable = std::array<std::array<std::string, kSlots>, kEventsStored>;
 using NumberTable = std::array<std::array<std::array<std::int32_t, kFields>, kSlots>, kEventsStored>;
-extern TextTable eventTexts;
-extern TextTable backupTexts;
-extern TextTable shiftedTexts;
-extern NumberTable eventNumbers;
-extern NumberTable backupNumbers;
+
+// A table's storage is static and full-sized from the start, but its
+// elements are built at its first use. Until then it holds only empty texts
+// and zeros, as every table does at start-up, and building 90000 empty
+// texts (and touching their pages) would be a good part of start-up.
+template <typename Table>
+class OnFirstUse {
+ public:
+  Table& operator*() {
+    if (!table_) table_.emplace();
+    return *table_;
+  }
+  bool Built() const { return table_.has_value(); }
+
+ private:
+  std::optional<Table> table_;
+};
+
+extern OnFirstUse<TextTable> eventTexts;
+extern OnFirstUse<TextTable> backupTexts;
+extern OnFirstUse<TextTable> shiftedTexts;
+extern OnFirstUse<NumberTable> eventNumbers;
+extern OnFirstUse<NumberTable> backupNumbers;
 extern std::array<std::uint8_t, kEventsStored + 1> visited;
 
 [[noreturn]] void OutOfRange(const char* table, std::int64_t e, int slot, int field);
 
-inline std::string& TextAt(TextTable& table, const char* name, std::int32_t e, int slot) {
+inline std::string& TextAt(OnFirstUse<TextTable>& table, const char* name, std::int32_t e, int slot) {
   if (!IsStoredEvent(e) || slot < 0 || slot >= kSlots) OutOfRange(name, e, slot, 0);
-  return table[e - 1][slot];
+  return (*table)[e - 1][slot];
 }
 
-inline std::int32_t& NumberAt(NumberTable& table, const char* name, std::int32_t e, int slot, int field) {
+inline std::int32_t& NumberAt(OnFirstUse<NumberTable>& table, const char* name, std::int32_t e, int slot,
+                              int field) {
   if (!IsStoredEvent(e) || slot < 0 || slot >= kSlots || field < 1 || field > kFields) {
     OutOfRange(name, e, slot, field);
   }
-  return table[e - 1][slot][field - 1];
+  return (*table)[e - 1][slot][field - 1];
 }
 }  // namespace detail
 
