@@ -131,18 +131,25 @@ RandomWalk::RandomWalk(std::uint64_t seed, const fs::path& folder) : rng_(seed),
   ClearStory();
   WriteBytes(folder_ / "broken.prj", "1\r\nTekst\r\nOpcja\r\ns\xb3owo\r\n");
   WriteBytes(folder_ / "too_many.prj", "10001\r\n");
-  refusals_[(folder_ / "broken.prj").string()] = "Invalid numeric input.";
-  refusals_[(folder_ / "too_many.prj").string()] = tk::Ansi("Za dużo zdarzeń w pliku: 10001 (najwyżej 10000)");
   WriteBytes(folder_ / "other_game.sav", "inna\r\n1\r\n1\r\n");
   WriteBytes(folder_ / "las_bad_flags.sav", "las\r\n2\r\n1\r\nx\r\n");
   WriteBytes(folder_ / "las_far.sav", "las\r\n10001\r\n");
-  for (const char* name : {"a.prj", "b.gra", "las.gra", "las.prj", "broken.prj", "too_many.prj", "bez_rozszerzenia",
-                           "missing/x.prj", "nothing.prj"}) {
-    storyPaths_.push_back((folder_ / name).string());
+  const auto in = [this](const char* name) { return (folder_ / name).string(); };
+  refusals_[{in("broken.prj"), 1}] = "Invalid numeric input.";
+  refusals_[{in("broken.prj"), 2}] = "Invalid numeric input.";
+  refusals_[{in("too_many.prj"), 1}] = tk::Ansi("Za dużo zdarzeń w pliku: 10001 (najwyżej 10000)");
+  refusals_[{in("nothing.prj"), 1}] = "File not found.";
+  refusals_[{in("nothing.prj"), 2}] = "File not found.";
+  // Saves go to the first ones; the broken and missing files stay as they are.
+  for (const char* name : {"a.prj", "b.gra", "las.gra", "las.prj", "bez_rozszerzenia", "missing/x.prj"}) {
+    storySaves_.push_back(in(name));
   }
-  for (const char* name : {"c.sav", "d.sav", "other_game.sav", "las_bad_flags.sav", "las_far.sav", "missing/s.sav",
-                           "nothing.sav"}) {
-    statePaths_.push_back((folder_ / name).string());
+  storyOpens_ = storySaves_;
+  for (const char* name : {"broken.prj", "too_many.prj", "nothing.prj"}) storyOpens_.push_back(in(name));
+  for (const char* name : {"c.sav", "d.sav", "missing/s.sav"}) stateSaves_.push_back(in(name));
+  stateOpens_ = stateSaves_;
+  for (const char* name : {"other_game.sav", "las_bad_flags.sav", "las_far.sav", "nothing.sav"}) {
+    stateOpens_.push_back(in(name));
   }
   Click(Form1->Button1);
   TakeBoxes();
@@ -304,7 +311,7 @@ void RandomWalk::PressEnterElsewhere() {
 
 void RandomWalk::SaveStory() {
   TForm1& editor = *Form1;
-  const std::string& path = Pick(storyPaths_);
+  const std::string& path = Pick(storySaves_);
   const int type = Between(1, 2);
   const bool cancelled = Chance(0.1);
   recent_.back() += " " + fs::path(path).filename().string() + " type " + std::to_string(type) +
@@ -328,7 +335,6 @@ void RandomWalk::CheckSaved(const std::string& path, SavedFile expected, bool ca
                             bool existed) {
   const std::vector<ShownBox>& boxes = BoxesShown();
   if (!cancelled && boxes.empty()) {
-    refusals_.erase(path);
     EXPECT_EQ(ReadBytes(path), expected.bytes) << "a saved file does not hold what was saved: " << path;
     ++counts_["(files saved and compared)"];
     saved_[path] = std::move(expected);
@@ -352,8 +358,11 @@ void RandomWalk::CheckNoLeftovers() {
 
 void RandomWalk::OpenStory() {
   TForm1& editor = *Form1;
-  const std::string& path = Pick(storyPaths_);
-  const int type = Between(1, 2);
+  const std::string& path = Pick(storyOpens_);
+  // Mostly the type a file was saved as, so that games get played; else either.
+  const auto known = saved_.find(path);
+  const int type = known != saved_.end() && Chance(0.75) ? (known->second.kind == SavedKind::Project ? 1 : 2)
+                                                        : Between(1, 2);
   const bool cancelled = Chance(0.1);
   recent_.back() += " " + fs::path(path).filename().string() + " type " + std::to_string(type) +
                     (cancelled ? " cancelled" : "");
@@ -364,11 +373,11 @@ void RandomWalk::OpenStory() {
   }
   Click(editor.Button2);
   const std::vector<ShownBox>& boxes = BoxesShown();
-  const auto saved = saved_.find(path);
+  const auto saved = known;
   const bool savedAsThisType =
       saved != saved_.end() && saved->second.kind == (type == 1 ? SavedKind::Project : SavedKind::Game);
-  const auto refusal = refusals_.find(path);
-  if (!cancelled && type == 1 && refusal != refusals_.end()) {
+  const auto refusal = refusals_.find({path, type});
+  if (!cancelled && refusal != refusals_.end()) {
     EXPECT_EQ(Shown(boxes), Shown({{ShownBox::Kind::Error, {}, refusal->second}})) << "a broken project was not refused";
     ++counts_["(broken files refused)"];
   }
@@ -419,7 +428,7 @@ void RandomWalk::ChooseOption() {
 }
 
 void RandomWalk::SaveState() {
-  const std::string& path = Pick(statePaths_);
+  const std::string& path = Pick(stateSaves_);
   const bool cancelled = Chance(0.1);
   recent_.back() += " " + fs::path(path).filename().string() + (cancelled ? " cancelled" : "");
   const bool existed = fs::exists(path);
@@ -434,7 +443,7 @@ void RandomWalk::SaveState() {
 }
 
 void RandomWalk::LoadState() {
-  const std::string& path = Pick(statePaths_);
+  const std::string& path = Pick(stateOpens_);
   const bool cancelled = Chance(0.1);
   recent_.back() += " " + fs::path(path).filename().string() + (cancelled ? " cancelled" : "");
   const std::int32_t shown = CurrentEvent;
@@ -446,16 +455,18 @@ void RandomWalk::LoadState() {
   Click(Form2->Button10);
   const std::vector<ShownBox>& boxes = BoxesShown();
   if (cancelled) return;
-  if (saved_.find(path) == saved_.end()) {
-    // The walk's own broken states, as long as no save has replaced them.
-    const std::string name = fs::path(path).filename().string();
-    const bool badFlags = name == "las_bad_flags.sav" && GameId == "las";
-    if (name == "other_game.sav" || name == "las_far.sav" || name == "las_bad_flags.sav") {
-      const ShownBox expected = badFlags ? ShownBox{ShownBox::Kind::Error, {}, "Invalid numeric input."}
-                                         : ShownBox{ShownBox::Kind::Message, {}, tk::Ansi("Błąd w pliku")};
-      EXPECT_EQ(Shown(boxes), Shown({expected})) << "a saved state that does not fit was not refused: " << name;
-      ++counts_["(broken files refused)"];
+  // The walk's own broken states.
+  const std::string name = fs::path(path).filename().string();
+  if (name == "other_game.sav" || name == "las_far.sav" || name == "las_bad_flags.sav" || name == "nothing.sav") {
+    std::vector<ShownBox> expected = {{ShownBox::Kind::Message, {}, tk::Ansi("Błąd w pliku")}};
+    if (name == "nothing.sav") expected = {{ShownBox::Kind::Error, {}, "File not found."}};
+    // Its second flag is no number; a game "las" of one event does not read that far.
+    if (name == "las_bad_flags.sav" && GameId == "las") {
+      expected.clear();
+      if (EventCount >= 2) expected = {{ShownBox::Kind::Error, {}, "Invalid numeric input."}};
     }
+    EXPECT_EQ(Shown(boxes), Shown(expected)) << "a saved state that does not fit was not refused: " << name;
+    ++counts_["(broken files refused)"];
   }
   if (boxes.empty()) {
     playerScreenStale_ = false;

@@ -11,6 +11,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "saved_files.h"
@@ -84,11 +85,11 @@ class RandomWalk {
 
   std::mt19937_64 rng_;
   std::filesystem::path folder_;
-  std::vector<std::string> storyPaths_;
-  std::vector<std::string> statePaths_;
+  std::vector<std::string> storySaves_, storyOpens_;
+  std::vector<std::string> stateSaves_, stateOpens_;
   std::map<std::string, SavedFile> saved_;
-  // Broken projects the walk made, and what opening them shows, until a save replaces them.
-  std::map<std::string, std::string> refusals_;
+  // What opening the walk's broken and missing stories shows, by path and file type.
+  std::map<std::pair<std::string, int>, std::string> refusals_;
   std::deque<std::string> recent_;
   std::map<std::string, int> counts_;
   // After a failed load of a saved state the player shows the event it

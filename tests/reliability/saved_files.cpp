@@ -75,8 +75,10 @@ std::string DifferenceAfterOpening(const SavedFile& file, const std::string& pat
     // Only a state of this very game, with as many events, comes back whole.
     if (file.gameId != GameId || file.count != EventCount) return {};
     if (CurrentEvent != file.event) return "CurrentEvent is not the saved event";
+    // Showing the loaded event marks it as happened.
     for (std::int32_t e = 1; e <= EventCount; ++e) {
-      if (Visited(e) != file.visited[Index(e)]) return "Visited(" + std::to_string(e) + ") is not as saved";
+      const std::uint8_t expected = e == file.event ? 1 : file.visited[Index(e)];
+      if (Visited(e) != expected) return "Visited(" + std::to_string(e) + ") is not as saved";
     }
     return {};
   }

@@ -37,8 +37,8 @@ SavedFile StateAsSaved();
 
 // Whether memory holds what opening the file must give: for a project or a
 // game the tables, EventCount, title, author and flag (and for a game its
-// GameId); for a state CurrentEvent and the flags. Empty when it does, else
-// what differs.
+// GameId); for a state of this game CurrentEvent and the flags, the event
+// shown marked as happened. Empty when it does, else what differs.
 std::string DifferenceAfterOpening(const SavedFile& file, const std::string& path);
 
 }  // namespace talevorn::testing
