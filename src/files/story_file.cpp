@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -14,6 +13,8 @@
 #include <stdexcept>
 
 #include "files/file_error.h"
+#include "files/number_chars.h"
+#include "files/os_failure.h"
 
 namespace talevorn {
 namespace {
@@ -52,35 +53,6 @@ struct Handle {
 
 Handle StoryFile;
 
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-bool IsFolder(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-[[noreturn]] void Fail(int err, const std::string& path) {
-  switch (err) {
-    case ENOENT: throw FileError(IsFolder(FolderOf(path)) ? kFileNotFound : kInvalidFilename);
-    case ENOTDIR: throw FileError(kInvalidFilename);
-    case EMFILE:
-    case ENFILE: throw FileError(kTooManyOpenFiles);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR: throw FileError(kFileAccessDenied);
-    default:
-      // The system's own code and the generic message, even where the code
-      // equals one of those above (EIO is 5).
-      throw FileError(err, "I/O error " + std::to_string(err));
-  }
-}
-
 void CloseFd(int& fd) {
   if (fd >= 0) ::close(fd);
   fd = -1;
@@ -101,7 +73,7 @@ void Discard() noexcept {
 [[noreturn]] void Abandon(int err) {
   const std::string path = StoryFile.path;
   Discard();
-  Fail(err, path);
+  ThrowOsFailure(err, path);
 }
 
 void RequireMode(Mode mode) {
@@ -183,90 +155,7 @@ void SkipToNextLine() {
   if (ended) SkipLfAfterCr();
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// The number parsers answer whether the characters hold a number and store
-// it through an argument: a returned std::optional would go back through
-// memory in parts, and reading it whole stalls the processor on every line.
-
-// One or more hexadecimal digits of at most 32 bits, taken as two's complement.
-bool HexValue(std::string_view digits, std::int32_t& number) {
-  if (digits.empty()) return false;
-  std::uint64_t value = 0;
-  for (const char c : digits) {
-    const int digit = HexDigit(c);
-    if (digit < 0) return false;
-    value = value * 16 + static_cast<std::uint64_t>(digit);
-    if (value > 0xFFFFFFFFu) return false;
-  }
-  number = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
-  return true;
-}
-
-constexpr std::uint64_t MagnitudeLimit(bool negative) {
-  return negative ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
-}
-
-std::int32_t Signed(std::uint64_t magnitude, bool negative) {
-  const auto value = static_cast<std::int64_t>(magnitude);
-  return static_cast<std::int32_t>(negative ? -value : value);
-}
-
-// An optional sign and one or more decimal digits, within 32 bits.
-bool DecimalValue(std::string_view chars, std::int32_t& number) {
-  const bool negative = chars.starts_with('-');
-  if (negative || chars.starts_with('+')) chars.remove_prefix(1);
-  if (chars.empty()) return false;
-  std::uint64_t value = 0;
-  for (const char c : chars) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    if (value > MagnitudeLimit(negative)) return false;
-  }
-  number = Signed(value, negative);
-  return true;
-}
-
-// "12", "+12", "-12"; or "$1F", "x1F", "X1F", "0x1F", "0X1F".
-bool NumberValue(std::string_view chars, std::int32_t& number) {
-  if (chars.starts_with('$') || chars.starts_with('x') || chars.starts_with('X')) {
-    return HexValue(chars.substr(1), number);
-  }
-  if (chars.starts_with("0x") || chars.starts_with("0X")) return HexValue(chars.substr(2), number);
-  return DecimalValue(chars, number);
-}
-
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= kHighestBlank; }
-
-// The leading decimal digits of the eight bytes at p, when fewer than eight:
-// their count (0..7) and value. Eight digits or more give 8 and no value.
-// Eight bytes are looked at together, without a branch per digit.
-int EightByteDigits(const char* p, std::uint64_t& value) {
-  constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0u;
-  constexpr std::uint64_t kDigitNibbles = 0x3030303030303030u;
-  std::uint64_t word;
-  std::memcpy(&word, p, sizeof word);
-  // A byte is a digit when its high nibble is 3, and still 3 after adding 6.
-  // The carry of a non-digit's + 6 only reaches the bytes after it.
-  const std::uint64_t notDigit = ((word & kHighNibbles) ^ kDigitNibbles) |
-                                 (((word + 0x0606060606060606u) & kHighNibbles) ^ kDigitNibbles);
-  if (notDigit == 0) return 8;
-  const int count = std::countr_zero(notDigit) / 8;
-  if (count == 0) return 0;
-  // The digits' values, moved up so that the unused bytes become leading zeros;
-  // the borrows of the bytes after the digits are moved out.
-  std::uint64_t digits = (word - kDigitNibbles) << (8 * (8 - count));
-  digits = digits * 10 + (digits >> 8);
-  value = (((digits & 0x000000FF000000FFu) * (100 + (1000000ull << 32))) +
-           (((digits >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32)))) >>
-          32;
-  return count;
-}
 
 // The common case read straight from the piece in memory: blanks, then up to
 // ten decimal digits, with or without "-", and the byte after them. Anything
@@ -282,10 +171,7 @@ bool NumberInPiece(std::int32_t& number) {
   if (negative) ++p;
   const char* digits = p;
   std::uint64_t value = 0;
-  int count = 8;
-  if constexpr (std::endian::native == std::endian::little) {
-    if (end - p >= 8) count = EightByteDigits(p, value);
-  }
+  const int count = end - p >= 8 ? EightByteDigits(p, value) : 8;
   if (count < 8) {
     p += count;
   } else {
@@ -497,9 +383,30 @@ std::string ReadTextLine() {
   return text;
 }
 
+// The line as the writer leaves it, well inside the piece in memory: up to
+// seven digits, with or without "-", right at the position and then CR LF.
+// Every line of a file this program wrote takes this way, with one look at
+// the position and one move of it.
+bool WrittenNumberLine(std::int32_t& number) {
+  constexpr std::size_t kLookAhead = 16;  // sign, eight bytes of digits, CR LF
+  if (StoryFile.size - StoryFile.pos < kLookAhead) return false;
+  const char* chunk = StoryFile.chunk.get();
+  const char* p = chunk + StoryFile.pos;
+  const bool negative = *p == '-';
+  const char* digits = p + (negative ? 1 : 0);
+  std::uint64_t value = 0;
+  const int count = EightByteDigits(digits, value);
+  const char* after = digits + count;
+  if (count == 0 || count == 8 || after[0] != kCr || after[1] != kLf) return false;
+  StoryFile.pos = static_cast<std::size_t>(after + 2 - chunk);
+  number = Signed(value, negative);
+  return true;
+}
+
 std::int32_t ReadNumberLine() {
   RequireMode(Mode::Reading);
   std::int32_t number = 0;
+  if (WrittenNumberLine(number)) return number;
   if (!NumberInPiece(number)) {
     // Any other form, or blanks and digits that run on into the next piece.
     int c;
