@@ -90,41 +90,83 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"EndOfDataStaysReached", "", {N(0), T(""), N(0), T(""), N(0), T("")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, LineReading,
-    ::testing::Values(
-        ReadCase{"Zero", "0\r\n", {N(0)}},
-        ReadCase{"Lowest", "-2147483648\r\n", {N(INT_MIN)}},
-        ReadCase{"Highest", "2147483647\r\n", {N(INT_MAX)}},
-        ReadCase{"AboveHighest", "2147483648\r\n", {Invalid()}},
-        ReadCase{"BelowLowest", "-2147483649\r\n", {Invalid()}},
-        ReadCase{"PlusSign", "+15\r\n", {N(15)}},
-        ReadCase{"LeadingZeros", "-007\r\n", {N(-7)}},
-        ReadCase{"BlanksAndWordsAround", "  \t7 and words\r\n8\r\n", {N(7), N(8)}},
-        ReadCase{"LettersAfterDigits", "12ab\r\n", {Invalid()}},
-        ReadCase{"MinusOnly", "-\r\n", {Invalid()}},
-        ReadCase{"PlusOnly", "+\r\n", {Invalid()}},
-        ReadCase{"TwoSigns", "+-5\r\n", {Invalid()}},
-        ReadCase{"ByteAbove7F", "5\xa0\r\n", {Invalid()}},
-        ReadCase{"Dollar", "$1F\r\n", {N(31)}},
-        ReadCase{"MinusDollar", "-$1F\r\n", {Invalid()}},
-        ReadCase{"PlusDollar", "+$1F\r\n", {Invalid()}},
-        ReadCase{"HexPrefixes", "x1f\r\nX1F\r\n0x1F\r\n0XfF\r\n", {N(31), N(31), N(31), N(255)}},
-        ReadCase{"HexTakenAsTwosComplement", "$FFFFFFFF\r\n$80000000\r\n", {N(-1), N(INT_MIN)}},
-        ReadCase{"HexLeadingZerosBeyondEightDigits", "$000000001F\r\n", {N(31)}},
-        ReadCase{"HexWiderThan32Bits", "$100000000\r\n", {Invalid()}},
-        ReadCase{"HexPrefixWithoutDigits", "0x\r\n", {Invalid()}},
-        ReadCase{"DollarWithoutDigits", "$\r\n", {Invalid()}},
-        ReadCase{"HexWithANonDigit", "$1G\r\n", {Invalid()}},
-        ReadCase{"HexWithASign", "0x-1\r\n", {Invalid()}},
-        ReadCase{"BlankLinesArePassedOver", "\r\n5\r\nafter\r\n", {N(5), T("after")}},
-        ReadCase{"ControlBytesArePassedOver", "\x01\x02\x1f\r\n\t 5\r\n", {N(5)}},
-        ReadCase{"NulEndsTheNumber", std::string("5\0xyz\r\n6\r\n", 10), {N(5), N(6)}},
-        ReadCase{"CrAloneAfterTheNumber", "5\rx\r\n", {N(5), T("x")}},
-        ReadCase{"NoLineEndAfterTheNumber", "7", {N(7), T("")}},
-        ReadCase{"ThirtyTwoCharacters", std::string(31, '0') + "7\r\n", {N(7)}},
-        ReadCase{"CutAfterThirtyTwoCharacters", k34Zeros + "7\r\n9\r\n", {N(0), N(9)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+const std::vector<ReadCase> kNumberCases = {
+    ReadCase{"Zero", "0\r\n", {N(0)}},
+    ReadCase{"Lowest", "-2147483648\r\n", {N(INT_MIN)}},
+    ReadCase{"Highest", "2147483647\r\n", {N(INT_MAX)}},
+    ReadCase{"AboveHighest", "2147483648\r\n", {Invalid()}},
+    ReadCase{"BelowLowest", "-2147483649\r\n", {Invalid()}},
+    ReadCase{"PlusSign", "+15\r\n", {N(15)}},
+    ReadCase{"LeadingZeros", "-007\r\n", {N(-7)}},
+    ReadCase{"BlanksAndWordsAround", "  \t7 and words\r\n8\r\n", {N(7), N(8)}},
+    ReadCase{"LettersAfterDigits", "12ab\r\n", {Invalid()}},
+    ReadCase{"MinusOnly", "-\r\n", {Invalid()}},
+    ReadCase{"PlusOnly", "+\r\n", {Invalid()}},
+    ReadCase{"TwoSigns", "+-5\r\n", {Invalid()}},
+    ReadCase{"ByteAbove7F", "5\xa0\r\n", {Invalid()}},
+    ReadCase{"Dollar", "$1F\r\n", {N(31)}},
+    ReadCase{"MinusDollar", "-$1F\r\n", {Invalid()}},
+    ReadCase{"PlusDollar", "+$1F\r\n", {Invalid()}},
+    ReadCase{"HexPrefixes", "x1f\r\nX1F\r\n0x1F\r\n0XfF\r\n", {N(31), N(31), N(31), N(255)}},
+    ReadCase{"HexTakenAsTwosComplement", "$FFFFFFFF\r\n$80000000\r\n", {N(-1), N(INT_MIN)}},
+    ReadCase{"HexLeadingZerosBeyondEightDigits", "$000000001F\r\n", {N(31)}},
+    ReadCase{"HexWiderThan32Bits", "$100000000\r\n", {Invalid()}},
+    ReadCase{"HexPrefixWithoutDigits", "0x\r\n", {Invalid()}},
+    ReadCase{"DollarWithoutDigits", "$\r\n", {Invalid()}},
+    ReadCase{"HexWithANonDigit", "$1G\r\n", {Invalid()}},
+    ReadCase{"HexWithASign", "0x-1\r\n", {Invalid()}},
+    ReadCase{"BlankLinesArePassedOver", "\r\n5\r\nafter\r\n", {N(5), T("after")}},
+    ReadCase{"ControlBytesArePassedOver", "\x01\x02\x1f\r\n\t 5\r\n", {N(5)}},
+    ReadCase{"NulEndsTheNumber", std::string("5\0xyz\r\n6\r\n", 10), {N(5), N(6)}},
+    ReadCase{"CrAloneAfterTheNumber", "5\rx\r\n", {N(5), T("x")}},
+    ReadCase{"NoLineEndAfterTheNumber", "7", {N(7), T("")}},
+    ReadCase{"ThirtyTwoCharacters", std::string(31, '0') + "7\r\n", {N(7)}},
+    ReadCase{"CutAfterThirtyTwoCharacters", k34Zeros + "7\r\n9\r\n", {N(0), N(9)}},
+    ReadCase{"SevenDigitsThenALetter", "1234567x\r\n", {Invalid()}},
+    ReadCase{"EightDigitsThenALetter", "12345678x\r\n", {Invalid()}},
+    ReadCase{"EightDigits", "12345678\r\n-87654321\r\n", {N(12345678), N(-87654321)}},
+    ReadCase{"NineAndTenDigits", "123456789\r\n-1234567890\r\n", {N(123456789), N(-1234567890)}},
+    ReadCase{"ElevenDigitsWithLeadingZeros", "01234567890\r\n", {N(1234567890)}},
+};
+
+// The same lines with more lines after them, so that the reader sees far
+// enough ahead to take its quicker ways.
+std::vector<ReadCase> WithLinesAfter(const std::vector<ReadCase>& cases) {
+  std::vector<ReadCase> padded = cases;
+  for (auto& c : padded) c.bytes += "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n1\r\n";
+  return padded;
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, LineReading, ::testing::ValuesIn(kNumberCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(NumbersWithLinesAfter, LineReading, ::testing::ValuesIn(WithLinesAfter(kNumberCases)),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Numbers of every length with every kind of line end, in a file long
+// enough for every way of reading a number line.
+TEST(NumberReading, EveryLengthAndLineEnd) {
+  std::vector<std::pair<std::string, std::int32_t>> numbers;
+  for (std::size_t length = 1; length <= 10; ++length) {
+    const std::string digits = std::string("1987654321").substr(0, length);
+    numbers.emplace_back(digits, std::stoi(digits));
+    numbers.emplace_back("-" + digits, -std::stoi(digits));
+    numbers.emplace_back(std::string(11 - length, '0') + digits, std::stoi(digits));
+  }
+  numbers.emplace_back("2147483647", INT_MAX);
+  numbers.emplace_back("-2147483648", INT_MIN);
+  numbers.emplace_back("0", 0);
+  numbers.emplace_back("-0", 0);
+  const std::string lineEnds[] = {"\r\n", "\r", " words\r\n", "\t\r\n", std::string("\0z\r\n", 4), "\r\n\r\n"};
+  ReadCase c{"", "", {}};
+  for (const auto& lineEnd : lineEnds) {
+    for (const auto& [text, value] : numbers) {
+      c.bytes += text + lineEnd;
+      c.reads.push_back(N(value));
+    }
+  }
+  c.reads.push_back(N(0));
+  CheckReads(c);
+}
 
 // A line end that falls on the border of the pieces the file is read in.
 TEST(LineReadingBorders, LineEndsAcrossReadPieces) {
@@ -135,8 +177,10 @@ TEST(LineReadingBorders, LineEndsAcrossReadPieces) {
     CheckReads({"", line + "\r\nb\r\n17\r\n\r\n", {T(line), T("b"), N(17), T("")}});
     CheckReads({"", line + "\r\n\x1a" "c\r\n", {T(line), T("")}});
   }
-  const std::string blankLines(kPiece - 3, '\r');
-  CheckReads({"", blankLines + "12345\r\nnext\r\n", {N(12345), T("next")}});
+  for (std::size_t blanks = kPiece - 12; blanks <= kPiece; ++blanks) {
+    SCOPED_TRACE("number after " + std::to_string(blanks) + " blank lines");
+    CheckReads({"", std::string(blanks, '\r') + "-1234567\r\n89\r\n", {N(-1234567), N(89)}});
+  }
 }
 
 }  // namespace
