@@ -15,7 +15,10 @@ void FigureReporter::ReportRuns(const std::vector<Run>& runs) {
     if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
     const std::string name = run.run_name.args.empty() ? run.run_name.function_name
                                                        : run.run_name.function_name + "/" + run.run_name.args;
-    milliseconds_[name] = run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    const auto median = run.counters.find(kMedianCounter);
+    milliseconds_[name] = median != run.counters.end()
+                              ? median->second.value
+                              : run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
   }
 }
 

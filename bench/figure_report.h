@@ -13,13 +13,18 @@
 
 namespace talevorn::bench {
 
+// The counter in which a benchmark reports the median time of its
+// iterations, in milliseconds.
+inline constexpr const char* kMedianCounter = "median_ms";
+
 class FigureReporter : public benchmark::ConsoleReporter {
  public:
   // In colour only when the output is a terminal.
   FigureReporter();
   void ReportRuns(const std::vector<Run>& runs) override;
-  // Real time per iteration of the named benchmark ("editor_move",
-  // "read_project_file/10000"); none when it failed or did not run.
+  // Time per iteration of the named benchmark ("editor_move",
+  // "read_project_file/10000"): the median when it reports one, otherwise
+  // the mean; none when it failed or did not run.
   std::optional<double> Milliseconds(const std::string& name) const;
   // Whether a benchmark stopped with an error.
   bool AnyFailed() const { return failed_; }

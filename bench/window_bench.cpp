@@ -69,12 +69,37 @@ void Press(QWidget* widget) {
   QApplication::processEvents();
 }
 
-template <typename Operation>
-double SecondsOf(Operation&& operation) {
-  const auto start = std::chrono::steady_clock::now();
-  operation();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+// Times each iteration's operation for Google Benchmark and keeps the times,
+// so that the figures take their median: a flush to the disk or a pause of
+// the machine that falls into one iteration moves the mean, not the median.
+class Timing {
+ public:
+  static constexpr std::size_t kKeptTimes = 100000;
+
+  explicit Timing(benchmark::State& state) : state_(state) {}
+  Timing(const Timing&) = delete;
+  Timing& operator=(const Timing&) = delete;
+  ~Timing() {
+    if (seconds_.empty()) return;
+    const auto middle = seconds_.begin() + static_cast<std::ptrdiff_t>(seconds_.size() / 2);
+    std::nth_element(seconds_.begin(), middle, seconds_.end());
+    state_.counters[kMedianCounter] = *middle * 1e3;
+  }
+
+  template <typename Operation>
+  void operator()(Operation&& operation) {
+    const auto start = std::chrono::steady_clock::now();
+    operation();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state_.SetIterationTime(seconds);
+    // An operation of nanoseconds runs millions of times; the first ones tell its median.
+    if (seconds_.size() < kKeptTimes) seconds_.push_back(seconds);
+  }
+
+ private:
+  benchmark::State& state_;
+  std::vector<double> seconds_;
+};
 
 // A message box the program showed means the command failed.
 bool Failed(benchmark::State& state) {
@@ -120,6 +145,10 @@ bool PlayerWith(benchmark::State& state, int events) {
   return true;
 }
 
+// Writes of earlier benchmarks still on their way to the disk would slow
+// the flush that ends every save; they go out before a save is timed.
+void SettleDisk() { ::sync(); }
+
 // The tables holding the story of this many events, nothing above it.
 void StoryWith(int events) {
   ClearStory();
@@ -132,10 +161,11 @@ int Events(const benchmark::State& state) { return static_cast<int>(state.range(
 
 void EditorMove(benchmark::State& state) {
   if (!EditorWith(state, kFullStory)) return;
+  Timing timed(state);
   for (auto _ : state) {
     QAbstractButton* arrow = Form1->UpDown1.Position() == 1 ? Form1->UpDown1.UpArrow() : Form1->UpDown1.DownArrow();
     const std::int32_t before = CurrentEvent;
-    state.SetIterationTime(SecondsOf([&] { Press(arrow); }));
+    timed([&] { Press(arrow); });
     if (Failed(state)) return;
     if (CurrentEvent == before) return state.SkipWithError("the up-down did not move");
   }
@@ -143,16 +173,18 @@ void EditorMove(benchmark::State& state) {
 
 void EditorOpenProject(benchmark::State& state) {
   if (!EditorWith(state, Events(state))) return;
+  Timing timed(state);
   for (auto _ : state) {
-    state.SetIterationTime(SecondsOf([&] { Open(ProjectOf(Events(state)), kProjectType); }));
+    timed([&] { Open(ProjectOf(Events(state)), kProjectType); });
     if (Failed(state)) return;
   }
 }
 
 void EditorOpenGame(benchmark::State& state) {
   if (!EditorWith(state, Events(state))) return;
+  Timing timed(state);
   for (auto _ : state) {
-    state.SetIterationTime(SecondsOf([&] { Open(GameOf(Events(state)), kGameType); }));
+    timed([&] { Open(GameOf(Events(state)), kGameType); });
     if (Failed(state)) return;
     if (!Form2->Visible() || CurrentEvent != 1) return state.SkipWithError("the player does not show event 1");
     ClosePlayer();
@@ -161,8 +193,10 @@ void EditorOpenGame(benchmark::State& state) {
 
 void EditorSave(benchmark::State& state, const std::string& path, int type) {
   if (!EditorWith(state, Events(state))) return;
+  SettleDisk();
+  Timing timed(state);
   for (auto _ : state) {
-    state.SetIterationTime(SecondsOf([&] { Save(path, type); }));
+    timed([&] { Save(path, type); });
     if (Failed(state)) return;
   }
   if (EventCount != Events(state)) state.SkipWithError("the save did not count the story's events");
@@ -173,9 +207,10 @@ void EditorSaveGame(benchmark::State& state) { EditorSave(state, SavedGame(), kG
 
 void PlayerOption(benchmark::State& state) {
   if (!PlayerWith(state, kFullStory)) return;
+  Timing timed(state);
   for (auto _ : state) {
     const std::int32_t before = CurrentEvent;
-    state.SetIterationTime(SecondsOf([] { Press(Form2->Button1.Widget()); }));
+    timed([] { Press(Form2->Button1.Widget()); });
     if (Failed(state)) return;
     if (CurrentEvent == before) return state.SkipWithError("the option did not move");
   }
@@ -184,9 +219,10 @@ void PlayerOption(benchmark::State& state) {
 
 void PlayerRestart(benchmark::State& state) {
   if (!PlayerWith(state, Events(state))) return;
+  Timing timed(state);
   for (auto _ : state) {
     Press(Form2->Button1.Widget());
-    state.SetIterationTime(SecondsOf([] { Press(Form2->Button14.Widget()); }));
+    timed([] { Press(Form2->Button14.Widget()); });
     if (Failed(state)) return;
     if (CurrentEvent != 1) return state.SkipWithError("restart did not go back to event 1");
   }
@@ -195,10 +231,11 @@ void PlayerRestart(benchmark::State& state) {
 
 void PlayerClose(benchmark::State& state) {
   if (!EditorWith(state, Events(state))) return;
+  Timing timed(state);
   for (auto _ : state) {
     Open(GameOf(Events(state)), kGameType);
     if (Failed(state)) return;
-    state.SetIterationTime(SecondsOf(ClosePlayer));
+    timed(ClosePlayer);
     if (!Form1->Visible()) return state.SkipWithError("closing the player did not bring back the editor");
   }
 }
@@ -207,25 +244,31 @@ void PlayerClose(benchmark::State& state) {
 
 void ReadProject(benchmark::State& state) {
   StoryWith(Events(state));
-  for (auto _ : state) state.SetIterationTime(SecondsOf([&] { ReadProjectFile(ProjectOf(Events(state))); }));
+  Timing timed(state);
+  for (auto _ : state) timed([&] { ReadProjectFile(ProjectOf(Events(state))); });
 }
 
 void ReadGame(benchmark::State& state) {
   StoryWith(Events(state));
-  for (auto _ : state) state.SetIterationTime(SecondsOf([&] { ReadGameFile(GameOf(Events(state))); }));
+  Timing timed(state);
+  for (auto _ : state) timed([&] { ReadGameFile(GameOf(Events(state))); });
 }
 
 void WriteProject(benchmark::State& state) {
   StoryWith(Events(state));
+  SettleDisk();
+  Timing timed(state);
   for (auto _ : state) {
-    state.SetIterationTime(SecondsOf([] { WriteProjectFile(SavedProject(), "Benchmark", "Talevorn", false); }));
+    timed([] { WriteProjectFile(SavedProject(), "Benchmark", "Talevorn", false); });
   }
 }
 
 void WriteGame(benchmark::State& state) {
   StoryWith(Events(state));
+  SettleDisk();
+  Timing timed(state);
   for (auto _ : state) {
-    state.SetIterationTime(SecondsOf([] { WriteGameFile(SavedGame(), "Benchmark", "Talevorn", false); }));
+    timed([] { WriteGameFile(SavedGame(), "Benchmark", "Talevorn", false); });
   }
 }
 
@@ -233,14 +276,16 @@ template <void (*Operation)()>
 void WholeStory(benchmark::State& state) {
   StoryWith(Events(state));
   StashStory();
-  for (auto _ : state) state.SetIterationTime(SecondsOf(Operation));
+  Timing timed(state);
+  for (auto _ : state) timed(Operation);
 }
 
 void LastUsed(benchmark::State& state) {
   StoryWith(Events(state));
+  Timing timed(state);
   for (auto _ : state) {
     std::int32_t last = 0;
-    state.SetIterationTime(SecondsOf([&] { last = LastUsedEvent(); }));
+    timed([&] { last = LastUsedEvent(); });
     benchmark::DoNotOptimize(last);
   }
   if (LastUsedEvent() != Events(state)) state.SkipWithError("LastUsedEvent missed the story's last event");
