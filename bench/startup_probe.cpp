@@ -1,7 +1,8 @@
 // Linked with the program's own main: a start-up hook of the application
 // object queues a check that runs on the message loop's first passes. Once
-// the editor is shown and its first activation is done, the check reports
-// ready and closes the editor, which ends the program as "Koniec" does.
+// the editor is shown and its first activation is done, and the editor has
+// been painted, the probe reports ready and closes the editor, which ends the
+// program as "Koniec" does.
 //
 // Arguments (the program itself ignores them): a project file to open with
 // "Otwórz" before reporting, then optionally a game file to open after it,
@@ -40,16 +41,22 @@ void Open(const QString& path, int type) {
   }
 }
 
-void AfterFirstActivation() {
-  if (talevorn::Form1 == nullptr || !talevorn::Form1->Visible() || talevorn::FirstActivationFlag != 1) {
-    QTimer::singleShot(0, AfterFirstActivation);
-    return;
-  }
+void ReportAndClose() {
   const QStringList files = QCoreApplication::arguments().mid(1);
   if (files.size() > 0) Open(files[0], kProjectType);
   if (files.size() > 1) Open(files[1], kGameType);
   talevorn::bench::ReportReady();
   talevorn::Form1->Close();
+}
+
+void AfterFirstActivation() {
+  if (talevorn::Form1 == nullptr || !talevorn::Form1->Visible() || talevorn::FirstActivationFlag != 1) {
+    QTimer::singleShot(0, AfterFirstActivation);
+    return;
+  }
+  // Queued behind the editor's first painting, which its showing asked for,
+  // as the bare window's report is queued behind its own.
+  QTimer::singleShot(0, ReportAndClose);
 }
 
 void QueueProbe() {
