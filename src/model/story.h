@@ -28,7 +28,7 @@ template <typename Table>
 class OnFirstUse {
  public:
   Table& operator*() {
-    if (!table_) table_.emplace();
+    if (!table_) [[unlikely]] table_.emplace();
     return *table_;
   }
   bool Built() const { return table_.has_value(); }
