@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -127,6 +128,28 @@ TEST_F(StoryTest, RestoreLeavesTheBackupForAnotherRestore) {
   EventTexts(3, 0) = "changed again";
   RestoreStory();
   EXPECT_EQ(EventTexts(3, 0), "kept");
+}
+
+// Run in a freshly started process, where no table has been used yet.
+TEST(StoryAtStart, EveryTextIsEmptyAndEveryNumberZero) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        bool empty = LastUsedEvent() == 0 && CurrentEvent == 0 && SavedEvent == 0 && EventCount == 0 &&
+                     GameTitle.empty() && GameAuthor.empty() && StateSavingFlag.empty() && GameId.empty();
+        ClearStory();
+        StashStory();
+        RestoreStory();
+        for (const std::int32_t e : {1, 5000, 10000}) {
+          for (int s = 0; s < kSlots; ++s) {
+            empty = empty && EventTexts(e, s).empty() && BackupTexts(e, s).empty() && ShiftedTexts(e, s).empty();
+            for (int k = 1; k <= kFields; ++k) empty = empty && EventNumbers(e, s, k) == 0 && BackupNumbers(e, s, k) == 0;
+          }
+          empty = empty && Visited(e) == 0;
+        }
+        std::exit(empty && Visited(0) == 0 && LastUsedEvent() == 0 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(StoryBounds, AccessorsThrowOutsideTheTables) {
