@@ -26,7 +26,9 @@ class GameFileTest : public ::testing::Test {
   static void FillStory() {
     for (std::int32_t e = 1; e <= 12; ++e) {
       for (int s = 0; s < kSlots; ++s) {
-        if ((e * 3 + s) % 4 != 0) EventTexts(e, s) = "Zdarzenie " + std::to_string(e) + " \xa3\xf3\x64\xbc " + std::to_string(s);
+        if ((e * 3 + s) % 4 != 0) {
+          EventTexts(e, s) = "Zdarzenie " + std::to_string(e) + " \xa3\xf3\x64\xbc " + std::to_string(s);
+        }
       }
       for (int o = 1; o <= kOptions; ++o) {
         for (int k = 1; k <= kFields; ++k) EventNumbers(e, o, k) = (e * 37 + o * 11 + k) % 70 - 20;

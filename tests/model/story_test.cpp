@@ -143,7 +143,9 @@ TEST(StoryAtStart, EveryTextIsEmptyAndEveryNumberZero) {
         for (const std::int32_t e : {1, 5000, 10000}) {
           for (int s = 0; s < kSlots; ++s) {
             empty = empty && EventTexts(e, s).empty() && BackupTexts(e, s).empty() && ShiftedTexts(e, s).empty();
-            for (int k = 1; k <= kFields; ++k) empty = empty && EventNumbers(e, s, k) == 0 && BackupNumbers(e, s, k) == 0;
+            for (int k = 1; k <= kFields; ++k) {
+              empty = empty && EventNumbers(e, s, k) == 0 && BackupNumbers(e, s, k) == 0;
+            }
           }
           empty = empty && Visited(e) == 0;
         }
