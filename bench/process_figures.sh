@@ -2,7 +2,8 @@
 # Whole-process figures, each against a bare Qt Widgets program that shows
 # one empty window (bench/bare_qt_window.cpp), all started the same way on
 # Qt's offscreen platform:
-#   start-up: process start to the editor shown and its first activation done;
+#   start-up: process start to the editor shown, its first activation done and
+#             the window painted (the bare window: shown and painted);
 #   memory:   peak resident memory with the full 10000-event story opened.
 # Usage: bench/process_figures.sh BUILD_DIR, or BUILD_DIR/bench/process_figures
 # (the copy the build makes beside the programs); TALEVORN_BENCH_RUNS=N runs.
@@ -20,11 +21,14 @@ for program in process_probe bare_qt_window startup_probe story_files_tool; do
   fi
 done
 
-export QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 runs="${TALEVORN_BENCH_RUNS:-21}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=offscreen
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
 
 read -r project_bytes game_bytes text_bytes table_bytes < <("$bench/story_files_tool" "$work")
 project="$work/story.prj"
@@ -66,10 +70,10 @@ awk -v runs="$runs" -v loads="$loads" -v bare_ms="$bare_ms" -v text_ms="$text_ms
   function mb(bytes) { return bytes / 1048576 }  # MiB
   BEGIN {
     aim_mb = mb(3 * project_bytes + table_bytes)
-    printf "\nstart-up, median of %d runs each (ms to the first activation done)\n", runs
-    printf "  bare Qt window             %8.2f ms\n", bare_ms
-    printf "  the same with a line of text %6.2f ms   ratio %.2f (a font loaded)\n", text_ms, text_ms / bare_ms
-    printf "  talevorn                   %8.2f ms   ratio %.2f\n", started_ms, started_ms / bare_ms
+    printf "\nstart-up, median of %d runs each (ms from process start to the window shown and painted)\n", runs
+    printf "  %-30s %8.2f ms\n", "bare Qt window", bare_ms
+    printf "  %-30s %8.2f ms   ratio %.2f (a font loaded)\n", "the same with a line of text", text_ms, text_ms / bare_ms
+    printf "  %-30s %8.2f ms   ratio %.2f\n", "talevorn", started_ms, started_ms / bare_ms
     printf "\npeak resident memory, median of %d runs each\n", loads
     printf "  bare Qt window                     %8.1f MiB\n", mb(bare_kb * 1024)
     row = "  %-34s %8.1f MiB   +%.1f MiB\n"
