@@ -1,16 +1,18 @@
 // Reading and writing a full story against the floor of the same system
-// work (the bytes read and split into lines, or written in one go), and the
-// whole-story operations of the model.
+// work (the bytes read and split into lines, or written in one go and made
+// durable), and the whole-story operations of the model.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -66,67 +68,81 @@ void PrepareFiles() {
 
 // The least a save of the same bytes can cost: one write into a new file
 // beside the destination, made durable and renamed into place.
-void WriteFloor(benchmark::State& state, const std::string& path) {
-  PrepareFiles();
-  const std::string bytes = FileBytes(path);
-  const std::string temporary = path + ".floor";
-  const std::string destination = path + ".floor-copy";
-  for (auto _ : state) {
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) state.SkipWithError("write");
-    ::fsync(fd);
-    ::close(fd);
-    ::rename(temporary.c_str(), destination.c_str());
+void WriteFloor(const std::string& bytes, const std::string& temporary, const std::string& destination) {
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+    throw std::runtime_error("the floor's write failed");
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+  ::fsync(fd);
+  ::close(fd);
+  ::rename(temporary.c_str(), destination.c_str());
 }
 
 // The least a read of the same bytes can cost: read whole, split at each CR.
-void ReadFloor(benchmark::State& state, const std::string& path) {
-  PrepareFiles();
-  const std::size_t size = FileBytes(path).size();
-  const auto buffer = std::make_unique<char[]>(size + 1);
-  for (auto _ : state) {
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    std::size_t got = 0;
-    ssize_t n;
-    while ((n = ::read(fd, buffer.get() + got, size + 1 - got)) > 0) got += static_cast<std::size_t>(n);
-    ::close(fd);
-    std::size_t lines = 0;
-    const char* at = buffer.get();
-    const char* end = at + got;
-    while (const void* cr = std::memchr(at, '\r', static_cast<std::size_t>(end - at))) {
-      at = static_cast<const char*>(cr) + 1;
-      ++lines;
-    }
-    benchmark::DoNotOptimize(lines);
+std::size_t ReadFloor(const std::string& path, char* buffer, std::size_t capacity) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  std::size_t got = 0;
+  ssize_t n;
+  while ((n = ::read(fd, buffer + got, capacity - got)) > 0) got += static_cast<std::size_t>(n);
+  ::close(fd);
+  std::size_t lines = 0;
+  const char* at = buffer;
+  const char* end = buffer + got;
+  while (const void* cr = std::memchr(at, '\r', static_cast<std::size_t>(end - at))) {
+    at = static_cast<const char*>(cr) + 1;
+    ++lines;
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+  return lines;
 }
 
-void BM_WriteProjectFile(benchmark::State& state) {
-  PrepareFiles();
-  FillBenchmarkStory();
-  for (auto _ : state) WriteProjectFile(ProjectPath(), "Tytu\xb3", "Autor", true);
+// Runs the floor and the operation by turns, so that both meet the same load
+// on the machine. The time reported is the operation's; the counters give the
+// fastest run of each and their ratio, the figure.
+template <typename Operation, typename Floor>
+void VersusFloor(benchmark::State& state, Operation operation, Floor floor) {
+  using Clock = std::chrono::steady_clock;
+  auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  double fastest = std::numeric_limits<double>::infinity();
+  double fastestFloor = fastest;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    floor();
+    const auto between = Clock::now();
+    operation();
+    const auto end = Clock::now();
+    state.SetIterationTime(ms(end - between) / 1e3);
+    fastest = std::min(fastest, ms(end - between));
+    fastestFloor = std::min(fastestFloor, ms(between - start));
+  }
+  state.counters["fastest_ms"] = fastest;
+  state.counters["floor_ms"] = fastestFloor;
+  state.counters["vs_floor"] = fastest / fastestFloor;
 }
-void BM_WriteProjectFloor(benchmark::State& state) { WriteFloor(state, ProjectPath()); }
-void BM_ReadProjectFile(benchmark::State& state) {
-  PrepareFiles();
-  for (auto _ : state) ReadProjectFile(ProjectPath());
-}
-void BM_ReadProjectFloor(benchmark::State& state) { ReadFloor(state, ProjectPath()); }
 
-void BM_WriteGameFile(benchmark::State& state) {
+using Writer = void (*)(const std::string&, const std::string&, const std::string&, bool);
+using Reader = void (*)(const std::string&);
+
+void Writing(benchmark::State& state, const std::string& path, Writer writer) {
   PrepareFiles();
   FillBenchmarkStory();
-  for (auto _ : state) WriteGameFile(GamePath(), "Tytu\xb3", "Autor", true);
+  const std::string bytes = FileBytes(path);
+  VersusFloor(
+      state, [&] { writer(path, "Tytu\xb3 opowie\x9c" "ci", "Autor", true); },
+      [&] { WriteFloor(bytes, path + ".floor", path + ".floor-copy"); });
 }
-void BM_WriteGameFloor(benchmark::State& state) { WriteFloor(state, GamePath()); }
-void BM_ReadGameFile(benchmark::State& state) {
+
+void Reading(benchmark::State& state, const std::string& path, Reader reader) {
   PrepareFiles();
-  for (auto _ : state) ReadGameFile(GamePath());
+  const std::size_t capacity = FileBytes(path).size() + 1;
+  const auto buffer = std::make_unique<char[]>(capacity);
+  VersusFloor(
+      state, [&] { reader(path); }, [&] { benchmark::DoNotOptimize(ReadFloor(path, buffer.get(), capacity)); });
 }
-void BM_ReadGameFloor(benchmark::State& state) { ReadFloor(state, GamePath()); }
+
+void BM_WriteProjectFile(benchmark::State& state) { Writing(state, ProjectPath(), WriteProjectFile); }
+void BM_ReadProjectFile(benchmark::State& state) { Reading(state, ProjectPath(), ReadProjectFile); }
+void BM_WriteGameFile(benchmark::State& state) { Writing(state, GamePath(), WriteGameFile); }
+void BM_ReadGameFile(benchmark::State& state) { Reading(state, GamePath(), ReadGameFile); }
 
 // A full story cleared each time.
 void BM_ClearStory(benchmark::State& state) {
@@ -181,39 +197,47 @@ void Measured(benchmark::internal::Benchmark* b) {
   });
 }
 
-BENCHMARK(BM_WriteProjectFile)->Apply(Measured);
-BENCHMARK(BM_WriteProjectFloor)->Apply(Measured);
-BENCHMARK(BM_ReadProjectFile)->Apply(Measured);
-BENCHMARK(BM_ReadProjectFloor)->Apply(Measured);
-BENCHMARK(BM_WriteGameFile)->Apply(Measured);
-BENCHMARK(BM_WriteGameFloor)->Apply(Measured);
-BENCHMARK(BM_ReadGameFile)->Apply(Measured);
-BENCHMARK(BM_ReadGameFloor)->Apply(Measured);
+// Long enough for many turns of the operation and its floor.
+void AgainstFloor(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3);
+}
+
+BENCHMARK(BM_WriteProjectFile)->Apply(AgainstFloor);
+BENCHMARK(BM_ReadProjectFile)->Apply(AgainstFloor);
+BENCHMARK(BM_WriteGameFile)->Apply(AgainstFloor);
+BENCHMARK(BM_ReadGameFile)->Apply(AgainstFloor);
 BENCHMARK(BM_ClearStory)->Apply(Measured);
 BENCHMARK(BM_StashStory)->Apply(Measured);
 BENCHMARK(BM_RestoreStory)->Apply(Measured);
 BENCHMARK(BM_LastUsedEvent)->Apply(Measured);
 
-// Keeps the fastest real time of every benchmark, in milliseconds.
+// Keeps each benchmark's ratio to its floor, or its fastest real time in
+// milliseconds. Colours only on a terminal.
 class Recorder : public benchmark::ConsoleReporter {
  public:
+  Recorder() : ConsoleReporter(::isatty(STDOUT_FILENO) != 0 ? OO_ColorTabular : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     const bool repeated =
         std::any_of(runs.begin(), runs.end(), [](const Run& r) { return r.run_type == Run::RT_Aggregate; });
     for (const Run& run : runs) {
+      const std::string& name = run.run_name.function_name;
+      if (const auto ratio = run.counters.find("vs_floor"); ratio != run.counters.end()) {
+        values_[name] = ratio->second.value;
+        continue;
+      }
       if (repeated && (run.run_type != Run::RT_Aggregate || run.aggregate_name != "min")) continue;
-      milliseconds_[run.run_name.function_name] =
-          run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+      values_[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
     }
   }
-  double Ms(const std::string& name) const {
-    const auto found = milliseconds_.find(name);
-    return found == milliseconds_.end() ? -1 : found->second;
+  double Value(const std::string& name) const {
+    const auto found = values_.find(name);
+    return found == values_.end() ? -1 : found->second;
   }
 
  private:
-  std::map<std::string, double> milliseconds_;
+  std::map<std::string, double> values_;
 };
 
 void PrintFigure(const char* name, double value, double aim) {
@@ -229,18 +253,13 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   talevorn::bench::Recorder recorder;
   benchmark::RunSpecifiedBenchmarks(&recorder);
-  auto ratio = [&](const char* measured, const char* floor) {
-    const double m = recorder.Ms(measured);
-    const double f = recorder.Ms(floor);
-    return m < 0 || f <= 0 ? -1 : m / f;
-  };
-  PrintFigure("project_write_vs_floor", ratio("BM_WriteProjectFile", "BM_WriteProjectFloor"), 2);
-  PrintFigure("project_read_vs_floor", ratio("BM_ReadProjectFile", "BM_ReadProjectFloor"), 2);
-  PrintFigure("game_write_vs_floor", ratio("BM_WriteGameFile", "BM_WriteGameFloor"), 2);
-  PrintFigure("game_read_vs_floor", ratio("BM_ReadGameFile", "BM_ReadGameFloor"), 2);
-  PrintFigure("clear_story_ms", recorder.Ms("BM_ClearStory"), 5);
-  PrintFigure("stash_story_ms", recorder.Ms("BM_StashStory"), 5);
-  PrintFigure("restore_story_ms", recorder.Ms("BM_RestoreStory"), 5);
+  PrintFigure("project_write_vs_floor", recorder.Value("BM_WriteProjectFile"), 2);
+  PrintFigure("project_read_vs_floor", recorder.Value("BM_ReadProjectFile"), 2);
+  PrintFigure("game_write_vs_floor", recorder.Value("BM_WriteGameFile"), 2);
+  PrintFigure("game_read_vs_floor", recorder.Value("BM_ReadGameFile"), 2);
+  PrintFigure("clear_story_ms", recorder.Value("BM_ClearStory"), 5);
+  PrintFigure("stash_story_ms", recorder.Value("BM_StashStory"), 5);
+  PrintFigure("restore_story_ms", recorder.Value("BM_RestoreStory"), 5);
   std::filesystem::remove_all(talevorn::bench::Folder());
   return 0;
 }
