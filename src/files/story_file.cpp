@@ -24,8 +24,10 @@ constexpr char kLf = '\n';
 constexpr char kCtrlZ = '\x1a';
 constexpr int kHighestBlank = 0x20;  // number reads skip 0x00..0x20 and stop at them
 constexpr std::size_t kMaxNumberChars = 32;
-// Files are read, and written out, in pieces of this size.
-constexpr std::size_t kChunk = std::size_t{1} << 20;
+// Files are read in pieces small enough to stay in the processor's cache,
+// and written out in larger ones, so that a save takes few system calls.
+constexpr std::size_t kReadPiece = std::size_t{1} << 16;
+constexpr std::size_t kWriteBuffer = std::size_t{1} << 20;
 // Keeps a temporary file's name within the file system's limit of 255.
 constexpr std::size_t kMaxNameKept = 200;
 constexpr int kMaxLinkHops = 40;
@@ -45,7 +47,7 @@ struct Handle {
   std::string temporary;
   // Reading: the piece of the file being parsed, size bytes from pos on.
   // Writing: the size bytes held back.
-  std::unique_ptr<char[]> chunk;
+  std::unique_ptr<char[]> buffer;
   std::size_t size = 0;
   std::size_t pos = 0;
   bool endOfData = false;
@@ -103,10 +105,10 @@ bool Refill() {
   if (StoryFile.endOfData) return false;
   ssize_t n;
   do {
-    n = ::read(StoryFile.fd, StoryFile.chunk.get(), kChunk);
+    n = ::read(StoryFile.fd, StoryFile.buffer.get(), kReadPiece);
   } while (n < 0 && errno == EINTR);
   if (n < 0) Abandon(errno);
-  const char* data = StoryFile.chunk.get();
+  const char* data = StoryFile.buffer.get();
   if (const void* ctrlZ = std::memchr(data, kCtrlZ, static_cast<std::size_t>(n))) {
     n = static_cast<const char*>(ctrlZ) - data;
     StoryFile.endOfData = true;
@@ -121,13 +123,13 @@ bool Refill() {
 // The next byte, or -1 at the end of data.
 int Peek() {
   if (StoryFile.pos == StoryFile.size && !Refill()) return -1;
-  return static_cast<unsigned char>(StoryFile.chunk[StoryFile.pos]);
+  return static_cast<unsigned char>(StoryFile.buffer[StoryFile.pos]);
 }
 
 // The bytes from the position up to the next CR or the end of the piece in
 // memory; the position moves past them and past the CR. True if a CR ended them.
 bool TakeUntilCr(std::string_view& piece) {
-  const char* start = StoryFile.chunk.get() + StoryFile.pos;
+  const char* start = StoryFile.buffer.get() + StoryFile.pos;
   const std::size_t left = StoryFile.size - StoryFile.pos;
   if (const void* cr = std::memchr(start, kCr, left)) {
     piece = std::string_view(start, static_cast<std::size_t>(static_cast<const char*>(cr) - start));
@@ -144,7 +146,7 @@ void SkipLfAfterCr() {
 }
 
 void SkipToNextLine() {
-  if (StoryFile.pos < StoryFile.size && StoryFile.chunk[StoryFile.pos] == kCr) {
+  if (StoryFile.pos < StoryFile.size && StoryFile.buffer[StoryFile.pos] == kCr) {
     ++StoryFile.pos;
     SkipLfAfterCr();
     return;
@@ -162,11 +164,11 @@ bool IsBlank(char c) { return static_cast<unsigned char>(c) <= kHighestBlank; }
 // else leaves the position after the blanks for the general reading.
 bool NumberInPiece(std::int32_t& number) {
   constexpr std::ptrdiff_t kMaxPlainDigits = 10;
-  const char* chunk = StoryFile.chunk.get();
-  const char* p = chunk + StoryFile.pos;
-  const char* end = chunk + StoryFile.size;
+  const char* buffer = StoryFile.buffer.get();
+  const char* p = buffer + StoryFile.pos;
+  const char* end = buffer + StoryFile.size;
   while (p < end && IsBlank(*p)) ++p;
-  StoryFile.pos = static_cast<std::size_t>(p - chunk);
+  StoryFile.pos = static_cast<std::size_t>(p - buffer);
   const bool negative = p < end && *p == '-';
   if (negative) ++p;
   const char* digits = p;
@@ -181,7 +183,7 @@ bool NumberInPiece(std::int32_t& number) {
     }
   }
   if (p == digits || p == end || !IsBlank(*p) || value > MagnitudeLimit(negative)) return false;
-  StoryFile.pos = static_cast<std::size_t>(p - chunk);
+  StoryFile.pos = static_cast<std::size_t>(p - buffer);
   number = Signed(value, negative);
   return true;
 }
@@ -201,20 +203,20 @@ void WriteOut(const char* data, std::size_t left) {
 }
 
 void Flush() {
-  WriteOut(StoryFile.chunk.get(), StoryFile.size);
+  WriteOut(StoryFile.buffer.get(), StoryFile.size);
   StoryFile.size = 0;
 }
 
-// Holds bytes back until the piece is full; a text longer than a piece goes out at once.
+// Holds bytes back until the buffer is full; a text longer than the buffer goes out at once.
 void Put(std::string_view bytes) {
-  if (bytes.size() > kChunk - StoryFile.size) {
+  if (bytes.size() > kWriteBuffer - StoryFile.size) {
     Flush();
-    if (bytes.size() > kChunk) {
+    if (bytes.size() > kWriteBuffer) {
       WriteOut(bytes.data(), bytes.size());
       return;
     }
   }
-  std::memcpy(StoryFile.chunk.get() + StoryFile.size, bytes.data(), bytes.size());
+  std::memcpy(StoryFile.buffer.get() + StoryFile.size, bytes.data(), bytes.size());
   StoryFile.size += bytes.size();
 }
 
@@ -225,8 +227,9 @@ bool BreaksLine(std::string_view text) {
   return found != 0;
 }
 
-void AllocateChunk() {
-  if (!StoryFile.chunk) StoryFile.chunk = std::make_unique_for_overwrite<char[]>(kChunk);
+void AllocateBuffer() {
+  static_assert(kWriteBuffer >= kReadPiece);
+  if (!StoryFile.buffer) StoryFile.buffer = std::make_unique_for_overwrite<char[]>(kWriteBuffer);
 }
 
 std::string FolderPrefixOf(const std::string& path) {
@@ -288,7 +291,7 @@ void OpenForReading(const std::string& path) {
   // ever: only a regular file is read.
   if (!S_ISREG(st.st_mode)) Abandon(EACCES);
   Lock(StoryFile.fd, LOCK_SH);
-  AllocateChunk();
+  AllocateBuffer();
   StoryFile.mode = Mode::Reading;
 }
 
@@ -316,7 +319,7 @@ void CreateForWriting(const std::string& path) {
     }
     CreateTemporary(exists ? &st : nullptr);
   }
-  AllocateChunk();
+  AllocateBuffer();
   StoryFile.mode = Mode::Writing;
 }
 
@@ -351,8 +354,8 @@ void WriteTextLine(std::string_view text) {
 void WriteNumberLine(std::int32_t number) {
   RequireMode(Mode::Writing);
   constexpr std::size_t kLongestNumberLine = 13;  // "-2147483648" CR LF
-  if (kChunk - StoryFile.size < kLongestNumberLine) Flush();
-  char* const start = StoryFile.chunk.get() + StoryFile.size;
+  if (kWriteBuffer - StoryFile.size < kLongestNumberLine) Flush();
+  char* const start = StoryFile.buffer.get() + StoryFile.size;
   char* end = std::to_chars(start, start + kLongestNumberLine, number).ptr;
   *end++ = kCr;
   *end++ = kLf;
@@ -390,15 +393,15 @@ std::string ReadTextLine() {
 bool WrittenNumberLine(std::int32_t& number) {
   constexpr std::size_t kLookAhead = 16;  // sign, eight bytes of digits, CR LF
   if (StoryFile.size - StoryFile.pos < kLookAhead) return false;
-  const char* chunk = StoryFile.chunk.get();
-  const char* p = chunk + StoryFile.pos;
+  const char* buffer = StoryFile.buffer.get();
+  const char* p = buffer + StoryFile.pos;
   const bool negative = *p == '-';
   const char* digits = p + (negative ? 1 : 0);
   std::uint64_t value = 0;
   const int count = EightByteDigits(digits, value);
   const char* after = digits + count;
   if (count == 0 || count == 8 || after[0] != kCr || after[1] != kLf) return false;
-  StoryFile.pos = static_cast<std::size_t>(after + 2 - chunk);
+  StoryFile.pos = static_cast<std::size_t>(after + 2 - buffer);
   number = Signed(value, negative);
   return true;
 }

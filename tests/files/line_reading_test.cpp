@@ -170,7 +170,7 @@ TEST(NumberReading, EveryLengthAndLineEnd) {
 
 // A line end that falls on the border of the pieces the file is read in.
 TEST(LineReadingBorders, LineEndsAcrossReadPieces) {
-  constexpr std::size_t kPiece = std::size_t{1} << 20;
+  constexpr std::size_t kPiece = std::size_t{1} << 16;
   for (const std::size_t length : {kPiece - 2, kPiece - 1, kPiece, kPiece + 1}) {
     SCOPED_TRACE("line of " + std::to_string(length));
     const std::string line(length, 'a');
