@@ -44,6 +44,13 @@ is_normal() { xprop -id "$1" WM_STATE | grep -q 'window state: Normal'; }
 geometry_of() { client_geometry "$1"; }
 at_geometry() { [ "$(geometry_of "$1")" = "$2" ]; }
 
+# Whether the window's frame stands at the given place: id left top "x y".
+outer_place_is() {
+  local x y w h
+  read -r x y w h < <(geometry_of "$1")
+  [ "$((x - $2)) $((y - $3))" = "$4" ]
+}
+
 check_window() {
   local id=$1 name=$2 width=$3 height=$4
   local left top right bottom x y w h screen_w screen_h before
@@ -52,12 +59,15 @@ check_window() {
   read -r x y w h < <(geometry_of "$id")
   [ "$w $h" = "$width $height" ] || fail "$name is ${w}x$h, not ${width}x$height"
 
-  # Centred with its frame on the 1280 x 1024 screen.
+  # Centred with its frame on the 1280 x 1024 screen. The program learns the
+  # frame only once the window manager has put it on, and then centres again,
+  # so a loaded machine may see the first place for a moment.
   read -r screen_w screen_h < <(xdotool getdisplaygeometry)
-  local outer_x=$((x - left)) outer_y=$((y - top))
   local want_x=$(((screen_w - (w + left + right)) / 2)) want_y=$(((screen_h - (h + top + bottom)) / 2))
-  [ "$outer_x $outer_y" = "$want_x $want_y" ] ||
-    fail "$name stands at $outer_x,$outer_y with its frame, not centred at $want_x,$want_y"
+  if ! poll 5 outer_place_is "$id" "$left" "$top" "$want_x $want_y"; then
+    read -r x y w h < <(geometry_of "$id")
+    fail "$name stands at $((x - left)),$((y - top)) with its frame, not centred at $want_x,$want_y"
+  fi
 
   # The icon: 32 x 32 among the pictures the window offers.
   xprop -id "$id" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "$name does not show the program's icon"
