@@ -11,10 +11,14 @@ namespace {
 
 QPushButton& Push(QWidget* widget) { return *static_cast<QPushButton*>(widget); }
 
+// A caption shows as written: an "&" in an option's caption is part of the
+// story's text, not a keyboard shortcut.
+QString Shown(const std::string& ansi) { return detail::FromAnsi(ansi).replace(u'&', QStringLiteral("&&")); }
+
 }  // namespace
 
 Button::Button(Form& owner, const char* name, int left, int top, int width, int height, const std::string& caption)
-    : Control(owner, new QPushButton(detail::FromAnsi(caption), owner.Widget()), name, left, top, width, height) {
+    : Control(owner, new QPushButton(Shown(caption), owner.Widget()), name, left, top, width, height) {
   QPushButton& button = Push(widget_);
   // Enter and Esc press no button of the program's windows.
   button.setAutoDefault(false);
@@ -24,8 +28,10 @@ Button::Button(Form& owner, const char* name, int left, int top, int width, int 
   });
 }
 
-std::string Button::Caption() const { return detail::ToAnsi(Push(widget_).text()); }
+std::string Button::Caption() const {
+  return detail::ToAnsi(Push(widget_).text().replace(QStringLiteral("&&"), QStringLiteral("&")));
+}
 
-void Button::SetCaption(const std::string& ansi) { Push(widget_).setText(detail::FromAnsi(ansi)); }
+void Button::SetCaption(const std::string& ansi) { Push(widget_).setText(Shown(ansi)); }
 
 }  // namespace tk

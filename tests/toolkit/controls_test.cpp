@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QFontInfo>
 #include <QLabel>
+#include <QKeySequence>
 #include <QPushButton>
 
 #include "form_fixture.h"
@@ -95,6 +96,14 @@ TEST_F(Controls, EnterAndEscPressNoButton) {
   QTest::keyClick(button.Widget(), Qt::Key_Space);
   QTest::mouseClick(button.Widget(), Qt::LeftButton);
   EXPECT_EQ(clicked, 2);
+}
+
+TEST_F(Controls, AnAmpersandInACaptionShowsAsWrittenAndMakesNoShortcut) {
+  button.SetCaption("Rock & Roll &Idz");
+  EXPECT_EQ(button.Caption(), "Rock & Roll &Idz");
+  const QString shown = static_cast<QPushButton*>(button.Widget())->text();
+  EXPECT_TRUE(QKeySequence::mnemonic(shown).isEmpty()) << shown.toStdString();
+  EXPECT_EQ(QString(shown).replace(QStringLiteral("&&"), QStringLiteral("&")), QStringLiteral("Rock & Roll &Idz"));
 }
 
 TEST_F(Controls, ButtonCaptionTopAndVisibilityAreTheProgramsToSet) {
