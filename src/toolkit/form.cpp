@@ -27,7 +27,10 @@ namespace {
 // Centre of the primary screen for the window's outer size, frame included.
 void MoveToCentre(QWidget& window) {
   const QRect desktop = QGuiApplication::primaryScreen()->geometry();
-  const QSize outer = window.frameGeometry().size();
+  // The client size is fixed; only the frame's margins come from the window
+  // system, which may report them while the client geometry is still unset.
+  const QSize margins = (window.frameGeometry().size() - window.geometry().size()).expandedTo(QSize(0, 0));
+  const QSize outer = window.minimumSize() + margins;
   const int left = std::max(0, (desktop.width() - outer.width()) / 2);
   const int top = std::max(0, (desktop.height() - outer.height()) / 2);
   window.move(desktop.x() + left, desktop.y() + top);
