@@ -54,10 +54,18 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && centreWhenFramed && frameGeometry().size() != size()) {
-    centreWhenFramed = false;
-    MoveToCentre(*this);
-  }
+  if (event->type() == QEvent::ActivationChange) CentreOnceFramed();
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  CentreOnceFramed();
+}
+
+void FormWindow::CentreOnceFramed() {
+  if (!centreWhenFramed || frameGeometry().size() == size()) return;
+  centreWhenFramed = false;
+  MoveToCentre(*this);
 }
 
 Form::Form(const char* name, int clientWidth, int clientHeight) : impl_(std::make_unique<Impl>()) {

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QMoveEvent>
 #include <QWidget>
 
 namespace tk {
@@ -15,14 +16,17 @@ class FormWindow : public QWidget {
   explicit FormWindow(Form& form) : form_(form) {}
 
   // Centred before a window manager framed it: placed again, frame included,
-  // when the window manager activates it, by when the frame is known.
+  // as soon as the frame is known (the window manager moves or activates it).
   bool centreWhenFramed = false;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
+  void CentreOnceFramed();
+
   Form& form_;
 };
 

@@ -57,10 +57,21 @@ x_ready() { xdotool getdisplaygeometry >/dev/null 2>&1; }
 
 # Starts openbox and waits until it manages the screen.
 start_window_manager() {
-  openbox --sm-disable >"$artefacts/openbox.log" 2>&1 &
-  session_pids+=($!)
-  poll 20 wm_running || fail "openbox did not start (see $artefacts/openbox.log)"
+  # A server that has only just come up can turn openbox's first connection
+  # away on a loaded machine; openbox then ends at once and is started again.
+  local attempt pid
+  for attempt in 1 2 3; do
+    openbox --sm-disable >>"$artefacts/openbox.log" 2>&1 &
+    pid=$!
+    session_pids+=("$pid")
+    poll 20 wm_up_or_gone "$pid"
+    wm_running && return 0
+    sleep 0.5
+  done
+  fail "openbox did not start (see $artefacts/openbox.log)"
 }
+
+wm_up_or_gone() { wm_running || ! kill -0 "$1" 2>/dev/null; }
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
