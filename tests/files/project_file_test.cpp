@@ -78,12 +78,7 @@ TEST_F(ProjectFileTest, WrittenStoryReadsBackTheSame) {
     EXPECT_EQ(GameTitle, "Zamek");
     EXPECT_EQ(GameAuthor, "  Jan  ");
     EXPECT_EQ(StateSavingFlag, stateSaving ? kStateSavingOn : kStateSavingOff);
-    for (std::int32_t e = 1; e <= 41; ++e) {
-      for (int s = 0; s < kSlots; ++s) {
-        ASSERT_EQ(EventTexts(e, s), BackupTexts(e, s)) << e << "/" << s;
-        for (int k = 1; k <= kFields; ++k) ASSERT_EQ(EventNumbers(e, s, k), BackupNumbers(e, s, k));
-      }
-    }
+    ASSERT_NO_FATAL_FAILURE(testing::ExpectTablesEqualStash(41));
   }
 }
 

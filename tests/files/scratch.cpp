@@ -1,5 +1,7 @@
 #include "scratch.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -75,6 +77,15 @@ void FreshStory() {
   GameAuthor.clear();
   StateSavingFlag.clear();
   GameId.clear();
+}
+
+void ExpectTablesEqualStash(std::int32_t lastEvent) {
+  for (std::int32_t e = 1; e <= lastEvent; ++e) {
+    for (int s = 0; s < kSlots; ++s) {
+      ASSERT_EQ(EventTexts(e, s), BackupTexts(e, s)) << e << "/" << s;
+      for (int k = 1; k <= kFields; ++k) ASSERT_EQ(EventNumbers(e, s, k), BackupNumbers(e, s, k)) << e << "/" << s;
+    }
+  }
 }
 
 }  // namespace talevorn::testing

@@ -1,7 +1,7 @@
 #pragma once
 
 // Helpers shared by the story-file tests: a private folder, whole-file bytes,
-// and a fresh story in memory.
+// a fresh story in memory, and the tables compared with their stash.
 
 #include <cstdint>
 #include <string>
@@ -34,5 +34,8 @@ std::vector<std::string> CrLfLines(std::string_view bytes);
 
 // Empties the tables and resets every story variable.
 void FreshStory();
+
+// Expects events 1..lastEvent of the story tables to equal what StashStory put aside.
+void ExpectTablesEqualStash(std::int32_t lastEvent);
 
 }  // namespace talevorn::testing
