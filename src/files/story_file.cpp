@@ -1,20 +1,13 @@
 #include "files/story_file.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
-#include <climits>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
 
 #include "files/file_error.h"
 #include "files/number_chars.h"
-#include "files/os_failure.h"
+#include "files/posix_file.h"
 
 namespace talevorn {
 namespace {
@@ -24,27 +17,12 @@ constexpr char kLf = '\n';
 constexpr char kCtrlZ = '\x1a';
 constexpr int kHighestBlank = 0x20;  // number reads skip 0x00..0x20 and stop at them
 constexpr std::size_t kMaxNumberChars = 32;
-// Files are read in pieces small enough to stay in the processor's cache,
-// and written out in larger ones, so that a save takes few system calls.
-constexpr std::size_t kReadPiece = std::size_t{1} << 16;
+// Written out in larger pieces than are read, so that a save takes few system calls.
 constexpr std::size_t kWriteBuffer = std::size_t{1} << 20;
-// Keeps a temporary file's name within the file system's limit of 255.
-constexpr std::size_t kMaxNameKept = 200;
-constexpr int kMaxLinkHops = 40;
-
-enum class Mode { Closed, Reading, Writing };
 
 struct Handle {
-  Mode mode = Mode::Closed;
-  int fd = -1;
-  // An existing destination, held open and locked until the new file replaces it.
-  int destinationFd = -1;
-  // The path whose folder decides between "File not found" and "Invalid filename".
-  std::string path;
-  // Writing: where the finished file goes, and the file being written there
-  // (empty when the destination is written in place).
-  std::string destination;
-  std::string temporary;
+  FileForReading reading;
+  FileBeingSaved saving;
   // Reading: the piece of the file being parsed, size bytes from pos on.
   // Writing: the size bytes held back.
   std::unique_ptr<char[]> buffer;
@@ -55,67 +33,35 @@ struct Handle {
 
 Handle StoryFile;
 
-void CloseFd(int& fd) {
-  if (fd >= 0) ::close(fd);
-  fd = -1;
-}
-
 void Discard() noexcept {
-  CloseFd(StoryFile.fd);
-  CloseFd(StoryFile.destinationFd);
-  if (!StoryFile.temporary.empty()) ::unlink(StoryFile.temporary.c_str());
-  StoryFile.temporary.clear();
-  StoryFile.mode = Mode::Closed;
+  StoryFile.reading.Close();
+  StoryFile.saving.Discard();
   StoryFile.size = 0;
   StoryFile.pos = 0;
   StoryFile.endOfData = false;
 }
 
-// Every failure closes the file (and removes an unfinished one) before it is reported.
-[[noreturn]] void Abandon(int err) {
-  const std::string path = StoryFile.path;
-  Discard();
-  ThrowOsFailure(err, path);
+void RequireReading() {
+  if (!StoryFile.reading.IsOpen()) throw std::logic_error("StoryFile is not open for reading");
 }
 
-void RequireMode(Mode mode) {
-  if (StoryFile.mode != mode) {
-    throw std::logic_error(mode == Mode::Reading ? "StoryFile is not open for reading"
-                                                 : "StoryFile is not open for writing");
-  }
-}
-
-int OpenFd(const std::string& path, int flags, mode_t mode = 0) {
-  int fd;
-  do {
-    fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, mode);
-  } while (fd < 0 && errno == EINTR);
-  return fd;
-}
-
-// Another program that honours locks is refused at once rather than waited
-// for. A file system without lock support still gets its file read or written.
-void Lock(int fd, int how) {
-  if (::flock(fd, how | LOCK_NB) != 0 && errno == EWOULDBLOCK) Abandon(errno);
+void RequireWriting() {
+  if (!StoryFile.saving.IsOpen()) throw std::logic_error("StoryFile is not open for writing");
 }
 
 // ---- reading ----
 
 bool Refill() {
   if (StoryFile.endOfData) return false;
-  ssize_t n;
-  do {
-    n = ::read(StoryFile.fd, StoryFile.buffer.get(), kReadPiece);
-  } while (n < 0 && errno == EINTR);
-  if (n < 0) Abandon(errno);
+  std::size_t n = StoryFile.reading.Read(StoryFile.buffer.get(), kReadPieceBytes);
   const char* data = StoryFile.buffer.get();
-  if (const void* ctrlZ = std::memchr(data, kCtrlZ, static_cast<std::size_t>(n))) {
+  if (const void* ctrlZ = std::memchr(data, kCtrlZ, n)) {
     n = static_cast<const char*>(ctrlZ) - data;
     StoryFile.endOfData = true;
   } else if (n == 0) {
     StoryFile.endOfData = true;
   }
-  StoryFile.size = static_cast<std::size_t>(n);
+  StoryFile.size = n;
   StoryFile.pos = 0;
   return n > 0;
 }
@@ -190,17 +136,7 @@ bool NumberInPiece(std::int32_t& number) {
 
 // ---- writing ----
 
-void WriteOut(const char* data, std::size_t left) {
-  while (left > 0) {
-    const ssize_t n = ::write(StoryFile.fd, data, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Abandon(errno);
-    }
-    data += n;
-    left -= static_cast<std::size_t>(n);
-  }
-}
+void WriteOut(const char* data, std::size_t size) { StoryFile.saving.Write(data, size); }
 
 void Flush() {
   WriteOut(StoryFile.buffer.get(), StoryFile.size);
@@ -228,99 +164,22 @@ bool BreaksLine(std::string_view text) {
 }
 
 void AllocateBuffer() {
-  static_assert(kWriteBuffer >= kReadPiece);
+  static_assert(kWriteBuffer >= kReadPieceBytes);
   if (!StoryFile.buffer) StoryFile.buffer = std::make_unique_for_overwrite<char[]>(kWriteBuffer);
-}
-
-std::string FolderPrefixOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// A symbolic link is saved through: the file it names is replaced, the link stays.
-std::string FollowLinks(std::string path) {
-  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    char target[PATH_MAX];
-    const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
-    if (n < 0) return path;
-    const std::string_view link(target, static_cast<std::size_t>(n));
-    path = link.starts_with('/') ? std::string(link) : FolderPrefixOf(path) + std::string(link);
-  }
-  Abandon(ELOOP);
-}
-
-// The new file is made beside the destination, so that the rename that puts
-// it in place stays within one file system.
-void CreateTemporary(const struct stat* replaced) {
-  static unsigned serial = 0;
-  const std::string& destination = StoryFile.destination;
-  const std::string folder = FolderPrefixOf(destination);
-  const std::string name = destination.substr(folder.size(), kMaxNameKept);
-  for (;;) {
-    std::string candidate = folder + "." + name + "." + std::to_string(::getpid()) + "-" +
-                            std::to_string(++serial) + ".tmp";
-    StoryFile.fd = OpenFd(candidate, O_WRONLY | O_CREAT | O_EXCL, 0666);
-    if (StoryFile.fd >= 0) {
-      StoryFile.temporary = std::move(candidate);
-      break;
-    }
-    if (errno != EEXIST) Abandon(errno);
-  }
-  if (replaced != nullptr) {
-    // The owner can be kept only by a privileged saver; otherwise the saver owns the new file.
-    if (replaced->st_uid != ::geteuid() || replaced->st_gid != ::getegid()) {
-      [[maybe_unused]] const int ignored = ::fchown(StoryFile.fd, replaced->st_uid, replaced->st_gid);
-    }
-    if (::fchmod(StoryFile.fd, replaced->st_mode & 07777) != 0) Abandon(errno);
-  }
 }
 
 }  // namespace
 
 void OpenForReading(const std::string& path) {
   Discard();
-  StoryFile.path = path;
-  StoryFile.fd = OpenFd(path, O_RDONLY);
-  if (StoryFile.fd < 0) Abandon(errno);
-  struct stat st {};
-  if (::fstat(StoryFile.fd, &st) != 0) Abandon(errno);
-  if (S_ISDIR(st.st_mode)) Abandon(EISDIR);
-  // A device such as /dev/zero never ends, and a read would wait on it for
-  // ever: only a regular file is read.
-  if (!S_ISREG(st.st_mode)) Abandon(EACCES);
-  Lock(StoryFile.fd, LOCK_SH);
+  StoryFile.reading.Open(path);
   AllocateBuffer();
-  StoryFile.mode = Mode::Reading;
 }
 
 void CreateForWriting(const std::string& path) {
   Discard();
-  StoryFile.path = path;
-  StoryFile.destination = FollowLinks(path);
-  StoryFile.path = StoryFile.destination;
-  struct stat st {};
-  const bool exists = ::stat(StoryFile.destination.c_str(), &st) == 0;
-  if (!exists && errno != ENOENT) Abandon(errno);
-  if (exists && S_ISDIR(st.st_mode)) Abandon(EISDIR);
-  if (exists && !S_ISREG(st.st_mode)) {
-    // A device or a FIFO cannot be replaced by another file; it is written in place.
-    StoryFile.fd = OpenFd(StoryFile.destination, O_WRONLY | O_TRUNC);
-    if (StoryFile.fd < 0) Abandon(errno);
-    Lock(StoryFile.fd, LOCK_EX);
-  } else {
-    if (exists) {
-      // Opening the old file for writing, without emptying it, refuses a
-      // file that may not be written before anything else happens.
-      StoryFile.destinationFd = OpenFd(StoryFile.destination, O_WRONLY);
-      if (StoryFile.destinationFd < 0) Abandon(errno);
-      Lock(StoryFile.destinationFd, LOCK_EX);
-    }
-    CreateTemporary(exists ? &st : nullptr);
-  }
+  StoryFile.saving.Begin(path);
   AllocateBuffer();
-  StoryFile.mode = Mode::Writing;
 }
 
 void AppendOneLine(std::string& out, std::string_view text) {
@@ -340,7 +199,7 @@ void AppendOneLine(std::string& out, std::string_view text) {
 }
 
 void WriteTextLine(std::string_view text) {
-  RequireMode(Mode::Writing);
+  RequireWriting();
   if (BreaksLine(text)) {
     std::string line;
     AppendOneLine(line, text);
@@ -352,7 +211,7 @@ void WriteTextLine(std::string_view text) {
 }
 
 void WriteNumberLine(std::int32_t number) {
-  RequireMode(Mode::Writing);
+  RequireWriting();
   constexpr std::size_t kLongestNumberLine = 13;  // "-2147483648" CR LF
   if (kWriteBuffer - StoryFile.size < kLongestNumberLine) Flush();
   char* const start = StoryFile.buffer.get() + StoryFile.size;
@@ -363,7 +222,7 @@ void WriteNumberLine(std::int32_t number) {
 }
 
 void ReadTextLineInto(std::string& text) {
-  RequireMode(Mode::Reading);
+  RequireReading();
   std::string_view piece;
   bool ended = TakeUntilCr(piece);
   if (ended) {
@@ -407,7 +266,10 @@ bool WrittenNumberLine(std::int32_t& number) {
 }
 
 std::int32_t ReadNumberLine() {
-  RequireMode(Mode::Reading);
+  RequireReading();
+  // A used-up piece is refilled first, so that the first number of a file,
+  // and of every piece, can take the quick ways too.
+  if (StoryFile.pos == StoryFile.size) Refill();
   std::int32_t number = 0;
   if (WrittenNumberLine(number)) return number;
   if (!NumberInPiece(number)) {
@@ -431,17 +293,9 @@ std::int32_t ReadNumberLine() {
 }
 
 void CloseStoryFile() {
-  if (StoryFile.mode == Mode::Writing) {
+  if (StoryFile.saving.IsOpen()) {
     Flush();
-    const bool replacing = !StoryFile.temporary.empty();
-    if (replacing && ::fsync(StoryFile.fd) != 0) Abandon(errno);
-    const int fd = StoryFile.fd;
-    StoryFile.fd = -1;
-    if (::close(fd) != 0 && errno != EINTR) Abandon(errno);
-    if (replacing) {
-      if (::rename(StoryFile.temporary.c_str(), StoryFile.destination.c_str()) != 0) Abandon(errno);
-      StoryFile.temporary.clear();
-    }
+    StoryFile.saving.Finish();
   }
   Discard();
 }

@@ -2,25 +2,28 @@
 
 // The line-file operations on the single StoryFile handle. Every read and
 // write of the project, game and saved-state files goes through them. A
-// failure throws FileError; StoryFileGuard closes (and, for a write,
-// discards) whatever the failing operation left open.
+// failure closes the file (a save leaves its destination as it was) and
+// throws FileError; StoryFileGuard closes whatever an operation that ended
+// early left open.
 //
 // Lines end in CR LF. Reading sees the data up to the physical end or the
 // first Ctrl+Z byte; past that end every text read gives "" and every number
 // read 0. A CR alone ends a line, an LF alone does not.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace talevorn {
 
-// Takes a shared lock; a file another process holds locked for writing fails
-// with "I/O error 11".
+// Files are read in pieces small enough to stay in the processor's cache.
+inline constexpr std::size_t kReadPieceBytes = std::size_t{1} << 16;
+
+// Only a regular file of at most kMaxStoryFileBytes is read (see
+// FileForReading); it is locked shared while it is open.
 void OpenForReading(const std::string& path);
-// Writes to a temporary file beside the destination, which CloseStoryFile
-// puts in its place; a destination that is not a regular file (a device, a
-// FIFO) is written in place. Holds an exclusive lock on the destination.
+// Saves through FileBeingSaved: CloseStoryFile puts the new content in place.
 void CreateForWriting(const std::string& path);
 // The text goes out as one line: see AppendOneLine.
 void WriteTextLine(std::string_view text);

@@ -2,9 +2,13 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <stdexcept>
@@ -45,9 +49,25 @@ std::string Report(const std::function<std::string()>& setup, const std::functio
   }
 }
 
+// Whether the child ended within the limit; one that did not is killed.
+bool EndsWithin(pid_t pid, std::chrono::milliseconds limit) {
+  const int handle = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+  if (handle < 0) throw std::runtime_error("pidfd_open failed");
+  pollfd ended{.fd = handle, .events = POLLIN, .revents = 0};
+  int ready;
+  do {
+    ready = ::poll(&ended, 1, static_cast<int>(limit.count()));
+  } while (ready < 0 && errno == EINTR);
+  ::close(handle);
+  if (ready > 0) return true;
+  ::kill(pid, SIGKILL);
+  return false;
+}
+
 }  // namespace
 
-Outcome RunInChild(const std::function<std::string()>& setup, const std::function<void()>& operation) {
+Outcome RunInChild(const std::function<std::string()>& setup, const std::function<void()>& operation,
+                   std::chrono::milliseconds limit) {
   int channel[2];
   if (::pipe(channel) != 0) throw std::runtime_error("pipe failed");
   const pid_t pid = ::fork();
@@ -58,13 +78,19 @@ Outcome RunInChild(const std::function<std::string()>& setup, const std::functio
     ::_exit(0);
   }
   ::close(channel[1]);
-  const std::string report = ReadAll(channel[0]);
-  ::close(channel[0]);
+  const bool ended = EndsWithin(pid, limit);
   int status = 0;
   ::waitpid(pid, &status, 0);
+  const std::string report = ReadAll(channel[0]);
+  ::close(channel[0]);
 
   Outcome outcome;
-  if (report.empty()) {
+  if (!ended) {
+    outcome.failed = true;
+    outcome.code = -1;
+    outcome.timedOut = true;
+    outcome.message = "the child did not end within " + std::to_string(limit.count()) + " ms";
+  } else if (report.empty()) {
     outcome.failed = true;
     outcome.code = -1;
     outcome.message = "the child ended without a report, status " + std::to_string(status);
@@ -81,6 +107,16 @@ Outcome RunInChild(const std::function<std::string()>& setup, const std::functio
     outcome.message = report.substr(1);
   }
   return outcome;
+}
+
+std::function<std::string()> AsUser(uid_t uid, gid_t gid, std::vector<gid_t> groups) {
+  return [=] {
+    if (::geteuid() != 0) return std::string("only root can act as other users, so this test needs root");
+    if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) {
+      return std::string("cannot become user ") + std::to_string(uid);
+    }
+    return std::string();
+  };
 }
 
 std::string AsUnprivilegedUser() {

@@ -3,8 +3,12 @@
 // Conditions that a test cannot set up in its own process (another user, a
 // lowered limit, a lock held by someone else) are set up in a forked child.
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace talevorn::testing {
 
@@ -14,11 +18,18 @@ struct Outcome {
   bool failed = false;  // the operation threw
   int code = 0;         // FileError::code(), or -1 for another exception or a crash
   std::string message;
+  bool timedOut = false;  // the child was still running at the time limit, and was killed
 };
 
 // Runs setup, then operation, in a forked child. setup returns "" once the
-// condition is in place, or the reason it cannot be.
-Outcome RunInChild(const std::function<std::string()>& setup, const std::function<void()>& operation);
+// condition is in place, or the reason it cannot be. Waits for the child to
+// end, at most for `limit`.
+Outcome RunInChild(const std::function<std::string()>& setup, const std::function<void()>& operation,
+                   std::chrono::milliseconds limit = std::chrono::minutes(2));
+
+// A setup that makes the child another user: uid and gid, with the
+// supplementary groups. Only root can; any other user gets the reason.
+std::function<std::string()> AsUser(uid_t uid, gid_t gid, std::vector<gid_t> groups = {});
 
 // A setup that takes away root's right to ignore permission bits by becoming
 // the user nobody (65534); for any other user the bits already apply.

@@ -310,16 +310,28 @@ TEST_F(Saving, AFifoIsWrittenInPlace) {
   const std::string fifo = folder / "kolejka";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const std::string received = folder / "odebrane";
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
   const pid_t pid = ::fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
-    try {
-      WriteBytes(received, ReadBytes(fifo));
-    } catch (...) {
-      ::_exit(1);
+    // The reader is there before the save opens the FIFO, which a save with no reader refuses.
+    const int fd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0 || ::write(ready[1], "r", 1) != 1) ::_exit(1);
+    ::fcntl(fd, F_SETFL, 0);
+    std::string bytes;
+    char buffer[256];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
+      if (n > 0) bytes.append(buffer, static_cast<std::size_t>(n));
     }
+    WriteBytes(received, bytes);
     ::_exit(0);
   }
+  ::close(ready[1]);
+  char signal = 0;
+  ASSERT_EQ(::read(ready[0], &signal, 1), 1) << "the reader could not open the FIFO";
+  ::close(ready[0]);
   WriteStateFile(fifo);
   int status = 0;
   ::waitpid(pid, &status, 0);

@@ -1,0 +1,422 @@
+#include "files/posix_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <csignal>
+#include <fstream>
+#include <string_view>
+
+#include "files/os_failure.h"
+#include "files/size_limit.h"
+
+namespace talevorn {
+namespace {
+
+// Keeps a temporary file's name within the file system's limit of 255.
+constexpr std::size_t kMaxNameKept = 200;
+constexpr int kMaxLinkHops = 40;
+// Names taken by others (planted, or left by this process's earlier life
+// under the same process id) are passed over, up to this many.
+constexpr unsigned kMaxTemporaryNames = 1000;
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+int OpenFd(const std::string& path, int flags, mode_t mode = 0) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, mode);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+void CloseFd(int& fd) noexcept {
+  if (fd >= 0) ::close(fd);
+  fd = -1;
+}
+
+// Files are opened without waiting and then read and written as usual: a
+// FIFO with no reader, or a device, would otherwise hold the program in open().
+bool ClearNonBlocking(int fd) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
+
+// Another program that honours locks is refused at once rather than waited
+// for. A file system without lock support still gets its file read or
+// written. The error to fail with, or 0.
+int LockError(int fd, int how) {
+  return ::flock(fd, how | LOCK_NB) != 0 && errno == EWOULDBLOCK ? EWOULDBLOCK : 0;
+}
+
+// A folder is refused like a file that may not be opened; so is anything
+// else that is not a regular file.
+int ReadRefusal(const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return EISDIR;
+  return S_ISREG(st.st_mode) ? 0 : EACCES;
+}
+
+std::string FolderPrefixOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::string prefix = FolderPrefixOf(path);
+  if (prefix.empty()) return ".";
+  return prefix.size() == 1 ? prefix : prefix.substr(0, prefix.size() - 1);
+}
+
+// The file a chain of symbolic links ends at; empty when the chain loops.
+std::string FollowLinks(std::string path) {
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    char target[PATH_MAX];
+    const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
+    if (n < 0) return path;
+    const std::string_view link(target, static_cast<std::size_t>(n));
+    path = link.starts_with('/') ? std::string(link) : FolderPrefixOf(path) + std::string(link);
+  }
+  return {};
+}
+
+// Read from the process's status, since umask() can only be read by setting
+// it, which another thread could see half done.
+mode_t CurrentUmask() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (!line.starts_with("Umask:")) continue;
+    unsigned value = 0;
+    const char* start = line.data() + line.find_first_not_of(" \t", 6);
+    if (std::from_chars(start, line.data() + line.size(), value, 8).ec == std::errc()) return value;
+  }
+  const mode_t mask = ::umask(077);
+  ::umask(mask);
+  return mask;
+}
+
+// The digits at the end of text, taken off it.
+std::string_view TakeTrailingDigits(std::string_view& text) {
+  std::size_t count = 0;
+  while (count < text.size() && text[text.size() - 1 - count] >= '0' && text[text.size() - 1 - count] <= '9') {
+    ++count;
+  }
+  const std::string_view digits = text.substr(text.size() - count);
+  text.remove_suffix(count);
+  return digits;
+}
+
+// The process id in a name this program gives its temporary files,
+// ".NAME.PID-SERIAL.tmp"; 0 for any other name.
+pid_t TemporaryOwner(std::string_view name) {
+  if (!name.starts_with('.') || !name.ends_with(kTemporarySuffix)) return 0;
+  name.remove_suffix(kTemporarySuffix.size());
+  const std::string_view serial = TakeTrailingDigits(name);
+  if (serial.empty() || serial[0] == '0' || !name.ends_with('-')) return 0;
+  name.remove_suffix(1);
+  const std::string_view pid = TakeTrailingDigits(name);
+  if (pid.empty() || pid[0] == '0' || !name.ends_with('.') || name.size() < 3) return 0;
+  pid_t owner = 0;
+  const auto [end, error] = std::from_chars(pid.data(), pid.data() + pid.size(), owner);
+  return error == std::errc() && end == pid.data() + pid.size() ? owner : 0;
+}
+
+// A save that was killed leaves its temporary file behind. Those of this
+// user whose process is gone are removed; nothing else is touched, not a
+// link, not another user's file, not one of a process still running.
+void RemoveStaleTemporaries(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  const int dirFd = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    const pid_t owner = TemporaryOwner(entry->d_name);
+    if (owner == 0) continue;
+    struct stat st {};
+    if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+    if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
+    ::unlinkat(dirFd, entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+}  // namespace
+
+// ---- reading ----
+
+void FileForReading::Fail(int err) {
+  Close();
+  ThrowOsFailure(err, path_);
+}
+
+void FileForReading::Open(const std::string& path) {
+  Close();
+  path_ = path;
+  read_ = 0;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) Fail(errno);
+  if (const int refused = ReadRefusal(st)) Fail(refused);
+  fd_ = OpenFd(path, O_RDONLY | O_NONBLOCK);
+  if (fd_ < 0) Fail(errno);
+  // The path may have been given to another file meanwhile.
+  if (::fstat(fd_, &st) != 0) Fail(errno);
+  if (const int refused = ReadRefusal(st)) Fail(refused);
+  if (static_cast<std::uint64_t>(st.st_size) > kMaxStoryFileBytes) {
+    Close();
+    RefuseFileSize(static_cast<std::uint64_t>(st.st_size));
+  }
+  if (!ClearNonBlocking(fd_)) Fail(errno);
+  if (const int err = LockError(fd_, LOCK_SH)) Fail(err);
+}
+
+std::size_t FileForReading::Read(char* into, std::size_t size) {
+  ssize_t n;
+  do {
+    n = ::read(fd_, into, size);
+  } while (n < 0 && errno == EINTR);
+  if (n < 0) Fail(errno);
+  read_ += static_cast<std::uint64_t>(n);
+  if (read_ > kMaxStoryFileBytes) {
+    Close();
+    RefuseFileBeyondLimit();
+  }
+  return static_cast<std::size_t>(n);
+}
+
+void FileForReading::Close() noexcept { CloseFd(fd_); }
+
+// ---- saving ----
+
+void FileBeingSaved::Fail(int err) {
+  const std::string path = destination_;
+  Discard();
+  ThrowOsFailure(err, path);
+}
+
+void FileBeingSaved::Discard() noexcept {
+  CloseFd(fd_);
+  CloseFd(destinationFd_);
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  temporary_.clear();
+  std::string().swap(held_);
+  written_ = 0;
+  way_ = Way::None;
+}
+
+void FileBeingSaved::Begin(const std::string& path) {
+  Discard();
+  destination_ = path;
+  const std::string target = FollowLinks(path);
+  if (target.empty()) Fail(ELOOP);
+  destination_ = target;
+  // Opening the destination for writing, without emptying it, refuses a
+  // file that may not be written before anything else happens.
+  int fd = OpenFd(destination_, O_WRONLY | O_NONBLOCK);
+  if (fd < 0 && errno != ENOENT) Fail(errno);
+  way_ = Way::Replace;
+  if (fd >= 0) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+      const int err = errno;
+      ::close(fd);
+      Fail(err);
+    }
+    if (!S_ISREG(st.st_mode)) {
+      // A device or a FIFO cannot be replaced by another file; it is written directly.
+      way_ = Way::Direct;
+      fd_ = fd;
+      if (!ClearNonBlocking(fd_)) Fail(errno);
+      if (const int err = LockError(fd_, LOCK_EX)) Fail(err);
+      return;
+    }
+    // Reserving room for an in-place save on a file system that cannot do it
+    // itself reads the file to find its holes: the destination is opened for
+    // reading too, where it may be.
+    const int readWrite = OpenFd(destination_, O_RDWR | O_NONBLOCK);
+    struct stat again {};
+    if (readWrite >= 0 && ::fstat(readWrite, &again) == 0 && SameFile(st, again)) {
+      ::close(fd);
+      fd = readWrite;
+    } else if (readWrite >= 0) {
+      ::close(readWrite);
+    }
+    destinationFd_ = fd;
+    replaced_ = st;
+    if (!ClearNonBlocking(destinationFd_)) Fail(errno);
+    if (const int err = LockError(destinationFd_, LOCK_EX)) Fail(err);
+  }
+  RemoveStaleTemporaries(FolderOf(destination_));
+  CreateTemporary();
+}
+
+// Beside the destination, so that the rename that puts it in place stays
+// within one file system; owner-only and never through a planted link, so
+// that nobody else can open what is being written.
+void FileBeingSaved::CreateTemporary() {
+  const std::string folder = FolderPrefixOf(destination_);
+  const std::string stem =
+      folder + "." + destination_.substr(folder.size(), kMaxNameKept) + "." + std::to_string(::getpid()) + "-";
+  for (unsigned serial = 1; serial <= kMaxTemporaryNames; ++serial) {
+    std::string candidate = stem + std::to_string(serial) + std::string(kTemporarySuffix);
+    const int fd = OpenFd(candidate, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
+    if (fd >= 0) {
+      fd_ = fd;
+      temporary_ = std::move(candidate);
+      return;
+    }
+    if (errno == EEXIST) continue;
+    // A read-only folder, or a read-only file system under a file mounted
+    // from another one: the file itself may still be written.
+    if ((errno == EACCES || errno == EPERM || errno == EROFS) && destinationFd_ >= 0) {
+      way_ = Way::InPlace;
+      return;
+    }
+    Fail(errno);
+  }
+  Fail(EEXIST);
+}
+
+void FileBeingSaved::WriteAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail(errno);
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+}
+
+void FileBeingSaved::Write(const char* data, std::size_t size) {
+  if (size > kMaxStoryFileBytes - written_) {
+    Discard();
+    RefuseFileBeyondLimit();
+  }
+  written_ += size;
+  if (way_ == Way::InPlace) {
+    held_.append(data, size);
+  } else {
+    WriteAll(fd_, data, size);
+  }
+}
+
+void FileBeingSaved::Finish() {
+  switch (way_) {
+    case Way::None: return;
+    case Way::Direct: {
+      const int fd = fd_;
+      fd_ = -1;
+      if (::close(fd) != 0 && errno != EINTR) Fail(errno);
+      break;
+    }
+    case Way::InPlace: RewriteInPlace(held_); break;
+    case Way::Replace: Replace(); break;
+  }
+  Discard();
+}
+
+// The old file's owner and group where the saver may give them (a member of
+// the group may give the group, only a privileged saver the owner), and its
+// mode. When the group cannot be kept, the group the file gets instead has
+// no more rights than everybody had. A new file takes the mode the umask leaves.
+void FileBeingSaved::GiveTemporaryTheFinalOwnerAndMode() {
+  struct stat own {};
+  if (::fstat(fd_, &own) != 0) Fail(errno);
+  mode_t mode = 0666 & ~CurrentUmask();
+  if (destinationFd_ >= 0) {
+    mode = replaced_.st_mode & 07777;
+    if (replaced_.st_gid != own.st_gid && ::fchown(fd_, static_cast<uid_t>(-1), replaced_.st_gid) != 0) {
+      mode = (mode & ~mode_t{070}) | (mode & ((mode & 07) << 3));
+    }
+    if (replaced_.st_uid != own.st_uid) {
+      [[maybe_unused]] const int ignored = ::fchown(fd_, replaced_.st_uid, static_cast<gid_t>(-1));
+    }
+  }
+  if (::fchmod(fd_, mode) != 0) Fail(errno);
+}
+
+void FileBeingSaved::Replace() {
+  GiveTemporaryTheFinalOwnerAndMode();
+  if (::fsync(fd_) != 0) Fail(errno);
+  if (::rename(temporary_.c_str(), destination_.c_str()) != 0) {
+    const int err = errno;
+    // A sticky folder lets only a file's owner (or the folder's) replace it,
+    // and a file mounted on its own cannot be replaced at all; both may
+    // still be written.
+    if (destinationFd_ < 0 || (err != EACCES && err != EPERM && err != EBUSY)) Fail(err);
+    RewriteInPlace(ContentOfTemporary());
+    return;
+  }
+  temporary_.clear();
+  SyncFolder();
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0 && errno != EINTR) Fail(errno);
+}
+
+std::string FileBeingSaved::ContentOfTemporary() {
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) Fail(errno);
+  std::string content(static_cast<std::size_t>(st.st_size), '\0');
+  std::size_t done = 0;
+  while (done < content.size()) {
+    const ssize_t n = ::pread(fd_, content.data() + done, content.size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) Fail(n < 0 ? errno : EIO);
+    done += static_cast<std::size_t>(n);
+  }
+  return content;
+}
+
+// The new size is reserved before a byte changes, so that a full disk or a
+// size limit fails with the old content whole; a failure of the medium
+// while the bytes go out leaves the file part new, part old.
+void FileBeingSaved::RewriteInPlace(const std::string& content) {
+  const int fd = destinationFd_;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) Fail(errno);
+  const auto size = static_cast<off_t>(content.size());
+  if (size > 0) {
+    // Where the file system has no reservation of its own, the C library
+    // writes a zero byte into each block that holds none of the file's data.
+    if (const int err = ::posix_fallocate(fd, 0, size); err != 0) {
+      [[maybe_unused]] const int ignored = ::ftruncate(fd, st.st_size);
+      Fail(err);
+    }
+  }
+  std::size_t done = 0;
+  while (done < content.size()) {
+    const ssize_t n = ::pwrite(fd, content.data() + done, content.size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) Fail(n < 0 ? errno : EIO);
+    done += static_cast<std::size_t>(n);
+  }
+  if (::ftruncate(fd, size) != 0) Fail(errno);
+  if (::fsync(fd) != 0) Fail(errno);
+}
+
+// The rename is on disk only once the folder is: until then a power cut
+// brings the old file back.
+void FileBeingSaved::SyncFolder() {
+  const int folder = OpenFd(FolderOf(destination_), O_RDONLY | O_DIRECTORY);
+  if (folder < 0) {
+    // A folder that may be written but not read cannot be opened to sync it.
+    ::sync();
+    return;
+  }
+  const int err = ::fsync(folder) == 0 ? 0 : errno;
+  ::close(folder);
+  // EINVAL: a file system that has no syncing of folders.
+  if (err != 0 && err != EINVAL) Fail(err);
+}
+
+}  // namespace talevorn
