@@ -69,7 +69,8 @@ int Play(const Args& args, const Console& console) {
              .out = console.out,
              .text = console.text,
              .width = TerminalWidth(),
-             .interactive = isatty(STDIN_FILENO) == 1});
+             .interactive = isatty(STDIN_FILENO) == 1,
+             .game = args[1]});
   return kExitClean;
 }
 

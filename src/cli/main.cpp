@@ -7,8 +7,10 @@
 #include "cli/commands.h"
 #include "cli/error_text.h"
 #include "files/file_error.h"
+#include "files/write_signals.h"
 
 int main(int argc, char** argv) {
+  talevorn::IgnoreWriteSignals();
   std::setlocale(LC_ALL, "");
   std::ios::sync_with_stdio(false);
   using namespace talevorn::cli;

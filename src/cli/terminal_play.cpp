@@ -1,12 +1,15 @@
 #include "cli/terminal_play.h"
 
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "cli/error_text.h"
@@ -28,9 +31,16 @@ std::string Trimmed(const std::string& line) {
   return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
 }
 
+// Device and inode: the same file under any name, through links too.
+std::optional<std::pair<dev_t, ino_t>> IdentityOf(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return std::pair(st.st_dev, st.st_ino);
+}
+
 class Session {
  public:
-  explicit Session(const Terminal& terminal) : t_(terminal) {}
+  explicit Session(const Terminal& terminal) : t_(terminal), game_(IdentityOf(terminal.game)) {}
 
   void Run() {
     const std::string caption = player::PlayerCaption(GameTitle, GameAuthor);
@@ -55,7 +65,23 @@ class Session {
     t_.out.flush();
   }
 
-  bool ReadLine(std::string& line) { return static_cast<bool>(std::getline(t_.in, line)); }
+  // As std::getline, but no longer than kMaxInputLine.
+  bool ReadLine(std::string& line) {
+    line.clear();
+    std::streambuf& in = *t_.in.rdbuf();
+    for (;;) {
+      const int c = in.sbumpc();
+      if (c == std::char_traits<char>::eof()) {
+        t_.in.setstate(std::ios::eofbit);
+        return !line.empty();
+      }
+      if (c == '\n') return true;
+      if (line.size() == kMaxInputLine) {
+        throw std::length_error("Za długi wiersz wejścia: ponad " + std::to_string(kMaxInputLine) + " bajtów");
+      }
+      line += static_cast<char>(c);
+    }
+  }
 
   void Show() {
     const player::EventDisplay display = player::ShowEvent(CurrentEvent);
@@ -131,6 +157,10 @@ class Session {
   }
 
   void Save(const std::string& path) {
+    if (game_ && IdentityOf(path) == game_) {
+      Say("To jest plik tej gry: zapisz stan w innym pliku.");
+      return;
+    }
     try {
       WriteStateFile(path);
       Say("Stan gry zapisany.");
@@ -163,6 +193,7 @@ class Session {
   }
 
   const Terminal& t_;
+  const std::optional<std::pair<dev_t, ino_t>> game_;
   bool saving_ = false;
   int count_ = 0;
   std::array<int, kOptions + 1> slots_{};  // offered number -> option slot

@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <ostream>
+#include <string>
 
 #include "cli/text_encoding.h"
 
@@ -13,10 +14,16 @@ struct Terminal {
   const TerminalText& text;
   int width;
   bool interactive;  // prompts are shown only to a person at a terminal
+  std::string game;  // the game file being played, which no saved state may replace
 };
 
+// The longest input line: far more than any command with a path, so that
+// endless input (/dev/zero) cannot take all memory.
+inline constexpr std::size_t kMaxInputLine = std::size_t{1} << 16;
+
 // Plays the game in the tables (a game file just read) from event 1 until
-// "q" or the end of input.
+// "q" or the end of input. An input line longer than kMaxInputLine ends play
+// with std::length_error.
 void PlayStory(const Terminal& terminal);
 
 // COLUMNS when it holds a width, else the terminal's own width, else 80.
