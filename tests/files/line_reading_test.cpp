@@ -122,6 +122,9 @@ const std::vector<ReadCase> kNumberCases = {
     ReadCase{"NoLineEndAfterTheNumber", "7", {N(7), T("")}},
     ReadCase{"ThirtyTwoCharacters", std::string(31, '0') + "7\r\n", {N(7)}},
     ReadCase{"CutAfterThirtyTwoCharacters", k34Zeros + "7\r\n9\r\n", {N(0), N(9)}},
+    // The 33rd character is left with the rest of the line, whatever it is.
+    ReadCase{"ThirtyThirdCharacterADigit", std::string(32, '0') + "7\r\n9\r\n", {N(0), N(9)}},
+    ReadCase{"ThirtyThirdCharacterALetter", std::string(31, '0') + "7x\r\n9\r\n", {N(7), N(9)}},
     ReadCase{"SevenDigitsThenALetter", "1234567x\r\n", {Invalid()}},
     ReadCase{"EightDigitsThenALetter", "12345678x\r\n", {Invalid()}},
     ReadCase{"EightDigits", "12345678\r\n-87654321\r\n", {N(12345678), N(-87654321)}},
@@ -168,9 +171,31 @@ TEST(NumberReading, EveryLengthAndLineEnd) {
   CheckReads(c);
 }
 
+// The first number of a file, with the piece in memory still empty, takes
+// the same ways as any other: each form right at the start of the file,
+// with a line after it or the end of the data.
+TEST(NumberReading, TheFirstNumberOfAFile) {
+  const std::string after = "\r\n" + std::string(20, 'x') + "\r\n5\r\n";
+  const struct {
+    std::string line;
+    Read read;
+  } firsts[] = {
+      {"1234567", N(1234567)},  {"-1234567", N(-1234567)}, {"7", N(7)},
+      {"0", N(0)},              {"-0", N(0)},              {"12345678", N(12345678)},
+      {"-2147483648", N(INT_MIN)}, {"2147483648", Invalid()}, {"1234567x", Invalid()},
+      {"-", Invalid()},         {"$1F", N(31)},            {" 42 words", N(42)},
+  };
+  for (const auto& first : firsts) {
+    SCOPED_TRACE(first.line);
+    const bool valid = first.read.kind == Read::Number;
+    CheckReads({"", first.line + after, valid ? std::vector{first.read, T(std::string(20, 'x')), N(5)} : std::vector{first.read}});
+    CheckReads({"", first.line, valid ? std::vector{first.read, T("")} : std::vector{first.read}});
+  }
+}
+
 // A line end that falls on the border of the pieces the file is read in.
 TEST(LineReadingBorders, LineEndsAcrossReadPieces) {
-  constexpr std::size_t kPiece = std::size_t{1} << 16;
+  constexpr std::size_t kPiece = kReadPieceBytes;
   for (const std::size_t length : {kPiece - 2, kPiece - 1, kPiece, kPiece + 1}) {
     SCOPED_TRACE("line of " + std::to_string(length));
     const std::string line(length, 'a');
@@ -180,6 +205,14 @@ TEST(LineReadingBorders, LineEndsAcrossReadPieces) {
   for (std::size_t blanks = kPiece - 12; blanks <= kPiece; ++blanks) {
     SCOPED_TRACE("number after " + std::to_string(blanks) + " blank lines");
     CheckReads({"", std::string(blanks, '\r') + "-1234567\r\n89\r\n", {N(-1234567), N(89)}});
+  }
+  // A number that starts right at a piece, after a text line that filled the one before.
+  for (const std::string number : {"1234567", "-7", "12345678", "1234567x"}) {
+    SCOPED_TRACE("number at the piece border: " + number);
+    const std::string text(kPiece - 2, 't');
+    const Read read = number.back() == 'x' ? Invalid() : N(std::stoi(number));
+    CheckReads({"", text + "\r\n" + number + "\r\n" + std::string(20, 'y') + "\r\n",
+                read.kind == Read::Invalid ? std::vector{T(text), read} : std::vector{T(text), read, T(std::string(20, 'y'))}});
   }
 }
 
