@@ -2,6 +2,7 @@
 // folders, permissions, descriptor and size limits, a full device, locks.
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -11,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -22,6 +22,7 @@
 #include "files/project_file.h"
 #include "files/state_file.h"
 #include "files/story_file.h"
+#include "files/write_signals.h"
 #include "model/story.h"
 #include "scratch.h"
 
@@ -201,8 +202,9 @@ TEST_F(FileFailures, AFullDeviceIsWrittenInPlaceAndFails) {
 TEST_F(FileFailures, AFileSizeLimitStopsTheSaveAndKeepsTheOldFile) {
   const std::string existing = folder / "las.prj";
   WriteBytes(existing, kOldContent);
+  // The programs ignore SIGXFSZ from their start, so the write fails with EFBIG instead of ending them.
   auto smallLimit = [] {
-    std::signal(SIGXFSZ, SIG_IGN);
+    IgnoreWriteSignals();
     rlimit limit{};
     ::getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = 1000;
@@ -318,6 +320,9 @@ TEST_F(Saving, AFifoIsWrittenInPlace) {
     // The reader is there before the save opens the FIFO, which a save with no reader refuses.
     const int fd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
     if (fd < 0 || ::write(ready[1], "r", 1) != 1) ::_exit(1);
+    // Until the save opens the FIFO, it holds nothing to read and no end.
+    pollfd written{.fd = fd, .events = POLLIN, .revents = 0};
+    if (::poll(&written, 1, 60000) != 1) ::_exit(1);
     ::fcntl(fd, F_SETFL, 0);
     std::string bytes;
     char buffer[256];

@@ -1,0 +1,300 @@
+// What a save gives the file it replaces and the folder it is made in: no
+// moment at which another user can open the new content, no planted link
+// followed, the owner's and the group's access kept, and nothing left by
+// saves that were killed.
+
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "child_process.h"
+#include "files/project_file.h"
+#include "model/story.h"
+#include "scratch.h"
+
+namespace talevorn {
+namespace {
+
+using testing::AsUser;
+using testing::Outcome;
+using testing::ReadBytes;
+using testing::RunInChild;
+using testing::ScratchFolder;
+using testing::WriteBytes;
+
+constexpr uid_t kNobody = 65534;
+// Users and groups with no name on this machine, for the tests run as root.
+constexpr uid_t kOwner = 4241;
+constexpr uid_t kMember = 4242;
+constexpr gid_t kSharedGroup = 4343;
+
+const std::string kOldContent = "1\r\nstara tre\x9c\x9c\r\n";
+
+struct stat StatOf(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) ADD_FAILURE() << "no " << path;
+  return st;
+}
+
+// The names of a listing, one a line.
+std::set<std::string> Names(const std::string& listing) {
+  std::set<std::string> names;
+  for (std::size_t start = 0; start < listing.size();) {
+    const std::size_t end = listing.find('\n', start);
+    names.insert(listing.substr(start, end - start));
+    start = end + 1;
+  }
+  return names;
+}
+
+class SavingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::FreshStory();
+    EventTexts(1, 0) = "Nowa tre\x9c\x9c";
+    EventTexts(1, 3) = std::string(100000, 'p');
+    EventCount = 1;
+    // Other users must be able to reach the files; their own bits decide the rest.
+    ::chmod(folder.path().c_str(), 0755);
+  }
+
+  static void Save(const std::string& path) { WriteProjectFile(path, "T", "A", false); }
+
+  // What a save of the story gives, made in a folder of its own.
+  static std::string SavedBytes() {
+    ScratchFolder elsewhere;
+    Save(elsewhere / "wzor.prj");
+    return ReadBytes(elsewhere / "wzor.prj");
+  }
+
+  ScratchFolder folder;
+};
+
+// Another user opens every name in the folder as soon as it appears (and
+// over and over besides) while a private file is saved again and again.
+// Only a file that is open to everybody may ever be opened.
+TEST_F(SavingTest, AnotherUserNeverOpensWhatIsBeingSavedOverAPrivateFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to watch the saves as a second user";
+  const std::string path = folder / "prywatny.prj";
+  Save(path);
+  ::chmod(path.c_str(), 0600);
+  WriteBytes(folder / "jawny.txt", "dla wszystkich");
+  ::chmod((folder / "jawny.txt").c_str(), 0644);
+
+  int ready[2], stop[2], report[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(stop), 0);
+  ASSERT_EQ(::pipe(report), 0);
+  const pid_t spy = ::fork();
+  ASSERT_GE(spy, 0);
+  if (spy == 0) {
+    ::close(ready[0]);
+    ::close(stop[1]);
+    ::close(report[0]);
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(1);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watch < 0 || ::inotify_add_watch(watch, folder.path().c_str(), IN_CREATE | IN_MOVED_TO | IN_ATTRIB) < 0) {
+      ::_exit(2);
+    }
+    std::set<std::string> opened;
+    const auto tryAll = [&] {
+      DIR* dir = ::opendir(folder.path().c_str());
+      if (dir == nullptr) return;
+      while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        const int fd = ::open((folder / name).c_str(), O_RDONLY | O_NONBLOCK);
+        if (fd < 0) continue;
+        opened.insert(name);
+        ::close(fd);
+      }
+      ::closedir(dir);
+    };
+    tryAll();
+    if (::write(ready[1], "r", 1) != 1) ::_exit(3);
+    pollfd waits[2] = {{.fd = watch, .events = POLLIN, .revents = 0}, {.fd = stop[0], .events = POLLIN, .revents = 0}};
+    for (;;) {
+      ::poll(waits, 2, 1);
+      if (waits[1].revents != 0) break;
+      char events[4096];
+      while (::read(watch, events, sizeof events) > 0) {
+      }
+      tryAll();
+    }
+    std::string names;
+    for (const std::string& name : opened) names += name + "\n";
+    if (::write(report[1], names.data(), names.size()) < 0) ::_exit(4);
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  ::close(stop[0]);
+  ::close(report[1]);
+  char started = 0;
+  ASSERT_EQ(::read(ready[0], &started, 1), 1) << "the second user could not watch the folder";
+
+  for (int save = 0; save < 100; ++save) Save(path);
+
+  ::close(stop[1]);
+  std::string opened;
+  char buffer[256];
+  ssize_t n;
+  while ((n = ::read(report[0], buffer, sizeof buffer)) > 0) opened.append(buffer, static_cast<std::size_t>(n));
+  int status = 0;
+  ::waitpid(spy, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second user's watch failed";
+  EXPECT_EQ(opened, "jawny.txt\n") << "the second user opened more than the file open to everybody";
+  EXPECT_EQ(StatOf(path).st_mode & 07777, 0600u);
+  EXPECT_EQ(folder.Listing(), "jawny.txt\nprywatny.prj\n");
+}
+
+// The temporary file's name can be foreseen; a link planted at every name
+// the save might take is never followed, whatever it points at.
+TEST_F(SavingTest, ALinkPlantedAtEveryTemporaryNameIsNeverFollowed) {
+  const std::string existing = folder / "las.prj";
+  WriteBytes(existing, kOldContent);
+  const std::string victim = folder / "ofiara";
+  WriteBytes(victim, "nietkni\xea" "te");
+  std::string expectedListing;
+  for (const std::string name : {"las.prj", "nowy.prj"}) {
+    for (int serial = 1; serial <= 50; ++serial) {
+      const std::string link = "." + name + "." + std::to_string(::getpid()) + "-" + std::to_string(serial) + ".tmp";
+      const std::string target = serial % 2 == 0 ? victim : folder / ("nie_ma_" + std::to_string(serial));
+      ASSERT_EQ(::symlink(target.c_str(), (folder / link).c_str()), 0);
+    }
+  }
+  std::set<std::string> names = Names(folder.Listing());
+
+  Save(existing);
+  Save(folder / "nowy.prj");
+
+  const std::string saved = SavedBytes();
+  EXPECT_EQ(ReadBytes(existing), saved);
+  EXPECT_EQ(ReadBytes(folder / "nowy.prj"), saved);
+  EXPECT_EQ(ReadBytes(victim), "nietkni\xea" "te");
+  EXPECT_FALSE(std::filesystem::is_symlink(existing));
+  names.insert("nowy.prj");
+  EXPECT_EQ(Names(folder.Listing()), names) << "a planted link was followed, or one was removed";
+  for (const std::string& name : names) {
+    if (name.starts_with(".")) EXPECT_TRUE(std::filesystem::is_symlink(folder / name)) << name;
+  }
+}
+
+pid_t AnEndedProcess() {
+  const pid_t pid = ::fork();
+  if (pid == 0) ::_exit(0);
+  ::waitpid(pid, nullptr, 0);
+  return pid;
+}
+
+// A killed save leaves its temporary file; the next save in the folder
+// removes this user's whose process is gone, and touches nothing else.
+TEST_F(SavingTest, TheNextSaveRemovesWhatKilledSavesLeft) {
+  const std::string dead = std::to_string(AnEndedProcess());
+  const std::string alive = std::to_string(::getpid());
+  const std::string removed[] = {".las.prj." + dead + "-1.tmp", ".inny.gra." + dead + "-12.tmp"};
+  const std::string kept[] = {
+      ".las.prj." + alive + "-9.tmp",  // a save still running
+      ".las.prj." + dead + "-1.tmp~",  "las.prj." + dead + "-1.tmp", ".las.prj." + dead + ".tmp",
+      ".las.prj." + dead + "-01.tmp",  ".." + dead + "-1.tmp",       "." + dead + "-1.tmp",
+  };
+  for (const std::string& name : removed) WriteBytes(folder / name, "stary zapis");
+  for (const std::string& name : kept) WriteBytes(folder / name, "cudzy");
+  ASSERT_EQ(::symlink("las.prj", (folder / (".link.prj." + dead + "-1.tmp")).c_str()), 0);
+  ASSERT_EQ(::mkdir((folder / (".folder.prj." + dead + "-1.tmp")).c_str(), 0700), 0);
+  // Only root can give a file to another user; others test the rest.
+  if (::geteuid() == 0) {
+    const std::string othersOwn = ".obcy.prj." + dead + "-1.tmp";
+    WriteBytes(folder / othersOwn, "obcy");
+    ASSERT_EQ(::chown((folder / othersOwn).c_str(), kNobody, kNobody), 0);
+  }
+  std::set<std::string> expected = Names(folder.Listing());
+
+  Save(folder / "las.prj");
+
+  for (const std::string& name : removed) expected.erase(name);
+  expected.insert("las.prj");
+  EXPECT_EQ(Names(folder.Listing()), expected);
+  for (const std::string& name : kept) EXPECT_EQ(ReadBytes(folder / name), "cudzy") << name;
+}
+
+// A member of a shared file's group saves it: the group stays, so its
+// owner, a member too, can still read and save it.
+TEST_F(SavingTest, AGroupMemberSavingASharedFileKeepsItsGroup) {
+  const std::string path = folder / "wspolny.prj";
+  Save(path);
+  ::chmod(folder.path().c_str(), 0777);
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as the owner and another member of a group";
+  ASSERT_EQ(::chown(path.c_str(), kOwner, kSharedGroup), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+  EventTexts(1, 0) = "Zapisane przez cz\xb3onka grupy";
+
+  const Outcome saved = RunInChild(AsUser(kMember, kMember, {kSharedGroup}), [&] { Save(path); });
+  ASSERT_FALSE(saved.failed) << saved.message;
+  const struct stat st = StatOf(path);
+  EXPECT_EQ(st.st_gid, kSharedGroup);
+  EXPECT_EQ(st.st_uid, kMember) << "only root may give a file to another user";
+  EXPECT_EQ(st.st_mode & 07777, 0660u);
+
+  const auto asOwner = AsUser(kOwner, kOwner, {kSharedGroup});
+  const Outcome read = RunInChild(asOwner, [&] {
+    testing::FreshStory();
+    ReadProjectFile(path);
+    if (EventTexts(1, 0) != "Zapisane przez cz\xb3onka grupy") throw std::runtime_error("another story");
+  });
+  EXPECT_FALSE(read.failed) << "the owner cannot read their file: " << read.message;
+  const Outcome savedAgain = RunInChild(asOwner, [&] { Save(path); });
+  EXPECT_FALSE(savedAgain.failed) << "the owner cannot save their file: " << savedAgain.message;
+  EXPECT_EQ(folder.Listing(), "wspolny.prj\n");
+}
+
+// A saver who may give the file its owner (root) keeps owner, group and
+// mode; one who is not of the file's group gives the file their own group,
+// which gets no more than everybody had.
+TEST_F(SavingTest, OwnerAndGroupAreKeptWhereTheSaverMay) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give files to other users";
+  ::chmod(folder.path().c_str(), 0777);
+  const struct {
+    const char* name;
+    std::function<std::string()> saver;
+    mode_t mode;
+    uid_t uid;
+    gid_t gid;
+    mode_t savedMode;
+  } cases[] = {
+      {"root", [] { return std::string(); }, 0640, kOwner, kSharedGroup, 0640},
+      {"a member of the group", AsUser(kMember, kMember, {kSharedGroup}), 0664, kMember, kSharedGroup, 0664},
+      {"not of the group", AsUser(kMember, kMember), 0676, kMember, kMember, 0666},
+      {"not of the group, a private group", AsUser(kMember, kMember), 0662, kMember, kMember, 0622},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder / "plik.prj";
+    WriteBytes(path, kOldContent);
+    ASSERT_EQ(::chown(path.c_str(), kOwner, kSharedGroup), 0);
+    ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+    const Outcome saved = RunInChild(c.saver, [&] { Save(path); });
+    ASSERT_FALSE(saved.failed) << saved.message;
+    const struct stat st = StatOf(path);
+    EXPECT_EQ(st.st_uid, c.uid);
+    EXPECT_EQ(st.st_gid, c.gid);
+    EXPECT_EQ(st.st_mode & 07777, c.savedMode);
+    EXPECT_EQ(ReadBytes(path), SavedBytes());
+    EXPECT_EQ(folder.Listing(), "plik.prj\n");
+  }
+}
+
+}  // namespace
+}  // namespace talevorn
