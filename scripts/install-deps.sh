@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool openbox x11-apps x11-utils imagemagick
+  strace
 )
 
 missing=()

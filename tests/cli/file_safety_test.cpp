@@ -1,0 +1,198 @@
+// The real binary against what can hurt its user's files: FIFOs with no
+// peer, a file size limit, a reader that goes away, a power cut right after
+// a save, endless input, and a saved state aimed at the game itself.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli_run.h"
+#include "limited_run.h"
+#include "story_fixture.h"
+
+namespace talevorn::cli_test {
+namespace {
+
+// A story that state saving is on for, big enough to pass the size limit below.
+StorySpec SavingStory() {
+  StorySpec story{.events = {{1, "Brama", {{"Dalej", 0, 0, 0, 0, 2}}}, {2, std::string(4000, 'd'), {}}},
+                  .title = "Las",
+                  .author = "Ja",
+                  .stateSaving = true};
+  return story;
+}
+
+std::string Listing(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  std::string listing;
+  for (const std::string& name : names) listing += name + "\n";
+  return listing;
+}
+
+TEST(CliFiles, EveryCommandOnAFifoWithNoPeerReturnsAtOnce) {
+  const std::string dir = FreshDir();
+  const std::string fifo = dir + "/kolejka";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  WriteProject(dir + "/las.prj", SavingStory());
+  WriteGame(dir + "/las.gra", SavingStory());
+  const std::string commands = dir + "/polecenia";
+  WriteBytes(commands, "s " + fifo + "\no " + fifo + "\nq\n");
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::string err;
+    std::string inOut;  // a line the play transcript must hold
+  } cases[] = {
+      {"check --project", {"check", "--project", fifo}, "/dev/null", 2, "File access denied.\n", ""},
+      {"check --game", {"check", "--game", fifo}, "/dev/null", 2, "File access denied.\n", ""},
+      {"publish from it", {"publish", fifo, dir + "/nowa.gra"}, "/dev/null", 2, "File access denied.\n", ""},
+      {"publish into it", {"publish", dir + "/las.prj", fifo}, "/dev/null", 2, "I/O error 6.\n", ""},
+      {"play", {"play", fifo}, "/dev/null", 2, "File access denied.\n", ""},
+      {"map", {"map", "--project", fifo}, "/dev/null", 2, "File access denied.\n", ""},
+      {"play's s", {"play", dir + "/las.gra"}, commands, 0, "", "I/O error 6.\n"},
+      {"play's o", {"play", dir + "/las.gra"}, commands, 0, "", "File access denied.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LimitedRun run = RunCliWithin(c.args, {.input = c.input});
+    ASSERT_TRUE(run.ended) << "it did not return within a second";
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, c.err);
+    if (!c.inOut.empty()) EXPECT_NE(run.out.find("\n" + c.inOut), std::string::npos) << run.out;
+  }
+  EXPECT_EQ(Listing(dir), "kolejka\nlas.gra\nlas.prj\npolecenia\n");
+}
+
+// As under `ulimit -f`: the program reports the failure and lives on, the
+// old game is whole and no temporary file is left.
+TEST(CliFiles, AFileSizeLimitFailsThePublishAndKeepsTheOldGame) {
+  const std::string dir = FreshDir();
+  WriteProject(dir + "/las.prj", SavingStory());
+  WriteBytes(dir + "/stara.gra", "stara gra\r\n");
+  constexpr rlim_t kLimit = 2048;
+  ASSERT_GT(std::filesystem::file_size(dir + "/las.prj"), kLimit);
+  for (const std::string game : {"stara.gra", "nowa.gra"}) {
+    SCOPED_TRACE(game);
+    const LimitedRun run = RunCliWithin({"publish", dir + "/las.prj", dir + "/" + game},
+                                        {.time = std::chrono::seconds(30), .fileSize = kLimit});
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.signal, 0) << "ended by a signal";
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "I/O error 27.\n");
+  }
+  EXPECT_EQ(ReadBytes(dir + "/stara.gra"), "stara gra\r\n");
+  EXPECT_EQ(Listing(dir), "las.prj\nstara.gra\n");
+}
+
+// A reader of the FIFO takes the first byte and goes while the game is written.
+TEST(CliFiles, AReaderGoingAwayFailsThePublish) {
+  const std::string dir = FreshDir();
+  const std::string fifo = dir + "/kolejka";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  StorySpec big = SavingStory();
+  big.events[1].text = std::string(1 << 20, 'd');
+  WriteProject(dir + "/las.prj", big);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const pid_t goes = ::fork();
+  ASSERT_GE(goes, 0);
+  if (goes == 0) {
+    // Until the program opens the FIFO, there is nothing to read and no end.
+    pollfd written{.fd = reader, .events = POLLIN, .revents = 0};
+    char first;
+    ::_exit(::poll(&written, 1, 30000) == 1 && ::read(reader, &first, 1) == 1 ? 0 : 1);
+  }
+  ::close(reader);
+  const LimitedRun run = RunCliWithin({"publish", dir + "/las.prj", fifo}, {.time = std::chrono::seconds(30)});
+  int status = 0;
+  ::waitpid(goes, &status, 0);
+  EXPECT_EQ(status, 0) << "the reader got nothing";
+  ASSERT_TRUE(run.ended);
+  EXPECT_EQ(run.signal, 0) << "ended by a signal";
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "I/O error 32.\n");
+}
+
+// The rename that puts a save in place is on disk only once its folder is:
+// the program syncs the new file, renames it, then syncs the folder.
+TEST(CliFiles, ASaveIsOnDiskBeforeItCounts) {
+  const std::string dir = FreshDir();
+  WriteProject(dir + "/las.prj", SavingStory());
+  const std::string log = dir + "/wywolania";
+  const std::string command = "strace -f -y -qq -e trace=fsync,fdatasync,rename,renameat,renameat2 -o " + log +
+                              " " TALEVORN_CLI " publish " + dir + "/las.prj " + dir + "/las.gra 2>/dev/null";
+  if (std::system(command.c_str()) != 0 || !Exists(dir + "/las.gra")) {
+    GTEST_SKIP() << "strace cannot trace the program here";
+  }
+  std::ifstream calls(log);
+  std::string line, seen;
+  const std::regex fileSync(R"(fsync\(\d+<)" + dir + R"(/\.las\.gra\.\d+-1\.tmp>\))");
+  const std::regex rename(R"(rename(at2?)?\(.*\.las\.gra\.\d+-1\.tmp.*las\.gra)");
+  const std::regex folderSync(R"(fsync\(\d+<)" + dir + R"(>\))");
+  while (std::getline(calls, line)) {
+    if (std::regex_search(line, fileSync)) seen += "file ";
+    if (std::regex_search(line, rename)) seen += "rename ";
+    if (std::regex_search(line, folderSync)) seen += "folder ";
+  }
+  EXPECT_EQ(seen, "file rename folder ") << "the calls in the order made";
+}
+
+TEST(CliFiles, EndlessInputEndsPlay) {
+  const std::string dir = FreshDir();
+  WriteGame(dir + "/las.gra", SavingStory());
+  const std::string longest = dir + "/najdluzszy";
+  WriteBytes(longest, std::string(65536, 'x') + "\n1\nq\n");
+  const LimitedRun kept = RunCliWithin({"play", dir + "/las.gra"}, {.input = longest});
+  ASSERT_TRUE(kept.ended);
+  EXPECT_EQ(kept.status, 0) << "a line of 64 KiB is still read";
+  EXPECT_NE(kept.out.find("\nWpisz numer opcji 1 albo polecenie: r, o, s, q.\n"), std::string::npos);
+
+  for (const std::string input : {std::string("/dev/zero"), dir + "/za_dlugi"}) {
+    SCOPED_TRACE(input);
+    WriteBytes(dir + "/za_dlugi", std::string(65537, 'x') + "\nq\n");
+    const LimitedRun run = RunCliWithin({"play", dir + "/las.gra"}, {.time = std::chrono::seconds(10), .input = input});
+    ASSERT_TRUE(run.ended) << "the input was read on and on";
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "Za długi wiersz wejścia: ponad 65536 bajtów.\n");
+  }
+}
+
+TEST(CliFiles, ASavedStateNeverReplacesTheGameBeingPlayed) {
+  const std::string dir = FreshDir();
+  const std::string game = dir + "/las.gra";
+  WriteGame(game, SavingStory());
+  const std::string bytes = ReadBytes(game);
+  std::filesystem::create_symlink(game, dir + "/dowiazanie.gra");
+  std::filesystem::create_hard_link(game, dir + "/twarde.gra");
+  const std::string commands = dir + "/polecenia";
+  WriteBytes(commands, "s " + game + "\ns " + dir + "/dowiazanie.gra\ns " + dir + "/twarde.gra\ns " + dir +
+                           "/./las.gra\ns " + dir + "/stan.sav\nq\n");
+  const LimitedRun run = RunCliWithin({"play", game}, {.input = commands});
+  ASSERT_TRUE(run.ended);
+  EXPECT_EQ(run.status, 0);
+  std::size_t refusals = 0;
+  const std::string refusal = "To jest plik tej gry: zapisz stan w innym pliku.\n";
+  for (std::size_t at = run.out.find(refusal); at != std::string::npos; at = run.out.find(refusal, at + 1)) ++refusals;
+  EXPECT_EQ(refusals, 4u) << run.out;
+  EXPECT_NE(run.out.find("Stan gry zapisany.\n"), std::string::npos);
+  EXPECT_EQ(ReadBytes(game), bytes);
+  EXPECT_EQ(ReadBytes(dir + "/stan.sav"), "las\r\n1\r\n1\r\n0\r\n");
+}
+
+}  // namespace
+}  // namespace talevorn::cli_test
