@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include "toolkit/file_filter.h"
 #include "toolkit/test_seam.h"
@@ -38,16 +39,27 @@ bool FileDialog::Execute() {
     }
     return fallback;
   };
-  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                   [&](const QString& nameFilter) { dialog.setDefaultSuffix(suffixFor(nameFilter)); });
   const int selected = FilterIndex >= 1 && FilterIndex <= static_cast<int>(types.size()) ? FilterIndex : 1;
   if (!types.empty()) dialog.selectNameFilter(types[static_cast<size_t>(selected - 1)].nameFilter);
-  dialog.setDefaultSuffix(suffixFor(dialog.selectedNameFilter()));
+  // Qt adds the suffix even to a name that exists as typed, so that an
+  // open dialog would turn /dev/zero, or a file named without an
+  // extension, into a file that is not there: it adds its own below.
+  if (save_) {
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&](const QString& nameFilter) { dialog.setDefaultSuffix(suffixFor(nameFilter)); });
+    dialog.setDefaultSuffix(suffixFor(dialog.selectedNameFilter()));
+  }
   if (!InitialDir.empty()) dialog.setDirectory(QFile::decodeName(InitialDir.c_str()));
   if (!FileName.empty()) dialog.selectFile(QFile::decodeName(FileName.c_str()));
 
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  FileName = QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+  QString chosenFile = dialog.selectedFiles().first();
+  const QFileInfo typed(chosenFile);
+  const QString suffix = suffixFor(dialog.selectedNameFilter());
+  if (!save_ && !suffix.isEmpty() && !typed.fileName().contains(u'.') && !typed.exists()) {
+    chosenFile += u'.' + suffix;
+  }
+  FileName = QFile::encodeName(chosenFile).toStdString();
   const auto chosen = std::find(nameFilters.begin(), nameFilters.end(), dialog.selectedNameFilter());
   if (chosen != nameFilters.end()) FilterIndex = static_cast<int>(chosen - nameFilters.begin()) + 1;
   return true;

@@ -3,7 +3,11 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QTest>
+#include <QTimer>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -475,6 +479,51 @@ TEST_F(EditorCommandsTest, KoniecClosesTheEditorWithoutAskingOrSaving) {
   ExpectNoBox();
   EXPECT_FALSE(editor().Visible());
   EXPECT_TRUE(std::filesystem::is_empty(folder()));
+}
+
+// Types the path into the real open dialog once it is up and presses Enter;
+// a dialog still up after five seconds is closed.
+void OpenInTheRealDialog(const std::string& path, int type) {
+  tk::testing::ClearDialogAnswers();
+  Form1->OpenDialog1.FilterIndex = type;
+  QTimer typist;
+  QObject::connect(&typist, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    auto* name = dialog == nullptr ? nullptr : dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name == nullptr || !dialog->isVisible() || !name->hasFocus()) return;
+    typist.stop();
+    QTest::keyClicks(name, QString::fromStdString(path));
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] {
+    ADD_FAILURE() << "the open dialog did not take the typed path";
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+  });
+  typist.start(10);
+  guard.start(5000);
+  EditorTest::Click(Form1->Button2);
+}
+
+// A device is refused like every file that is not a story, whether the
+// seam answers the dialog or the user types it there: the dialog keeps a
+// name that exists as typed instead of adding the type's extension.
+TEST_F(EditorCommandsTest, ADeviceIsRefusedAsItIsChosen) {
+  PrepareEditorWithWork();
+  const EditorSnapshot before = Snapshot();
+  for (const std::string device : {"/dev/zero", "/dev/null"}) {
+    for (const int type : {kProject, kGame}) {
+      SCOPED_TRACE(device + " as type " + std::to_string(type));
+      Open(device, type);
+      EXPECT_EQ(ShownError(), "File access denied.");
+      OpenInTheRealDialog(device, type);
+      EXPECT_EQ(editor().OpenDialog1.FileName, device);
+      EXPECT_EQ(ShownError(), "File access denied.");
+      EXPECT_TRUE(editor().Visible());
+      ExpectSamePageAndStory(before);
+    }
+  }
 }
 
 }  // namespace
