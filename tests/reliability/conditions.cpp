@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <exception>
 #include <stdexcept>
@@ -33,17 +34,25 @@ int HighestOpenDescriptor() {
 }  // namespace
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes) {
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  if (::sigaction(SIGXFSZ, &ignore, &previousAction_) != 0) SystemFailure("sigaction");
   if (::getrlimit(RLIMIT_FSIZE, &previous_) != 0) SystemFailure("getrlimit");
   const rlimit limit{bytes, previous_.rlim_max};
   if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) SystemFailure("setrlimit");
 }
 
-FileSizeLimit::~FileSizeLimit() {
-  ::setrlimit(RLIMIT_FSIZE, &previous_);
-  ::sigaction(SIGXFSZ, &previousAction_, nullptr);
+FileSizeLimit::~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &previous_); }
+
+ReturnsWithin::ReturnsWithin(unsigned seconds) {
+  std::signal(SIGALRM, [](int) {
+    constexpr char kMessage[] = "the command did not return within its time limit\n";
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+    ::_exit(1);
+  });
+  ::alarm(seconds);
+}
+
+ReturnsWithin::~ReturnsWithin() {
+  ::alarm(0);
+  std::signal(SIGALRM, SIG_DFL);
 }
 
 UnprivilegedUser::UnprivilegedUser() {

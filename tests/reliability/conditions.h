@@ -6,14 +6,14 @@
 
 #include <sys/resource.h>
 
-#include <csignal>
 #include <string>
 #include <vector>
 
 namespace talevorn::testing {
 
-// A file cannot grow past `bytes`: SIGXFSZ is ignored meanwhile, so the
-// write that would pass the limit fails with EFBIG.
+// A file cannot grow past `bytes`. The write that would pass the limit
+// fails with EFBIG as long as the program ignores SIGXFSZ, which its start
+// does (StartWithEditorShown, as main).
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(rlim_t bytes);
@@ -23,7 +23,16 @@ class FileSizeLimit {
 
  private:
   rlimit previous_{};
-  struct sigaction previousAction_ {};
+};
+
+// A command that does not return within the limit would hang the test run:
+// the process ends with a message instead.
+class ReturnsWithin {
+ public:
+  explicit ReturnsWithin(unsigned seconds);
+  ~ReturnsWithin();
+  ReturnsWithin(const ReturnsWithin&) = delete;
+  ReturnsWithin& operator=(const ReturnsWithin&) = delete;
 };
 
 // The process acts as the user nobody, whom permission bits bind (root

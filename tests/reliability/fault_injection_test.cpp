@@ -28,6 +28,7 @@ namespace {
 using testing::DescriptorsUsedUp;
 using testing::FileSizeLimit;
 using testing::LockedElsewhere;
+using testing::ReturnsWithin;
 using testing::StoryInMemory;
 using testing::UnprivilegedUser;
 namespace fs = std::filesystem;
@@ -40,7 +41,7 @@ struct FileType {
 const FileType kFileTypes[] = {{1, "Projekt", ".prj"}, {2, "Gra", ".gra"}};
 
 // Where the command is pointed, made ready in the test's folder.
-enum class Place { ExistingFile, NewFile, MissingFolder, Directory, FullDevice };
+enum class Place { ExistingFile, NewFile, MissingFolder, Directory, FullDevice, Fifo, ZeroDevice, NullDevice };
 
 // What stands in the way of the command while the case runs.
 enum class Kind { Nothing, SizeLimit, ReadOnly, Unreadable, NoDescriptors, LockedElsewhere };
@@ -87,6 +88,7 @@ struct Fault {
   Place place;
   Kind condition;
   std::string message;  // as the error display shows it; empty when the command must work
+  unsigned seconds = 30;  // within which the command returns
 };
 
 void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
@@ -101,6 +103,8 @@ const Fault kSaveFaults[] = {
     {"Directory", Place::Directory, Kind::Nothing, "File access denied."},
     {"DescriptorsUsedUp", Place::ExistingFile, Kind::NoDescriptors, "Too many open files."},
     {"LockedByAnotherProcess", Place::ExistingFile, Kind::LockedElsewhere, IoError(EWOULDBLOCK)},
+    // Nobody reads the FIFO: the save must not wait for a reader.
+    {"FifoWithNoReader", Place::Fifo, Kind::Nothing, IoError(ENXIO), 1},
 };
 
 const Fault kOpenFaults[] = {
@@ -109,6 +113,10 @@ const Fault kOpenFaults[] = {
     {"UnreadableFile", Place::ExistingFile, Kind::Unreadable, "File access denied."},
     {"Directory", Place::Directory, Kind::Nothing, "File access denied."},
     {"FullDevice", Place::FullDevice, Kind::Nothing, "File access denied."},
+    {"ZeroDevice", Place::ZeroDevice, Kind::Nothing, "File access denied.", 1},
+    {"NullDevice", Place::NullDevice, Kind::Nothing, "File access denied.", 1},
+    // Nobody writes the FIFO: the open must not wait for a writer.
+    {"FifoWithNoWriter", Place::Fifo, Kind::Nothing, "File access denied.", 1},
     {"DescriptorsUsedUp", Place::ExistingFile, Kind::NoDescriptors, "Too many open files."},
     {"LockedByAnotherProcess", Place::ExistingFile, Kind::LockedElsewhere, IoError(EWOULDBLOCK)},
     // Conditions that must not stand in the way of reading.
@@ -129,24 +137,6 @@ std::string Listing(const fs::path& folder) {
   for (const auto& entry : fs::recursive_directory_iterator(folder)) listing += entry.path().string() + "\n";
   return listing;
 }
-
-// A command that never returns would hang the test run: the process ends
-// with a message instead.
-class Watchdog {
- public:
-  Watchdog() {
-    std::signal(SIGALRM, [](int) {
-      constexpr char kMessage[] = "the command did not return within 30 seconds\n";
-      [[maybe_unused]] const auto written = ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
-      ::_exit(1);
-    });
-    ::alarm(30);
-  }
-  ~Watchdog() {
-    ::alarm(0);
-    std::signal(SIGALRM, SIG_DFL);
-  }
-};
 
 class FaultUnderCommand : public ::testing::TestWithParam<std::tuple<Fault, FileType>> {
  protected:
@@ -232,6 +222,12 @@ class FaultUnderCommand : public ::testing::TestWithParam<std::tuple<Fault, File
         const std::string own = (folder_ / "full").string();
         return ::mknod(own.c_str(), S_IFCHR | 0666, ::makedev(1, 7)) == 0 ? own : "/dev/full";
       }
+      case Place::Fifo: {
+        const std::string fifo = (folder_ / name).string();
+        return ::mkfifo(fifo.c_str(), 0666) == 0 ? fifo : std::string();
+      }
+      case Place::ZeroDevice: return "/dev/zero";
+      case Place::NullDevice: return "/dev/null";
     }
     return {};
   }
@@ -250,7 +246,12 @@ class FaultUnderCommand : public ::testing::TestWithParam<std::tuple<Fault, File
         if (!fs::is_directory(path) || !fs::is_empty(path)) return ::testing::AssertionFailure() << "the folder changed";
         break;
       case Place::FullDevice:
+      case Place::ZeroDevice:
+      case Place::NullDevice:
         if (!fs::is_character_file(path)) return ::testing::AssertionFailure() << path << " is no longer a device";
+        break;
+      case Place::Fifo:
+        if (!fs::is_fifo(path)) return ::testing::AssertionFailure() << path << " is no longer a FIFO";
         break;
     }
     return ::testing::AssertionSuccess();
@@ -294,7 +295,7 @@ TEST_P(SaveUnderFault, FailsWithTheFileMessageAndHarmsNothing) {
   {
     const Condition condition(fault().condition, destination);
     if (!condition.skip.empty()) GTEST_SKIP() << condition.skip;
-    Watchdog watchdog;
+    const ReturnsWithin watchdog(fault().seconds);
     Save(destination);
   }
   ExpectOneError(fault().message);
@@ -318,7 +319,7 @@ TEST_P(OpenUnderFault, FailsWithTheFileMessageAndHarmsNothing) {
   {
     const Condition condition(fault().condition, source);
     if (!condition.skip.empty()) GTEST_SKIP() << condition.skip;
-    Watchdog watchdog;
+    const ReturnsWithin watchdog(fault().seconds);
     Open(source);
   }
   if (fault().message.empty()) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "editor/event_page_fields.h"
+#include "files/write_signals.h"
 #include "model/story.h"
 #include "shell/program_windows.h"
 
@@ -21,7 +22,11 @@ std::unique_ptr<ProgramWindows> windows;
 }  // namespace
 
 void StartWithEditorShown() {
-  if (!windows) windows = std::make_unique<ProgramWindows>();
+  if (!windows) {
+    // What the program's main does first.
+    IgnoreWriteSignals();
+    windows = std::make_unique<ProgramWindows>();
+  }
   Form2->Hide();
   Form3->Hide();
   Form1->Show();

@@ -18,7 +18,8 @@
 
 namespace talevorn::testing {
 
-// Creates the windows unless they are there; afterwards only the editor is shown.
+// Creates the windows unless they are there, after the signal settings of
+// the program's main; afterwards only the editor is shown.
 void StartWithEditorShown();
 // Destroys the windows, as the program's end does; a test suite's last step.
 void EndProgram();

@@ -1,0 +1,83 @@
+// The player's "Zapisz" and "Otwórz" pointed at a FIFO that nobody reads or
+// writes: each returns at once with the file message, and play goes on.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "conditions.h"
+#include "files/game_file.h"
+#include "model/story.h"
+#include "program_under_test.h"
+
+namespace talevorn {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PlayerStateFaults : public ::testing::Test {
+ protected:
+  static void TearDownTestSuite() { testing::EndProgram(); }
+
+  void SetUp() override {
+    testing::StartWithEditorShown();
+    tk::testing::ClearDialogAnswers();
+    testing::TakeBoxes();
+    std::string pattern = (fs::temp_directory_path() / "talevorn-state-faults-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    const std::string game = (folder_ / "las.gra").string();
+    ClearStory();
+    EventTexts(1, 0) = "Brama";
+    EventCount = 1;
+    WriteGameFile(game, "Las", "Ja", true);
+    ClearStory();
+    tk::testing::AnswerNextDialog(game, 2);
+    testing::Click(Form1->Button2);
+    ASSERT_TRUE(Form2->Visible()) << "the game is not played";
+  }
+
+  void TearDown() override {
+    tk::testing::ClearDialogAnswers();
+    if (Form2->Visible()) Form2->Close();
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(PlayerStateFaults, ZapiszAndOtworzOnAFifoWithNoPeerReturnAtOnce) {
+  const std::string fifo = (folder_ / "stan.sav").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    const char* command;
+    const tk::Control& button;
+    std::string message;
+  } commands[] = {
+      {"Zapisz", Form2->Button11, "I/O error 6."},
+      {"Otwórz", Form2->Button10, "File access denied."},
+  };
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.command);
+    tk::testing::AnswerNextDialog(fifo);
+    {
+      const testing::ReturnsWithin watchdog(1);
+      testing::Click(c.button);
+    }
+    const std::vector<tk::testing::ShownBox> boxes = testing::TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, tk::testing::ShownBox::Kind::Error);
+    EXPECT_EQ(boxes[0].text, c.message);
+    EXPECT_TRUE(Form2->Visible());
+    EXPECT_EQ(CurrentEvent, 1);
+  }
+  EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+}  // namespace
+}  // namespace talevorn
