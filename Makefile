@@ -1,6 +1,7 @@
 # The two set-up commands of README.md: `make run` and `make test`.
 JOBS ?= $(shell nproc)
 BUILD ?= build
+export JOBS
 
 .PHONY: deps build run test test-unit test-fuzz test-sanitized bench clean
 

@@ -10,11 +10,11 @@ cd "$(dirname "$0")/.."
 
 seconds=${FUZZ_SECONDS:-60}
 build=build-fuzz
-targets=(project_file game_file state_file number_line str_to_int)
+mapfile -t targets < <(sed -n 's/^\([a-z_]*\) .*/\1/p' fuzz/targets.txt)
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTALEVORN_FUZZ=ON -DTALEVORN_GUI=OFF -DTALEVORN_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target fuzzers
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target fuzzers
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

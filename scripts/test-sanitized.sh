@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build-asan
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALEVORN_SANITIZE=ON >/dev/null
 cmake --build "$build" -j "$jobs"

@@ -6,8 +6,10 @@
 #include "finding.h"
 #include "input_checks.h"
 #include "known_failures.h"
+#include "read_border.h"
 #include "model/story.h"
 #include "reference_lines.h"
+#include "story_bytes.h"
 
 namespace talevorn::fuzz {
 namespace {
@@ -69,22 +71,13 @@ std::string AsWritten(std::string text) {
   return text;
 }
 
-std::string GameBytes(const ExpectedStory& story) {
-  std::string bytes = ".\r\n" + std::to_string(*story.count) + "\r\n";
-  for (const ExpectedEvent& event : story.events) {
-    for (const std::string& text : event.texts) bytes += ShiftText(text) + "\r\n";
-  }
-  for (const ExpectedEvent& event : story.events) {
-    for (std::int32_t number : event.numbers) bytes += std::to_string(number) + "\r\n";
-  }
-  return bytes + ShiftText(story.title) + "\r\n" + ShiftText(story.author) + "\r\n" + story.flag + "\r\n";
-}
-
 const std::string kGameIdSentinel = "game\r";
 
 }  // namespace
 
-void CheckGameFile(std::string_view input) {
+void CheckGameFile(std::string_view original) {
+  // Line 1 may hold anything.
+  const std::string input = AcrossReadBorder(original, '.');
   static const bool shiftChecked = (RequireShiftRules(), true);
   (void)shiftChecked;
 

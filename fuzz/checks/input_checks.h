@@ -21,5 +21,9 @@ void CheckStateFile(std::string_view input);
 void CheckNumberLines(std::string_view input);
 // The input as the text of an editor field given to StrToInt.
 void CheckStrToInt(std::string_view input);
+// The input taken apart into a story, written as a project and as a game
+// file: each gives the format's bytes and reads back to the same tables,
+// texts as the writers make them one line each.
+void CheckStoryWriters(std::string_view input);
 
 }  // namespace talevorn::fuzz

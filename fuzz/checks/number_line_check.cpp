@@ -5,29 +5,13 @@
 #include "finding.h"
 #include "input_checks.h"
 #include "known_failures.h"
+#include "read_border.h"
 #include "reference_lines.h"
 
 namespace talevorn::fuzz {
-namespace {
-
-// The reader takes a file in pieces of 1 MiB. One input in eight stands
-// behind a run of blanks (which the first number read skips) that puts the
-// first piece boundary into its middle, so that a number, a line end or a
-// CR LF pair split between two pieces reads like any other; one in eight
-// does the same at 4 KiB, a size other readers use.
-std::string Placed(std::string_view input) {
-  const std::size_t boundary = input.size() % 8 == 7 ? std::size_t{1} << 20
-                               : input.size() % 8 == 6 ? std::size_t{1} << 12
-                                                       : 0;
-  const std::size_t half = input.size() / 2;
-  if (boundary <= half) return std::string(input);
-  return std::string(boundary - half, ' ') + std::string(input);
-}
-
-}  // namespace
-
 void CheckNumberLines(std::string_view input) {
-  const std::string file = Placed(input);
+  // Blanks before the first number are skipped by its read.
+  const std::string file = AcrossReadBorder(input, ' ');
   const std::string path = ScratchPath("numbers.txt");
   WriteScratch(path, file);
 

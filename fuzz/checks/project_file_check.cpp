@@ -5,8 +5,10 @@
 #include "finding.h"
 #include "input_checks.h"
 #include "known_failures.h"
+#include "read_border.h"
 #include "model/story.h"
 #include "reference_lines.h"
+#include "story_bytes.h"
 
 namespace talevorn::fuzz {
 namespace {
@@ -45,24 +47,11 @@ ExpectedStory ReadReference(std::string_view file) {
   return story;
 }
 
-// The bytes the writer must give for a story: every value on a line of its own.
-std::string ProjectBytes(const ExpectedStory& story, bool stateSaving) {
-  std::string bytes = std::to_string(*story.count) + "\r\n";
-  for (const ExpectedEvent& event : story.events) {
-    bytes += event.texts[0] + "\r\n";
-    for (int option = 1; option <= kOptions; ++option) {
-      bytes += event.texts[static_cast<std::size_t>(option)] + "\r\n";
-      for (int field = 1; field <= kFields; ++field) {
-        bytes += std::to_string(event.numbers[static_cast<std::size_t>(5 * (option - 1) + field - 1)]) + "\r\n";
-      }
-    }
-  }
-  return bytes + story.title + "\r\n" + story.author + "\r\n" + (stateSaving ? "  " : " ") + "\r\n";
-}
-
 }  // namespace
 
-void CheckProjectFile(std::string_view input) {
+void CheckProjectFile(std::string_view original) {
+  // The count's read skips blanks before it.
+  const std::string input = AcrossReadBorder(original, ' ');
   const std::string path = ScratchPath("story.prj");
   WriteScratch(path, input);
   const ExpectedStory expected = ReadReference(input);

@@ -7,6 +7,7 @@
 #include "finding.h"
 #include "input_checks.h"
 #include "known_failures.h"
+#include "read_border.h"
 #include "model/story.h"
 #include "reference_lines.h"
 
@@ -96,14 +97,16 @@ std::string StateBytes(const ExpectedState& state) {
 
 }  // namespace
 
-void CheckStateFile(std::string_view input) {
+void CheckStateFile(std::string_view original) {
+  // The identity line is the game's, however long.
+  const std::string input = AcrossReadBorder(original, 'g');
   const std::string path = ScratchPath("story.sav");
   WriteScratch(path, input);
   // A game whose identity is the file's first line, with fewer events than
   // the file may hold lines, so that flags beyond EventCount are there to be
   // left alone.
   GameId = ReferenceLines(input).Text();
-  EventCount = static_cast<std::int32_t>(std::min<std::size_t>(kEventsStored, input.size() / 4));
+  EventCount = static_cast<std::int32_t>(std::min<std::size_t>(kEventsStored, original.size() / 4));
   const ExpectedState expected = ReadReference(input);
 
   PlantSentinels();

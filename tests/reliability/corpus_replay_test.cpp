@@ -22,10 +22,9 @@ struct Corpus {
   void (*check)(std::string_view);
 };
 
+// Every target of fuzz/targets.txt.
 const Corpus kCorpora[] = {
-    {"project_file", fuzz::CheckProjectFile}, {"game_file", fuzz::CheckGameFile},
-    {"state_file", fuzz::CheckStateFile},     {"number_line", fuzz::CheckNumberLines},
-    {"str_to_int", fuzz::CheckStrToInt},
+#include "fuzz_targets.inc"
 };
 
 void PrintTo(const Corpus& corpus, std::ostream* out) { *out << corpus.folder; }
