@@ -134,7 +134,8 @@ TEST(CliFiles, ASaveIsOnDiskBeforeItCounts) {
   const std::string dir = FreshDir();
   WriteProject(dir + "/las.prj", SavingStory());
   const std::string log = dir + "/wywolania";
-  const std::string command = "strace -f -y -qq -e trace=fsync,fdatasync,rename,renameat,renameat2 -o " + log +
+  // LeakSanitizer cannot run under a tracer; a sanitized build checks leaks elsewhere.
+  const std::string command = "ASAN_OPTIONS=detect_leaks=0 strace -f -y -qq -e trace=fsync,fdatasync,rename,renameat,renameat2 -o " + log +
                               " " TALEVORN_CLI " publish " + dir + "/las.prj " + dir + "/las.gra 2>/dev/null";
   if (std::system(command.c_str()) != 0 || !Exists(dir + "/las.gra")) {
     GTEST_SKIP() << "strace cannot trace the program here";
