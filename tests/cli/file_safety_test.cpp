@@ -135,8 +135,9 @@ TEST(CliFiles, ASaveIsOnDiskBeforeItCounts) {
   WriteProject(dir + "/las.prj", SavingStory());
   const std::string log = dir + "/wywolania";
   // LeakSanitizer cannot run under a tracer; a sanitized build checks leaks elsewhere.
-  const std::string command = "ASAN_OPTIONS=detect_leaks=0 strace -f -y -qq -e trace=fsync,fdatasync,rename,renameat,renameat2 -o " + log +
-                              " " TALEVORN_CLI " publish " + dir + "/las.prj " + dir + "/las.gra 2>/dev/null";
+  const std::string command = "ASAN_OPTIONS=detect_leaks=0 strace -f -y -qq"
+                              " -e trace=fsync,fdatasync,rename,renameat,renameat2 -o " +
+                              log + " " TALEVORN_CLI " publish " + dir + "/las.prj " + dir + "/las.gra 2>/dev/null";
   if (std::system(command.c_str()) != 0 || !Exists(dir + "/las.gra")) {
     GTEST_SKIP() << "strace cannot trace the program here";
   }

@@ -187,9 +187,16 @@ TEST(NumberReading, TheFirstNumberOfAFile) {
   };
   for (const auto& first : firsts) {
     SCOPED_TRACE(first.line);
+    // A failed read ends the reads.
     const bool valid = first.read.kind == Read::Number;
-    CheckReads({"", first.line + after, valid ? std::vector{first.read, T(std::string(20, 'x')), N(5)} : std::vector{first.read}});
-    CheckReads({"", first.line, valid ? std::vector{first.read, T("")} : std::vector{first.read}});
+    ReadCase withLines{"", first.line + after, {first.read}};
+    ReadCase alone{"", first.line, {first.read}};
+    if (valid) {
+      withLines.reads.insert(withLines.reads.end(), {T(std::string(20, 'x')), N(5)});
+      alone.reads.push_back(T(""));
+    }
+    CheckReads(withLines);
+    CheckReads(alone);
   }
 }
 
@@ -210,9 +217,11 @@ TEST(LineReadingBorders, LineEndsAcrossReadPieces) {
   for (const std::string number : {"1234567", "-7", "12345678", "1234567x"}) {
     SCOPED_TRACE("number at the piece border: " + number);
     const std::string text(kPiece - 2, 't');
-    const Read read = number.back() == 'x' ? Invalid() : N(std::stoi(number));
-    CheckReads({"", text + "\r\n" + number + "\r\n" + std::string(20, 'y') + "\r\n",
-                read.kind == Read::Invalid ? std::vector{T(text), read} : std::vector{T(text), read, T(std::string(20, 'y'))}});
+    const bool valid = number.back() != 'x';
+    ReadCase c{"", text + "\r\n" + number + "\r\n" + std::string(20, 'y') + "\r\n",
+               {T(text), valid ? N(std::stoi(number)) : Invalid()}};
+    if (valid) c.reads.push_back(T(std::string(20, 'y')));
+    CheckReads(c);
   }
 }
 
