@@ -56,7 +56,7 @@ bool Refill() {
   std::size_t n = StoryFile.reading.Read(StoryFile.buffer.get(), kReadPieceBytes);
   const char* data = StoryFile.buffer.get();
   if (const void* ctrlZ = std::memchr(data, kCtrlZ, n)) {
-    n = static_cast<const char*>(ctrlZ) - data;
+    n = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - data);
     StoryFile.endOfData = true;
   } else if (n == 0) {
     StoryFile.endOfData = true;
