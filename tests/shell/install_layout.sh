@@ -39,6 +39,7 @@ expected=(
   bin/talevorn-cli
   "share/applications/$app_id.desktop"
   share/bash-completion/completions/talevorn-cli
+  share/doc/talevorn/copyright
   share/icons/hicolor/16x16/apps/talevorn.png
   share/icons/hicolor/24x24/apps/talevorn.png
   share/icons/hicolor/32x32/apps/talevorn.png
