@@ -1,19 +1,29 @@
-# The two set-up commands of README.md: `make run` and `make test`.
+# The two set-up commands of README.md, `make run` and `make test`, and the
+# Debian package, `make deb`.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 export JOBS
 
-.PHONY: deps build run test test-unit test-fuzz test-sanitized bench clean
+.PHONY: deps deps-run deps-deb build run test test-unit test-fuzz test-sanitized bench deb clean
+
+deps-run:
+	scripts/install-deps.sh run
+
+deps-deb:
+	scripts/install-deps.sh deb
 
 deps:
-	scripts/install-deps.sh
+	scripts/install-deps.sh test
+
+# Only the program, without the tests, in a build folder of its own.
+run: deps-run
+	cmake -S . -B build-run -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALEVORN_TESTS=OFF
+	cmake --build build-run -j $(JOBS) --target talevorn
+	build-run/src/shell/talevorn
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
-
-run: build
-	$(BUILD)/src/shell/talevorn
 
 test-unit: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -28,10 +38,14 @@ test-sanitized: test-fuzz
 
 test: test-sanitized
 
+# Its last line is the package's path.
+deb: deps-deb
+	@JOBS=$(JOBS) scripts/build-deb.sh
+
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTALEVORN_BENCH=ON -DTALEVORN_TESTS=OFF
 	cmake --build build-bench -j $(JOBS)
 	bench/run.sh build-bench
 
 clean:
-	rm -rf $(BUILD) build-bench build-asan build-fuzz
+	rm -rf $(BUILD) build-run build-deb build-bench build-asan build-fuzz
