@@ -7,6 +7,7 @@
 #include "cli/check_report.h"
 #include "cli/help_texts.h"
 #include "cli/publish.h"
+#include "cli/publish_page.h"
 #include "cli/story_check.h"
 #include "cli/story_map.h"
 #include "cli/terminal_play.h"
@@ -53,10 +54,30 @@ int Check(const Args& args, const Console& console) {
   return findings.empty() ? kExitClean : kExitFindings;
 }
 
+// --html may stand before or after the two files; "--" ends the options.
 int Publish(const Args& args, const Console& console) {
   if (AsksForHelp(args)) return Help(console, kPublishHelp);
-  if (args.size() != 3) return Usage(console, kPublishHelp);
-  PublishGame(args[1], args[2]);
+  bool html = false;
+  bool optionsEnded = false;
+  Args files;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (!optionsEnded && arg == "--") {
+      optionsEnded = true;
+    } else if (!optionsEnded && arg == "--html") {
+      html = true;
+    } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
+      return Usage(console, kPublishHelp);
+    } else {
+      files.push_back(arg);
+    }
+  }
+  if (files.size() != 2) return Usage(console, kPublishHelp);
+  if (html) {
+    PublishPage(files[0], files[1]);
+  } else {
+    PublishGame(files[0], files[1]);
+  }
   return kExitClean;
 }
 

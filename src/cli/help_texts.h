@@ -12,6 +12,8 @@ inline constexpr const char* kMainHelp =
     "Polecenia:\n"
     "  check --project PLIK   sprawdza projekt (albo --game PLIK: plik gry)\n"
     "  publish PROJEKT GRA    zapisuje projekt jako plik gry\n"
+    "  publish --html OPOWIEŚĆ STRONA\n"
+    "                         zapisuje opowieść jako stronę WWW do gry w przeglądarce\n"
     "  play GRA               gra w terminalu\n"
     "  map --project PLIK     wypisuje mapę opowieści w języku DOT (Graphviz)\n"
     "\n"
@@ -37,10 +39,19 @@ inline constexpr const char* kCheckHelp =
 
 inline constexpr const char* kPublishHelp =
     "Użycie: talevorn-cli publish PROJEKT GRA\n"
+    "        talevorn-cli publish --html OPOWIEŚĆ STRONA.html\n"
     "\n"
     "Czyta projekt i zapisuje plik gry taki, jaki zapisałby edytor poleceniem\n"
     "„Zapisz” z typem „Gra”: z tytułem, autorem i zapisem stanu gry z projektu.\n"
-    "Plik gry powstaje w całości albo wcale.\n"
+    "\n"
+    "Z --html zapisuje jedną stronę HTML, na której gra się w przeglądarce tak\n"
+    "jak w odtwarzaczu, bez innych plików i bez sieci. OPOWIEŚĆ to projekt albo\n"
+    "plik gry (plik gry zaczyna się wierszem z samą kropką). Teksty są na stronie\n"
+    "przesunięte jak w pliku gry, co nie jest szyfrowaniem. Stan gry zapisany na\n"
+    "stronie należy do gry o nazwie strony bez rozszerzenia (las.html: las), więc\n"
+    "pasuje do niego plik .sav odtwarzacza zapisany przy grze las.gra.\n"
+    "\n"
+    "Plik powstaje w całości albo wcale. -- kończy opcje.\n"
     "\n"
     "Kod wyjścia: 0 po zapisie, 2, gdy odczyt albo zapis się nie uda.\n";
 

@@ -1,0 +1,121 @@
+#include "cli/publish_page.h"
+
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "cli/page_text.h"
+#include "cli/text_encoding.h"
+#include "cli/web_page.h"
+#include "files/file_error.h"
+#include "files/game_file.h"
+#include "files/posix_file.h"
+#include "files/project_file.h"
+#include "files/story_file.h"
+#include "model/story.h"
+#include "player/engine.h"
+
+namespace talevorn::cli {
+namespace {
+
+// A private folder under the system's temporary folder, removed with its
+// content however the publishing ends.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "talevorn-page-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      throw std::runtime_error("Nie można utworzyć folderu tymczasowego " + pattern);
+    }
+    path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  std::string File(const char* name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+bool IsGameFile(const std::string& path) {
+  StoryFileGuard guard;
+  OpenForReading(path);
+  const bool game = ReadTextLine() == ".";
+  CloseStoryFile();
+  return game;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first {}, second {};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// The story in the tables as the game-file writer writes it.
+std::string GameFileBytes() {
+  const ScratchFolder scratch;
+  const std::string path = scratch.File("story.gra");
+  WriteGameFile(path, GameTitle, GameAuthor, StateSavingFlag == kStateSavingOn);
+  FileForReading file;
+  file.Open(path);
+  std::string bytes;
+  std::string piece(kReadPieceBytes, '\0');
+  while (const std::size_t n = file.Read(piece.data(), piece.size())) bytes.append(piece, 0, n);
+  return bytes;
+}
+
+bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+// The story's title; without one the player's caption; without that the
+// program's name, since a page's title may not be empty.
+std::string PageTitle() {
+  const Recoder toUtf8(kStoryCodeset, kUtf8);
+  for (const std::string& title : {HtmlText(toUtf8(GameTitle)),
+                                   HtmlText(toUtf8(player::PlayerCaption(GameTitle, GameAuthor)))}) {
+    if (!IsBlank(title)) return title;
+  }
+  return "Talevorn";
+}
+
+}  // namespace
+
+std::string PageGameId(const std::string& pagePath) {
+  const std::size_t slash = pagePath.find_last_of('/');
+  const std::string name = slash == std::string::npos ? pagePath : pagePath.substr(slash + 1);
+  const std::size_t dot = name.rfind('.');
+  return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+void PublishPage(const std::string& storyPath, const std::string& pagePath) {
+  if (SameFile(storyPath, pagePath)) {
+    throw std::runtime_error("Strona zastąpiłaby opowieść " + storyPath + ": wybierz inny plik strony");
+  }
+  ClearStory();
+  if (IsGameFile(storyPath)) {
+    ReadGameFile(storyPath);
+  } else {
+    ReadProjectFile(storyPath);
+    EventCount = LastUsedEvent();
+  }
+  std::string page;
+  page.append(kWebPage.beforeTitle)
+      .append(PageTitle())
+      .append(kWebPage.beforeGameId)
+      .append(Base64(PageGameId(pagePath)))
+      .append(kWebPage.beforeGameData)
+      .append(Base64(GameFileBytes()))
+      .append(kWebPage.afterGameData);
+  FileBeingSaved file;
+  file.Begin(pagePath);
+  file.Write(page.data(), page.size());
+  file.Finish();
+}
+
+}  // namespace talevorn::cli

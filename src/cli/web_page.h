@@ -1,0 +1,20 @@
+#pragma once
+
+// The web player's page, made at build time from web/player (see
+// embed_web_page.cmake): everything but a published story's own parts,
+// which go between these pieces.
+
+#include <string_view>
+
+namespace talevorn::cli {
+
+struct WebPage {
+  std::string_view beforeTitle;     // ... <title>
+  std::string_view beforeGameId;    // </title> ... data-id="
+  std::string_view beforeGameData;  // "> of the game's data block
+  std::string_view afterGameData;   // </script> and the player's script ...
+};
+
+extern const WebPage kWebPage;
+
+}  // namespace talevorn::cli

@@ -1,0 +1,173 @@
+// The page around the engine: shows what the engine decides, turns clicks
+// and keys into its operations, and keeps saved states in the browser's
+// storage or in .sav files. Story texts go into the page as text only.
+"use strict";
+
+(() => {
+  const { FileError, readGameFile, caption, stateSaving, Game } = TalevornEngine;
+  const $ = (id) => document.getElementById(id);
+  const decoder = new TextDecoder("windows-1250");
+  const decode = (bytes) => decoder.decode(bytes);
+
+  const base64Bytes = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+  const binaryString = (bytes) => Array.from(bytes, (b) => String.fromCharCode(b)).join("");
+
+  const data = $("game");
+  const gameBytes = base64Bytes(data.textContent);
+  const gameId = base64Bytes(data.dataset.id);
+  const story = readGameFile(gameBytes);
+  const game = new Game(story, gameId);
+
+  // Saved states of this story, and of no other story of the same name.
+  const storageKey = (() => {
+    let hash = 0x811c9dc5;
+    for (const b of gameBytes) hash = Math.imul(hash ^ b, 0x01000193) >>> 0;
+    return `talevorn:${binaryString(gameId)}:${hash.toString(16)}`;
+  })();
+
+  function render(screen, moveFocus) {
+    $("status").textContent = "";
+    const text = $("event-text");
+    text.textContent = decode(screen.text);
+    const list = $("options");
+    list.replaceChildren();
+    screen.options.forEach((option, index) => {
+      const button = document.createElement("button");
+      button.type = "button";
+      button.className = "option";
+      button.textContent = decode(option.caption);
+      // A caption of blanks is offered too, and still needs a name.
+      if (button.textContent.trim() === "") button.setAttribute("aria-label", `Opcja ${index + 1}`);
+      button.addEventListener("click", () => choose(option.slot));
+      const item = document.createElement("li");
+      item.append(button);
+      list.append(item);
+    });
+    if (moveFocus) text.focus();
+  }
+
+  function choose(k) {
+    const screen = game.choose(k);
+    if (screen) render(screen, true);
+  }
+
+  function startPlay(moveFocus) {
+    $("ended").hidden = true;
+    $("playing").hidden = false;
+    render(game.startPlay(), moveFocus);
+  }
+
+  // "Koniec" leaves the game; playing again starts it from event 1.
+  function quit() {
+    $("playing").hidden = true;
+    $("ended").hidden = false;
+    $("play").focus();
+  }
+
+  function showMessage(text) {
+    $("message").textContent = text;
+    $("message-dialog").showModal();
+  }
+
+  // As the error display shows a failure: with "." added after a last
+  // character above ".".
+  const displayText = (message) => (message !== "" && message.charCodeAt(message.length - 1) > 0x2e ? `${message}.` : message);
+
+  function load(bytes) {
+    let result;
+    try {
+      result = game.loadState(bytes);
+    } catch (failure) {
+      if (!(failure instanceof FileError)) throw failure;
+      showMessage(displayText(failure.message));
+      return;
+    }
+    if (result === "accepted") {
+      render(game.show(), true);
+    } else {
+      showMessage("Błąd w pliku");
+    }
+  }
+
+  function storage() {
+    try {
+      return window.localStorage;
+    } catch {
+      return null;
+    }
+  }
+
+  function saveToStorage() {
+    const store = storage();
+    try {
+      if (!store) throw new Error("no storage");
+      store.setItem(storageKey, binaryString(game.saveState()));
+    } catch {
+      showMessage("Ta przeglądarka nie pozwala tu zapisać stanu gry. Zapisz go do pliku .sav.");
+      return;
+    }
+    $("status").textContent = "Stan gry zapisany w przeglądarce.";
+  }
+
+  function loadFromStorage() {
+    const saved = storage()?.getItem(storageKey);
+    if (saved === null || saved === undefined) {
+      showMessage("W tej przeglądarce nie ma zapisanego stanu tej gry.");
+      return;
+    }
+    load(Uint8Array.from(saved, (c) => c.charCodeAt(0)));
+  }
+
+  const fileName = () => `${decode(gameId).replace(/[\\/:*?"<>|\x00-\x1f]/g, "_") || "stan"}.sav`;
+
+  function saveToFile() {
+    const url = URL.createObjectURL(new Blob([game.saveState()], { type: "application/x-talevorn-state" }));
+    const link = document.createElement("a");
+    link.href = url;
+    link.download = fileName();
+    link.hidden = true;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+    $("status").textContent = `Stan gry zapisany do pliku ${link.download}.`;
+  }
+
+  async function loadFromFile(file) {
+    load(new Uint8Array(await file.arrayBuffer()));
+  }
+
+  // Each choice of a dialog closes it first; Escape and "Anuluj" close it
+  // with nothing done, as a cancelled file dialog.
+  function wireDialog(dialog, actions) {
+    for (const [id, action] of Object.entries(actions)) {
+      $(id).addEventListener("click", () => {
+        dialog.close();
+        action();
+      });
+    }
+    dialog.querySelector(".cancel").addEventListener("click", () => dialog.close());
+  }
+
+  wireDialog($("save-dialog"), { "save-storage": saveToStorage, "save-file": saveToFile });
+  wireDialog($("load-dialog"), { "load-storage": loadFromStorage, "load-file": () => $("state-file").click() });
+  wireDialog($("message-dialog"), {});
+  $("state-file").addEventListener("change", (event) => {
+    const [file] = event.target.files;
+    event.target.value = "";
+    if (file) loadFromFile(file);
+  });
+
+  const shownCaption = decode(caption(story));
+  $("caption").textContent = shownCaption;
+  $("caption").hidden = shownCaption === "";
+  const saving = stateSaving(story);
+  $("save").hidden = !saving;
+  $("load").hidden = !saving;
+  $("restart").addEventListener("click", () => render(game.restart(), true));
+  $("quit").addEventListener("click", quit);
+  $("play").addEventListener("click", () => startPlay(true));
+  $("save").addEventListener("click", () => $("save-dialog").showModal());
+  $("load").addEventListener("click", () => $("load-dialog").showModal());
+  startPlay(false);
+})();
