@@ -1,6 +1,7 @@
 // Whole runs of talevorn-cli on the full 10000-event story, started as a shell
 // would start them: check and map of the project file, the median wall time
-// of seven runs each, printed as figures. Usage: cli_bench [TALEVORN_CLI].
+// of seven runs each, printed as figures; and publishing it as a web page
+// against publishing it as a game file. Usage: cli_bench [TALEVORN_CLI].
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -74,10 +75,18 @@ int main(int argc, char** argv) {
 
     const double check = MedianMs({cli, "check", "--project", project}, 1);
     const double map = MedianMs({cli, "map", "--project", project}, 0);
-    std::remove(project.c_str());
+    // The page is the game file and the player around it, so writing the game
+    // file is its floor. The page writes that file, then a third more bytes
+    // (base64) again, and syncs twice: about 2.3 times the floor's bytes.
+    const std::string game = folder + "/bench.gra", page = folder + "/bench.html";
+    const double publishGame = MedianMs({cli, "publish", project, game}, 0);
+    const double publishPage = MedianMs({cli, "publish", "--html", project, page}, 0);
+    for (const std::string& file : {project, game, page}) std::remove(file.c_str());
     rmdir(folder.c_str());
     std::printf("figure cli_check_ms %.2f aim 200\n", check);
     std::printf("figure cli_map_ms %.2f aim 200\n", map);
+    std::printf("figure cli_publish_page_ms %.2f aim 500\n", publishPage);
+    std::printf("figure cli_publish_page_vs_game %.2f aim 2.5\n", publishPage / publishGame);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "cli_bench: %s\n", failure.what());
     return EXIT_FAILURE;

@@ -50,6 +50,7 @@ rows=(
   "check's options|talevorn-cli check -|--game --help --project"
   "publish's project|talevorn-cli publish |$projects"
   "publish's game|talevorn-cli publish las.prj |$games"
+  "publish's story for a page|talevorn-cli publish --html |-dash.gra LAS2.PRJ folder las.gra las.prj"
   "publish's page|talevorn-cli publish --html las.prj |folder page.html"
   "publish's page, option last|talevorn-cli publish las.prj --html |folder page.html"
   "publish after both files|talevorn-cli publish las.prj las.gra |"

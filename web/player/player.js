@@ -9,7 +9,14 @@
   const decoder = new TextDecoder("windows-1250");
   const decode = (bytes) => decoder.decode(bytes);
 
-  const base64Bytes = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+  // Plain loops: a story runs to megabytes, and a function called per byte
+  // (as Uint8Array.from's) takes a second on them.
+  function bytesOf(binary) {
+    const bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; i += 1) bytes[i] = binary.charCodeAt(i);
+    return bytes;
+  }
+  const base64Bytes = (text) => bytesOf(atob(text));
   const binaryString = (bytes) => Array.from(bytes, (b) => String.fromCharCode(b)).join("");
 
   const data = $("game");
@@ -21,7 +28,8 @@
   // Saved states of this story, and of no other story of the same name.
   const storageKey = (() => {
     let hash = 0x811c9dc5;
-    for (const b of gameBytes) hash = Math.imul(hash ^ b, 0x01000193) >>> 0;
+    for (let i = 0; i < gameBytes.length; i += 1) hash = Math.imul(hash ^ gameBytes[i], 0x01000193);
+    hash >>>= 0;
     return `talevorn:${binaryString(gameId)}:${hash.toString(16)}`;
   })();
 
@@ -115,7 +123,7 @@
       showMessage("W tej przeglądarce nie ma zapisanego stanu tej gry.");
       return;
     }
-    load(Uint8Array.from(saved, (c) => c.charCodeAt(0)));
+    load(bytesOf(saved));
   }
 
   const fileName = () => `${decode(gameId).replace(/[\\/:*?"<>|\x00-\x1f]/g, "_") || "stan"}.sav`;
