@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 
 #include "cli_run.h"
 #include "files/game_file.h"
@@ -28,10 +27,12 @@ std::string FromBase64(const std::string& text) {
   return bytes;
 }
 
-std::string Match(const std::string& page, const std::string& pattern) {
-  std::smatch match;
-  if (!std::regex_search(page, match, std::regex(pattern))) return "(no " + pattern + ")";
-  return match[1];
+// The text between the first from and the to after it.
+std::string Between(const std::string& page, const std::string& from, const std::string& to) {
+  const std::size_t start = page.find(from);
+  if (start == std::string::npos) return "(no " + from + ")";
+  const std::size_t end = page.find(to, start + from.size());
+  return end == std::string::npos ? "(no " + to + ")" : page.substr(start + from.size(), end - start - from.size());
 }
 
 // What the page carries: its title, game identity and game file.
@@ -41,9 +42,10 @@ struct Page {
 
 Page Carried(const std::string& path) {
   const std::string page = ReadBytes(path);
-  return {.title = Match(page, "<title>([^<]*)</title>"),
-          .gameId = FromBase64(Match(page, "data-id=\"([A-Za-z0-9+/=]*)\"")),
-          .game = FromBase64(Match(page, "id=\"game\" data-id=\"[^\"]*\">([A-Za-z0-9+/=]*)</script>"))};
+  const std::string block = Between(page, "<script type=\"application/x-talevorn-game\" id=\"game\"", "</script>");
+  return {.title = Between(page, "<title>", "</title>"),
+          .gameId = FromBase64(Between(block, " data-id=\"", "\">")),
+          .game = FromBase64(block.substr(block.find("\">") + 2))};
 }
 
 std::string Listing(const std::string& dir) {

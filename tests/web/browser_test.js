@@ -104,12 +104,11 @@ async function loadFile(page, file) {
   await page.waitUntil(`window.rendered || ${byId("message-dialog")}.open`, `${file} loaded`);
 }
 
-async function download(page, folder, button) {
+async function download(page, folder, button, name = "las.sav") {
   const done = page.browser.waitForEvent("Browser.downloadProgress", (p) => p.state === "completed", "the download ending");
   await page.clickOn(byId(button), "Do pliku .sav");
   await done;
-  const file = path.join(folder, "downloads", "las.sav");
-  return fs.readFileSync(file);
+  return fs.readFileSync(path.join(folder, "downloads", name));
 }
 
 async function openPage(browser, url, folder) {
@@ -293,6 +292,15 @@ const groups = {
       const screen = await screenOf(page);
       assert.equal(screen.text, las.text(4));
       assert.deepEqual(screen.options, [las.caption(4, 1), las.caption(4, 2), las.caption(4, 3)]);
+    },
+
+    async "a page's saved state is named after the page, whose name may be any"({ browser, folder }) {
+      const story = path.join(folder, "gra.prj");
+      fs.writeFileSync(story, projectFile({ events: [{ number: 1, text: "Start", options: [] }], saving: true }));
+      const page = await openPage(browser, publish(folder, story, "Gra Leśna.html"), folder);
+      await page.clickOn(byId("save"), "Zapisz");
+      const saved = await download(page, folder, "save-file", "Gra Leśna.sav");
+      assert.deepEqual(saved, Buffer.from("Gra Leśna\r\n1\r\n1\r\n"), "the name's own bytes, as the desktop saves them");
     },
 
     async "a .sav of another game, or of no event, is refused with Błąd w pliku"({ browser, folder }) {

@@ -126,7 +126,17 @@
     load(bytesOf(saved));
   }
 
-  const fileName = () => `${decode(gameId).replace(/[\\/:*?"<>|\x00-\x1f]/g, "_") || "stan"}.sav`;
+  // The game's name comes from a file name, which is UTF-8 where the page
+  // was published, as a rule.
+  function fileName() {
+    let name;
+    try {
+      name = new TextDecoder("utf-8", { fatal: true }).decode(gameId);
+    } catch {
+      name = decode(gameId);
+    }
+    return `${name.replace(/[\\/:*?"<>|\x00-\x1f]/g, "_") || "stan"}.sav`;
+  }
 
   function saveToFile() {
     const url = URL.createObjectURL(new Blob([game.saveState()], { type: "application/x-talevorn-state" }));
