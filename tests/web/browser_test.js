@@ -319,12 +319,18 @@ const groups = {
       assert.equal(before.text, las.text(3));
     },
 
-    async "a bad number shows the error display's message; cancelling does nothing"({ browser, folder }) {
+    async "a bad number or a huge file shows the error display's message; cancelling does nothing"({ browser, folder }) {
       const page = await openPage(browser, publish(folder, path.join(examples, "las.prj"), "las.html"), folder);
       const before = await screenOf(page);
       fs.writeFileSync(path.join(folder, "zly.sav"), "las\r\n1x\r\n");
       await loadFile(page, path.join(folder, "zly.sav"));
       assert.equal((await screenOf(page)).message, "Invalid numeric input.");
+      await page.press("Escape");
+      // Refused by its size before a byte of it is read.
+      fs.writeFileSync(path.join(folder, "duzy.sav"), "");
+      fs.truncateSync(path.join(folder, "duzy.sav"), 256 * 1024 * 1024 + 1);
+      await loadFile(page, path.join(folder, "duzy.sav"));
+      assert.equal((await screenOf(page)).message, "Za duży plik: 268435457 bajtów (najwyżej 268435456)");
       await page.press("Escape");
       await page.clickOn(byId("save"), "Zapisz");
       await page.clickOn(`${byId("save-dialog")}.querySelector(".cancel")`, "Anuluj");

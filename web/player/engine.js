@@ -38,9 +38,10 @@ const TalevornEngine = (() => {
   };
   const equalBytes = (a, b) => a.length === b.length && a.every((byte, i) => byte === b[i]);
 
-  // "Za duży plik: N bajtów (najwyżej 268435456)", as the desktop refuses a
-  // file it will not read.
-  function refuseFileSize(size) {
+  // "Za duży plik: N bajtów (najwyżej 268435456)": a file is refused before
+  // it is read, as the desktop refuses a file it will not read.
+  function checkFileSize(size) {
+    if (size <= MAX_FILE_BYTES) return;
     const units = size % 10;
     const tens = Math.floor(size / 10) % 10;
     const word = units >= 2 && units <= 4 && tens !== 1 ? "bajty" : "bajtów";
@@ -156,7 +157,6 @@ const TalevornEngine = (() => {
   // The story of a game file: EventCount, the nine texts of each event
   // unshifted, the forty option numbers, title, author and state-saving flag.
   function readGameFile(bytes) {
-    if (bytes.length > MAX_FILE_BYTES) refuseFileSize(bytes.length);
     const lines = new LineReader(bytes);
     lines.text(); // line 1 may hold anything
     const eventCount = lines.number();
@@ -267,7 +267,6 @@ const TalevornEngine = (() => {
     // file, or an event outside the tables; nothing changed. A bad number
     // throws FileError, keeping what was read before it, as on the desktop.
     loadState(bytes) {
-      if (bytes.length > MAX_FILE_BYTES) refuseFileSize(bytes.length);
       const lines = new LineReader(bytes);
       if (!equalBytes(lines.text(), this.gameId)) return "refused";
       const event = lines.number();
@@ -281,7 +280,7 @@ const TalevornEngine = (() => {
     }
   }
 
-  return { FileError, readGameFile, isOffered, caption, stateSaving, Game };
+  return { FileError, checkFileSize, readGameFile, isOffered, caption, stateSaving, Game };
 })();
 
 if (typeof module !== "undefined") module.exports = TalevornEngine;

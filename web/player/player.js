@@ -4,7 +4,7 @@
 "use strict";
 
 (() => {
-  const { FileError, readGameFile, caption, stateSaving, Game } = TalevornEngine;
+  const { FileError, checkFileSize, readGameFile, caption, stateSaving, Game } = TalevornEngine;
   const $ = (id) => document.getElementById(id);
   const decoder = new TextDecoder("windows-1250");
   const decode = (bytes) => decoder.decode(bytes);
@@ -81,15 +81,21 @@
   // character above ".".
   const displayText = (message) => (message !== "" && message.charCodeAt(message.length - 1) > 0x2e ? `${message}.` : message);
 
-  function load(bytes) {
-    let result;
+  // Runs a step that may fail as a file does; false, with the failure shown, when it did.
+  function asFileStep(step) {
     try {
-      result = game.loadState(bytes);
+      step();
+      return true;
     } catch (failure) {
       if (!(failure instanceof FileError)) throw failure;
       showMessage(displayText(failure.message));
-      return;
+      return false;
     }
+  }
+
+  function load(bytes) {
+    let result;
+    if (!asFileStep(() => (result = game.loadState(bytes)))) return;
     if (result === "accepted") {
       render(game.show(), true);
     } else {
@@ -152,7 +158,7 @@
   }
 
   async function loadFromFile(file) {
-    load(new Uint8Array(await file.arrayBuffer()));
+    if (asFileStep(() => checkFileSize(file.size))) load(new Uint8Array(await file.arrayBuffer()));
   }
 
   // Each choice of a dialog closes it first; Escape and "Anuluj" close it
