@@ -84,14 +84,16 @@ std::string PageTitle() {
   return "Talevorn";
 }
 
-}  // namespace
-
+// The page's game identity: its file name without the folder and without
+// the extension (the last "." and what follows it).
 std::string PageGameId(const std::string& pagePath) {
   const std::size_t slash = pagePath.find_last_of('/');
   const std::string name = slash == std::string::npos ? pagePath : pagePath.substr(slash + 1);
   const std::size_t dot = name.rfind('.');
   return dot == std::string::npos ? name : name.substr(0, dot);
 }
+
+}  // namespace
 
 void PublishPage(const std::string& storyPath, const std::string& pagePath) {
   if (SameFile(storyPath, pagePath)) {

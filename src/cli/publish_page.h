@@ -14,8 +14,4 @@ namespace talevorn::cli {
 // not at all, and never over the story itself.
 void PublishPage(const std::string& storyPath, const std::string& pagePath);
 
-// The page's game identity: its file name without the folder and without
-// the extension (the last "." and what follows it).
-std::string PageGameId(const std::string& pagePath);
-
 }  // namespace talevorn::cli
