@@ -3,11 +3,27 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 
 #include "toolkit/file_filter.h"
 #include "toolkit/test_seam.h"
 
 namespace tk {
+namespace {
+
+// The detail view's size, type and date columns as wide as what they show
+// (Qt's fixed widths cut "829 bajtów"); the name takes the rest.
+void FitColumns(QFileDialog& dialog) {
+  auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (details == nullptr) return;
+  QHeaderView& header = *details->header();
+  header.setStretchLastSection(false);
+  header.setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int column = 1; column < header.count(); ++column) header.setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
+}  // namespace
 
 bool FileDialog::Execute() {
   if (const std::optional<detail::DialogAnswer> answer = detail::TakeDialogAnswer()) {
@@ -26,6 +42,7 @@ bool FileDialog::Execute() {
   dialog.setObjectName(save_ ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
   // Qt's own dialog, the same on every desktop, and one that tests can drive.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  FitColumns(dialog);
   dialog.setAcceptMode(save_ ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   // The chosen file need not exist; opening a missing one fails with the file's own error.
