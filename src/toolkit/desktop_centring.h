@@ -24,7 +24,7 @@ class DesktopCentring {
  private:
   bool following_ = false;
   QMargins frame_;
-  QPoint placed_;
+  QPoint placed_;  // the client area's top-left corner
 };
 
 }  // namespace tk::detail

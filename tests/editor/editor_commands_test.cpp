@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "waiting.h"
 #include "editor_fixture.h"
 #include "player/player_window.h"
 #include "shell/help_window.h"
@@ -50,8 +51,8 @@ TEST_F(EditorCommandsTest, TheFirstActivationAloneClearsTheStory) {
   Click(editor().Button4);  // the help window takes the focus...
   ASSERT_TRUE(Form3->Visible());
   editor().Widget()->activateWindow();  // ...and the user comes back
+  ASSERT_TRUE(tk_test::WaitUntilActive(editor().Widget()));
   tk::Application::Instance().ProcessEvents();
-  ASSERT_EQ(QApplication::activeWindow(), editor().Widget());
   editor().Hide();
   editor().Show();
   EXPECT_EQ(EventTexts(7, 0), "po starcie");
