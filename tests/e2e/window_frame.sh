@@ -102,6 +102,9 @@ minimise_and_restore() {
   poll 10 is_iconic "$1" || fail "$2 was not minimised"
   xdotool windowactivate "$1"
   poll 10 is_normal "$1" || fail "$2 did not come back from its minimised state"
+  # Openbox gives the focus back at the end of its animation, which would
+  # take it from a window activated before then.
+  poll 10 is_active "$1" || fail "$2 did not become active again"
 }
 
 editor=$(wait_window "$editor_name")
