@@ -12,15 +12,21 @@
 namespace tk {
 namespace {
 
-// The detail view's size, type and date columns as wide as what they show
-// (Qt's fixed widths cut "829 bajtów"); the name takes the rest.
+// The detail view's size and date columns as wide as what they show (Qt's
+// fixed widths cut a size such as "829 bytes"), and the name takes the
+// rest. The type column goes: the list shows only the type chosen below
+// it, and the system's name for it is another program's (a .gra file is a
+// "Graphite scientific graph" there).
 void FitColumns(QFileDialog& dialog) {
   auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
   if (details == nullptr) return;
+  constexpr int kName = 0, kType = 2;
   QHeaderView& header = *details->header();
   header.setStretchLastSection(false);
-  header.setSectionResizeMode(0, QHeaderView::Stretch);
-  for (int column = 1; column < header.count(); ++column) header.setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  header.setSectionResizeMode(kName, QHeaderView::Stretch);
+  for (int column = kName + 1; column < header.count(); ++column)
+    header.setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  header.setSectionHidden(kType, true);
 }
 
 }  // namespace

@@ -190,14 +190,16 @@ TEST_F(RealFileDialog, OpeningAndSavingKeepNothingForTheNextRun) {
       << "the dialogs themselves wrote nothing";
 }
 
-TEST_F(RealFileDialog, SpeaksPolishAndShowsFileSizesInFull) {
+TEST_F(RealFileDialog, SpeaksPolishAndShowsSizesAndDatesInFull) {
   QFile story(Path("las.prj"));
   ASSERT_TRUE(story.open(QIODevice::WriteOnly));
   story.write(QByteArray(829, 'x'));
   story.close();
+  constexpr int kSize = 1, kType = 2, kDate = 3;
   struct {
     QString lookIn, cancel, size;
-    int sizeWidth = 0, sizeNeeds = 0;
+    bool typeShown = true;
+    int width[4] = {}, needs[4] = {};
   } shown;
   tk_test::OnNextModal reader([&](QWidget& modal) {
     auto& dialog = static_cast<QFileDialog&>(modal);
@@ -210,18 +212,27 @@ TEST_F(RealFileDialog, SpeaksPolishAndShowsFileSizesInFull) {
     ASSERT_NE(details, nullptr);
     shown.lookIn = lookIn->text();
     shown.cancel = buttons->button(QDialogButtonBox::Cancel)->text();
-    // The folder is read in the background; the size column fits once the file is listed.
-    const auto sizeCell = [details] {
+    const QHeaderView& header = *details->header();
+    const auto& view = static_cast<const QAbstractItemView&>(*details);
+    // The folder is read in the background; the columns fit once the file is listed.
+    const auto cell = [details](int column) {
       const QAbstractItemModel& model = *details->model();
       const QModelIndex folder = details->rootIndex();
-      return model.rowCount(folder) == 1 ? model.index(0, 1, folder) : QModelIndex();
+      return model.rowCount(folder) == 1 ? model.index(0, column, folder) : QModelIndex();
     };
-    tk_test::WaitFor([&] { return sizeCell().isValid() && details->isVisible(); }, "las.prj in the list");
-    tk_test::WaitFor([&] { return details->header()->sectionSize(1) >= static_cast<const QAbstractItemView*>(details)->sizeHintForColumn(1); },
-                     "the size column to fit what it shows");
-    shown.size = sizeCell().data().toString();
-    shown.sizeWidth = details->header()->sectionSize(1);
-    shown.sizeNeeds = static_cast<const QAbstractItemView*>(details)->sizeHintForColumn(1);
+    tk_test::WaitFor([&] { return cell(kSize).isValid() && details->isVisible(); }, "las.prj in the list");
+    tk_test::WaitFor(
+        [&] {
+          return header.sectionSize(kSize) >= view.sizeHintForColumn(kSize) &&
+                 header.sectionSize(kDate) >= view.sizeHintForColumn(kDate);
+        },
+        "the size and date columns to fit what they show");
+    shown.size = cell(kSize).data().toString();
+    shown.typeShown = !header.isSectionHidden(kType);
+    for (int column : {kSize, kDate}) {
+      shown.width[column] = header.sectionSize(column);
+      shown.needs[column] = view.sizeHintForColumn(column);
+    }
     dialog.reject();
   });
   tk::OpenDialog open;
@@ -232,7 +243,9 @@ TEST_F(RealFileDialog, SpeaksPolishAndShowsFileSizesInFull) {
   EXPECT_EQ(shown.lookIn, QStringLiteral("Szukaj w:"));
   EXPECT_EQ(shown.cancel.remove(u'&'), QStringLiteral("Anuluj"));
   EXPECT_TRUE(shown.size.startsWith(QStringLiteral("829 "))) << shown.size.toStdString();
-  EXPECT_GE(shown.sizeWidth, shown.sizeNeeds) << "the size is cut";
+  EXPECT_GE(shown.width[kSize], shown.needs[kSize]) << "the size is cut";
+  EXPECT_GE(shown.width[kDate], shown.needs[kDate]) << "the date is cut";
+  EXPECT_FALSE(shown.typeShown) << "the system's type names are another program's";
 }
 
 }  // namespace
