@@ -10,12 +10,12 @@
 #include <ostream>
 #include <string>
 
-#include "waiting.h"
 #include "editor_fixture.h"
 #include "player/player_window.h"
 #include "shell/help_window.h"
 #include "toolkit/application.h"
 #include "toolkit/text.h"
+#include "waiting.h"
 
 namespace talevorn::testing {
 namespace {

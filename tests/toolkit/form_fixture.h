@@ -31,7 +31,9 @@ struct CountingForm {
 // Shows the form and waits until the window system has made it active.
 inline bool ShowActive(tk::Form& form) {
   form.Show();
-  return WaitUntilActive(form.Widget()) && (HandlePendingEvents(), true);
+  if (!WaitUntilActive(form.Widget())) return false;
+  HandlePendingEvents();
+  return true;
 }
 
 // Types any text as a keyboard with such keys would; QTest::keyClicks takes only ASCII.
