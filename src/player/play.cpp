@@ -33,6 +33,10 @@ void TForm2::dalej() {
     if (display.offered[k]) OptionButton(k).SetVisible(true);
     if (k > 1) OptionButton(k).SetTop(display.top[k]);
   }
+  // The buttons came and went under the focus, which Qt moved on to whatever
+  // stood next, unseen: a Space would pick an option or restart the game.
+  // No control holds the focus; the first Tab enters the text.
+  FocusNoControl();
 }
 
 void TForm2::ChooseOption(int k) {

@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QPixmap>
+#include <QSettings>
 #include <QWidget>
 
 #include <algorithm>
@@ -17,11 +19,25 @@
 #include "toolkit/form.h"
 #include "toolkit/messages.h"
 #include "toolkit/qt_text.h"
+#include "toolkit/x11_window.h"
 
 namespace tk {
 namespace {
 
 Application* instance = nullptr;
+
+// The program keeps nothing between runs, but Qt's own dialogs keep their
+// history, last folder and view in QSettings (QtProject.conf under the
+// user's configuration folder) and read them back. Qt's settings are sent
+// into Qt's read-only resources, where no file can be created or found, so
+// nothing is read or written. The program's own files never go through
+// QSettings' default paths.
+void KeepNoQtSettings() {
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+      QSettings::setPath(format, scope, QStringLiteral(":/talevorn/no-settings"));
+  }
+}
 
 // Sees every window activation and every user input of the program.
 class ActivationWatch : public QObject {
@@ -110,8 +126,12 @@ void Application::Impl::EndMessageLoop() {
 
 Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
   if (instance != nullptr) throw std::logic_error("tk::Application created twice");
+  KeepNoQtSettings();
   impl_->qt = std::make_unique<QApplication>(argc, argv);
   instance = this;
+  // The program's own texts are Polish everywhere, so Qt's are too, whatever the locale.
+  if (impl_->qtTexts.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&impl_->qtTexts);
   // Only the main form's close ends the program; hidden forms and closed
   // dialogs never do.
   QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -131,9 +151,11 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
   impl_->activationWatch = std::make_unique<ActivationWatch>(
       activated, [impl](QObject* target, bool press) { impl->UserInput(target, press); });
   impl_->qt->installEventFilter(impl_->activationWatch.get());
+  detail::WatchFrames(*impl_->activationWatch);
 }
 
 Application::~Application() {
+  QCoreApplication::removeTranslator(&impl_->qtTexts);
   impl_->qt->removeEventFilter(impl_->activationWatch.get());
   impl_->activationWatch.reset();
   impl_->qt.reset();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QObject>
+#include <QTranslator>
 
 #include <memory>
 #include <string>
@@ -13,6 +14,8 @@ namespace tk {
 
 struct Application::Impl {
   std::unique_ptr<QApplication> qt;
+  // Qt's own texts (file dialogs, the fields' menus) in Polish.
+  QTranslator qtTexts;
   std::unique_ptr<QObject> activationWatch;
   std::string title;
   std::vector<Form*> forms;

@@ -4,11 +4,33 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
 
 #include "toolkit/file_filter.h"
 #include "toolkit/test_seam.h"
 
 namespace tk {
+namespace {
+
+// The detail view's size and date columns as wide as what they show (Qt's
+// fixed widths cut a size such as "829 bytes"), and the name takes the
+// rest. The type column goes: the list shows only the type chosen below
+// it, and the system's name for it is another program's (a .gra file is a
+// "Graphite scientific graph" there).
+void FitColumns(QFileDialog& dialog) {
+  auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (details == nullptr) return;
+  constexpr int kName = 0, kType = 2;
+  QHeaderView& header = *details->header();
+  header.setStretchLastSection(false);
+  header.setSectionResizeMode(kName, QHeaderView::Stretch);
+  for (int column = kName + 1; column < header.count(); ++column)
+    header.setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  header.setSectionHidden(kType, true);
+}
+
+}  // namespace
 
 bool FileDialog::Execute() {
   if (const std::optional<detail::DialogAnswer> answer = detail::TakeDialogAnswer()) {
@@ -27,6 +49,7 @@ bool FileDialog::Execute() {
   dialog.setObjectName(save_ ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
   // Qt's own dialog, the same on every desktop, and one that tests can drive.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  FitColumns(dialog);
   dialog.setAcceptMode(save_ ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   // The chosen file need not exist; opening a missing one fails with the file's own error.

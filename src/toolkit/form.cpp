@@ -2,10 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QSet>
-
-#include <algorithm>
 
 #include "toolkit/application_impl.h"
 #include "toolkit/control.h"
@@ -13,6 +10,7 @@
 #include "toolkit/form_window.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/widget_font.h"
+#include "toolkit/x11_window.h"
 
 namespace tk {
 
@@ -23,18 +21,6 @@ struct Form::Impl {
 };
 
 namespace {
-
-// Centre of the primary screen for the window's outer size, frame included.
-void MoveToCentre(QWidget& window) {
-  const QRect desktop = QGuiApplication::primaryScreen()->geometry();
-  // The client size is fixed; only the frame's margins come from the window
-  // system, which may report them while the client geometry is still unset.
-  const QSize margins = (window.frameGeometry().size() - window.geometry().size()).expandedTo(QSize(0, 0));
-  const QSize outer = window.minimumSize() + margins;
-  const int left = std::max(0, (desktop.width() - outer.width()) / 2);
-  const int top = std::max(0, (desktop.height() - outer.height()) / 2);
-  window.move(desktop.x() + left, desktop.y() + top);
-}
 
 void Activate(QWidget& window) {
   window.activateWindow();
@@ -47,6 +33,17 @@ void Activate(QWidget& window) {
 
 }  // namespace
 
+bool FormWindow::event(QEvent* event) {
+  if (event->type() == detail::FrameChangedEvent()) {
+    centring.FrameMayHaveChanged(*this);
+    return true;
+  }
+  const bool handled = QWidget::event(event);
+  // Qt has just written the caption to the new native window.
+  if (event->type() == QEvent::WinIdChange) detail::KeepEmptyCaptionEmpty(*this);
+  return handled;
+}
+
 void FormWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   form_.Close();
@@ -54,18 +51,14 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange) CentreOnceFramed();
+  if (event->type() == QEvent::ActivationChange) centring.FrameMayHaveChanged(*this);
+  // Sent after Qt has passed the new caption on to the window system.
+  if (event->type() == QEvent::WindowTitleChange) detail::KeepEmptyCaptionEmpty(*this);
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
-  CentreOnceFramed();
-}
-
-void FormWindow::CentreOnceFramed() {
-  if (!centreWhenFramed || frameGeometry().size() == size()) return;
-  centreWhenFramed = false;
-  MoveToCentre(*this);
+  centring.FrameMayHaveChanged(*this);
 }
 
 Form::Form(const char* name, int clientWidth, int clientHeight) : impl_(std::make_unique<Impl>()) {
@@ -96,19 +89,18 @@ void Form::SetFont(const std::string& family, int pixelHeight) {
 }
 
 void Form::Show() {
-  QWidget& window = *impl_->window;
+  FormWindow& window = *impl_->window;
   if (window.isVisible()) return;
   if (impl_->centrePending) {
     // The platform window knows the frame it will get once it exists.
     window.winId();
-    MoveToCentre(window);
+    window.centring.Place(window);
   }
   window.show();
   if (impl_->centrePending) {
     // Some platforms report the frame only once the window is up, and a
-    // window manager adds it later still.
-    MoveToCentre(window);
-    impl_->window->centreWhenFramed = window.frameGeometry().size() == window.size();
+    // window manager adds it later still: the centring follows it.
+    window.centring.Place(window);
     impl_->centrePending = false;
   }
   window.raise();
@@ -118,9 +110,10 @@ void Form::Show() {
 }
 
 void Form::Hide() {
-  QWidget& window = *impl_->window;
+  FormWindow& window = *impl_->window;
   if (!window.isVisible()) return;
   window.hide();
+  window.centring.Stop();
   Application::Instance().impl_->Forget(*this);
 }
 
@@ -132,9 +125,9 @@ void Form::Close() {
 
 void Form::CentreOnDesktop() {
   impl_->centrePending = true;
-  QWidget& window = *impl_->window;
+  FormWindow& window = *impl_->window;
   if (!window.isVisible()) return;
-  MoveToCentre(window);
+  window.centring.Place(window);
   impl_->centrePending = false;
   window.raise();
   Activate(window);

@@ -5,6 +5,8 @@
 #include <QMoveEvent>
 #include <QWidget>
 
+#include "toolkit/desktop_centring.h"
+
 namespace tk {
 
 class Form;
@@ -15,18 +17,15 @@ class FormWindow : public QWidget {
  public:
   explicit FormWindow(Form& form) : form_(form) {}
 
-  // Centred before a window manager framed it: placed again, frame included,
-  // as soon as the frame is known (the window manager moves or activates it).
-  bool centreWhenFramed = false;
+  detail::DesktopCentring centring;
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
 
  private:
-  void CentreOnceFramed();
-
   Form& form_;
 };
 

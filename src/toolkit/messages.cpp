@@ -1,16 +1,54 @@
 #include "toolkit/messages.h"
 
+#include <QEvent>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include <exception>
 
 #include "toolkit/application.h"
+#include "toolkit/desktop_centring.h"
 #include "toolkit/dispatch.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/test_seam.h"
+#include "toolkit/x11_window.h"
 
 namespace tk {
+namespace {
+
+// A message box that comes up at the desktop's centre, frame included, as
+// the forms do; Qt would centre it on a guessed frame instead.
+class CentredBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    // Lays the box out (its size is fixed from then on) and places it Qt's way.
+    QMessageBox::showEvent(event);
+    if (!event->spontaneous()) centring_.Place(*this);
+  }
+  void moveEvent(QMoveEvent* event) override {
+    QMessageBox::moveEvent(event);
+    centring_.FrameMayHaveChanged(*this);
+  }
+  void changeEvent(QEvent* event) override {
+    QMessageBox::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) centring_.FrameMayHaveChanged(*this);
+  }
+  bool event(QEvent* event) override {
+    if (event->type() != detail::FrameChangedEvent()) return QMessageBox::event(event);
+    centring_.FrameMayHaveChanged(*this);
+    return true;
+  }
+
+ private:
+  detail::DesktopCentring centring_;
+};
+
+}  // namespace
 
 std::string WithFinalStop(const std::string& message) {
   if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.'))
@@ -24,7 +62,7 @@ void ShowMessage(const std::string& ansi) {
     detail::RecordBox({testing::ShownBox::Kind::Message, title, ansi});
     return;
   }
-  QMessageBox box(QMessageBox::NoIcon, detail::FromAnsi(title), detail::FromAnsi(ansi));
+  CentredBox box(QMessageBox::NoIcon, detail::FromAnsi(title), detail::FromAnsi(ansi));
   box.setObjectName(QStringLiteral("MessageDialog"));
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
@@ -39,7 +77,7 @@ void ShowErrorDisplay(const std::string& ansi) {
     detail::RecordBox({testing::ShownBox::Kind::Error, title, text});
     return;
   }
-  QMessageBox box(QMessageBox::Critical, detail::FromAnsi(title), detail::FromAnsi(text), QMessageBox::Ok);
+  CentredBox box(QMessageBox::Critical, detail::FromAnsi(title), detail::FromAnsi(text), QMessageBox::Ok);
   box.setObjectName(QStringLiteral("ErrorDisplay"));
   box.exec();
 }

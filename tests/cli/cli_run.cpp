@@ -11,9 +11,14 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 
 namespace talevorn::cli_test {
 namespace {
+
+// The running test's own folder under the system temp folder, made when it
+// first needs one and removed when it ends; empty meanwhile.
+std::string testFolder;
 
 std::vector<char*> Pointers(std::vector<std::string>& texts) {
   std::vector<char*> pointers;
@@ -54,18 +59,22 @@ CliRun RunCli(const std::vector<std::string>& args, const std::string& input,
 }
 
 std::string FreshDir() {
-  static int serial = 0;
-  const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "cli";
-  for (char& c : name) {
-    if (c == '/') c = '_';
+  if (testFolder.empty()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "talevorn-cli-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed for " + pattern);
+    testFolder = pattern;
   }
-  const std::filesystem::path dir =
-      std::filesystem::path(testing::TempDir()) / "talevorn-cli" /
-      (name + "." + std::to_string(getpid()) + "." + std::to_string(++serial));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  static int serial = 0;
+  const std::filesystem::path dir = std::filesystem::path(testFolder) / std::to_string(++serial);
+  std::filesystem::create_directory(dir);
   return dir.string();
+}
+
+void RemoveTestFolder() {
+  if (testFolder.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(testFolder, ignored);
+  testFolder.clear();
 }
 
 std::string ReadBytes(const std::string& path) {

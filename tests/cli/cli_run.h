@@ -18,8 +18,10 @@ struct CliRun {
 CliRun RunCli(const std::vector<std::string>& args, const std::string& input = "",
               const std::vector<std::string>& env = {"LC_ALL=C.UTF-8"});
 
-// A fresh, empty folder for one test.
+// A fresh, empty folder inside the running test's own folder, which goes
+// with everything in it when the test ends (cli_main.cpp).
 std::string FreshDir();
+void RemoveTestFolder();
 std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);
 bool Exists(const std::string& path);

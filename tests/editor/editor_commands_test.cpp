@@ -19,6 +19,7 @@
 #include "shell/help_window.h"
 #include "toolkit/application.h"
 #include "toolkit/text.h"
+#include "waiting.h"
 
 namespace talevorn::testing {
 namespace {
@@ -54,8 +55,8 @@ TEST_F(EditorCommandsTest, TheFirstActivationAloneClearsTheStory) {
   Click(editor().Button4);  // the help window takes the focus...
   ASSERT_TRUE(Form3->Visible());
   editor().Widget()->activateWindow();  // ...and the user comes back
+  ASSERT_TRUE(tk_test::WaitUntilActive(editor().Widget()));
   tk::Application::Instance().ProcessEvents();
-  ASSERT_EQ(QApplication::activeWindow(), editor().Widget());
   editor().Hide();
   editor().Show();
   EXPECT_EQ(EventTexts(7, 0), "po starcie");

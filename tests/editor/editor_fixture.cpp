@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -126,13 +128,9 @@ void EditorTest::SetUp() {
   ResetWindow(editor());
 
   previousDirectory_ = std::filesystem::current_path();
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name =
-      "talevorn-editor-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name();
-  std::replace(name.begin(), name.end(), '/', '_');
-  folder_ = std::filesystem::temp_directory_path() / name;
-  std::filesystem::remove_all(folder_);
-  std::filesystem::create_directories(folder_);
+  std::string pattern = (std::filesystem::temp_directory_path() / "talevorn-editor-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << pattern;
+  folder_ = pattern;
   std::filesystem::current_path(folder_);
 
   tk::testing::RecordBoxes(true);

@@ -9,6 +9,7 @@
 
 #include "player_window_fixture.h"
 #include "toolkit/text.h"
+#include "waiting.h"
 
 namespace talevorn::testing {
 namespace {
@@ -33,21 +34,79 @@ TEST_F(PlayTest, OpeningAGameStartsAtEventOneWithNothingHappened) {
   EXPECT_TRUE(player().Memo1.Enabled());
 }
 
-TEST_F(PlayTest, TextBoxDoesNotKeepTheFocusAtStartOfPlay) {
+// The window itself holds the focus, so that no control does.
+void ExpectNoControlFocused(const TForm2& window) {
+  EXPECT_EQ(QApplication::focusWidget(), window.Widget())
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+}
+
+TEST_F(PlayTest, NoControlHoldsTheFocusAtStartOfPlay) {
   FillCastleGame(kStateSavingOff);
   editor().Hide();
   // A window never shown before, as the player is for the first game.
   TForm2 fresh;
   fresh.Show();
-  Settle();
-  ASSERT_TRUE(fresh.Widget()->isActiveWindow());
-  EXPECT_FALSE(fresh.Memo1.Focused());
+  ASSERT_TRUE(ActiveNow(fresh));
+  ExpectNoControlFocused(fresh);
   EXPECT_TRUE(fresh.Memo1.Enabled());
-  EXPECT_TRUE(fresh.Button1.Focused()) << "the focus goes on to the first option";
   fresh.Close();
 
   ShowPlayer();  // and a window that has played before
-  EXPECT_FALSE(player().Memo1.Focused());
+  ExpectNoControlFocused(player());
+}
+
+// Space and Enter go to the focused control; none may be pressed unseen.
+TEST_F(PlayTest, SpaceAndEnterRightAfterStartOfPlayPressNothing) {
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+    SCOPED_TRACE(key);
+    OpenGame(kStateSavingOn);
+    QTest::keyClick(QApplication::focusWidget(), key);
+    Settle();
+    EXPECT_EQ(CurrentEvent, 1);
+    EXPECT_EQ(player().Memo1.Text(), EventTexts(1, 0));
+    EXPECT_TRUE(player().Visible()) << "no Koniec";
+    player().Close();
+  }
+}
+
+TEST_F(PlayTest, TheFirstTabGoesToTheText) {
+  OpenGame();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_TRUE(player().Memo1.Focused());
+}
+
+// Event 1 offers three options and event 3 one: the focus Tab gave option 3
+// (Button4, "Szukaj klucza") goes with it when the click hides it.
+TEST_F(PlayTest, AfterAMoveThatHidesTheFocusedButtonSpaceAndTabPickNothing) {
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab}) {
+    SCOPED_TRACE(key);
+    OpenGame(kStateSavingOn);
+    player().Button4.SetFocus();
+    ASSERT_TRUE(player().Button4.Focused());
+    QTest::keyClick(player().Button4.Widget(), Qt::Key_Space);
+    ASSERT_EQ(CurrentEvent, 3) << "Space on the focused option picks it";
+    ASSERT_FALSE(OnScreen(player().Button4));
+    ExpectNoControlFocused(player());
+    Visited(2) = 1;  // a restart would clear it
+    QTest::keyClick(QApplication::focusWidget(), key);
+    Settle();
+    EXPECT_EQ(CurrentEvent, 3) << "neither the option nor Restart was pressed";
+    EXPECT_EQ(Visited(2), 1);
+    EXPECT_EQ(player().Memo1.Text(), EventTexts(3, 0));
+    if (key == Qt::Key_Tab) {
+      EXPECT_TRUE(player().Memo1.Focused());
+    }
+    player().Close();
+  }
+}
+
+TEST_F(PlayTest, AfterRestartNoControlHoldsTheFocus) {
+  OpenGame();
+  Click(player().Button4);
+  player().Button14.SetFocus();
+  QTest::keyClick(player().Button14.Widget(), Qt::Key_Space);
+  ASSERT_EQ(CurrentEvent, 1) << "Space on the focused Restart restarts";
+  ExpectNoControlFocused(player());
 }
 
 TEST_F(PlayTest, CaptionComesFromTitleAndAuthor) {
@@ -257,9 +316,9 @@ TEST_F(PlayTest, ComingBackFromTheHelpWindowGoesOn) {
     startOfPlay();
   };
   help().Show();
-  Settle();
-  ASSERT_TRUE(help().Widget()->isActiveWindow());
+  ASSERT_TRUE(ActiveNow(help()));
   QApplication::setActiveWindow(player().Widget());
+  tk_test::WaitFor([&] { return activations == 1; }, "the player's activation handler");
   Settle();
   player().OnActivate = startOfPlay;
   ASSERT_EQ(activations, 1) << "the player did not become active again";

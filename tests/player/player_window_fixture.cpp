@@ -6,6 +6,7 @@
 
 #include "toolkit/testing.h"
 #include "toolkit/text.h"
+#include "waiting.h"
 
 namespace talevorn::testing {
 
@@ -75,7 +76,7 @@ void PlayerWindowTest::OpenGame(const std::string& stateSavingFlag) {
 void PlayerWindowTest::ShowPlayer() {
   editor().Hide();
   player().Show();
-  Settle();
+  ASSERT_TRUE(ActiveNow(player()));
 }
 
 void PlayerWindowTest::Click(tk::Button& button) {
@@ -83,12 +84,13 @@ void PlayerWindowTest::Click(tk::Button& button) {
   QTest::mouseClick(button.Widget(), Qt::LeftButton);
 }
 
-void PlayerWindowTest::Settle() {
-  for (int i = 0; i < 3; ++i) {
-    QApplication::processEvents();
-    QTest::qWait(5);
-  }
+bool PlayerWindowTest::ActiveNow(const tk::Form& form) {
+  if (!tk_test::WaitUntilActive(form.Widget())) return false;
+  Settle();
+  return true;
 }
+
+void PlayerWindowTest::Settle() { tk_test::HandlePendingEvents(); }
 
 bool PlayerWindowTest::OnScreen(const tk::Control& control) { return control.Widget()->isVisible(); }
 

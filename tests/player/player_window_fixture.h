@@ -51,7 +51,9 @@ class PlayerWindowTest : public ::testing::Test {
   // A click on the real button, which must be on screen.
   void Click(tk::Button& button);
   static bool OnScreen(const tk::Control& control);
-  // Lets the window system's queued activations arrive.
+  // Waits until the window system has made the window active.
+  static bool ActiveNow(const tk::Form& form);
+  // Handles the window events already queued, waiting for none.
   static void Settle();
 };
 

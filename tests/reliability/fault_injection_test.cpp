@@ -17,6 +17,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <tuple>
 
 #include "conditions.h"
@@ -61,6 +62,8 @@ struct Condition {
   std::optional<LockedElsewhere> lock;
   std::string skip;  // why the condition cannot be made here
 
+  Condition(const Condition&) = delete;
+  Condition& operator=(const Condition&) = delete;
   Condition(Kind kind, const std::string& path) {
     switch (kind) {
       case Kind::Nothing: break;
@@ -72,13 +75,27 @@ struct Condition {
     }
   }
 
+  // The file's bits are given back once the condition ends, so that the
+  // test can read the file afterwards whoever runs it (only root reads a
+  // file of mode 000).
+  ~Condition() {
+    user.reset();
+    std::error_code gone;  // a command that removed the file is the test's to report
+    if (!boundPath_.empty()) fs::permissions(boundPath_, boundBits_, gone);
+  }
+
  private:
   // The file's permission bits become `bits`, and they bind the process.
   void Bind(const std::string& path, fs::perms bits) {
+    boundPath_ = path;
+    boundBits_ = fs::status(path).permissions();
     fs::permissions(path, bits);
     user.emplace();
     skip = user->failure();
   }
+
+  std::string boundPath_;
+  fs::perms boundBits_ = fs::perms::none;
 };
 
 std::string IoError(int code) { return "I/O error " + std::to_string(code) + "."; }

@@ -49,8 +49,9 @@ void PrintTo(const Shown& s, std::ostream* os) {
 class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("talevorn_startup_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
+    std::string pattern = (fs::temp_directory_path() / "talevorn-startup-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << pattern;
+    dir_ = pattern;
     game_ = (dir_ / "Zamek.gra").string();
     WriteTwoEventGame();
     FirstActivationFlag = 0;

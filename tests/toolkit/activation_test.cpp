@@ -1,6 +1,4 @@
 #include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -13,7 +11,10 @@
 namespace {
 
 using tk_test::CountingForm;
-using tk_test::Settle;
+using tk_test::HandlePendingEvents;
+using tk_test::ShowActive;
+using tk_test::WaitFor;
+using tk_test::WaitUntilActive;
 
 class Activation : public ::testing::Test {
  protected:
@@ -24,68 +25,60 @@ class Activation : public ::testing::Test {
 TEST_F(Activation, ShowRunsTheHandlerOnceBeforeItReturns) {
   a.form.Show();
   EXPECT_EQ(a.activations, 1);
-  Settle();
+  ASSERT_TRUE(WaitUntilActive(a.form.Widget()));
+  HandlePendingEvents();
   EXPECT_EQ(a.activations, 1);
-  EXPECT_TRUE(a.form.Widget()->isActiveWindow());
   a.form.Show();
-  Settle();
+  HandlePendingEvents();
   EXPECT_EQ(a.activations, 1) << "showing a visible form does nothing";
 }
 
 TEST_F(Activation, MovingBetweenFormsRunsTheHandlerOfTheOneEntered) {
   a.form.Show();
-  b.form.Show();
-  Settle();
+  ASSERT_TRUE(ShowActive(b.form));
   ASSERT_EQ(a.activations, 1);
   ASSERT_EQ(b.activations, 1);
   for (int round = 2; round <= 3; ++round) {
     QApplication::setActiveWindow(a.form.Widget());
-    Settle();
-    EXPECT_EQ(a.activations, round);
+    EXPECT_TRUE(WaitFor([&] { return a.activations == round; }, "A's activation handler"));
     QApplication::setActiveWindow(b.form.Widget());
-    Settle();
-    EXPECT_EQ(b.activations, round);
+    EXPECT_TRUE(WaitFor([&] { return b.activations == round; }, "B's activation handler"));
   }
+  HandlePendingEvents();
+  EXPECT_EQ(a.activations, 3);
+  EXPECT_EQ(b.activations, 3);
 }
 
 TEST_F(Activation, ReturningFromOutsideTheProgramRunsNoHandler) {
-  a.form.Show();
-  Settle();
+  ASSERT_TRUE(ShowActive(a.form));
   QApplication::setActiveWindow(nullptr);
-  Settle();
+  HandlePendingEvents();
   QApplication::setActiveWindow(a.form.Widget());
-  Settle();
+  HandlePendingEvents();
   EXPECT_EQ(a.activations, 1);
 
   QWidget stranger;
   stranger.show();
+  HandlePendingEvents();
   QApplication::setActiveWindow(&stranger);
-  Settle();
+  HandlePendingEvents();
   ASSERT_FALSE(a.form.Widget()->isActiveWindow());
   QApplication::setActiveWindow(a.form.Widget());
-  Settle();
+  HandlePendingEvents();
   EXPECT_EQ(a.activations, 1) << "a window that is not a form does not count as another form";
 }
 
 TEST_F(Activation, AModalBoxClosingRunsNoHandler) {
-  a.form.Show();
-  Settle();
-  bool boxWasActive = false;
-  tk_test::ModalGuard guard;
-  guard.Arm();
+  ASSERT_TRUE(ShowActive(a.form));
   tk::testing::RecordBoxes(false);
-  QTimer::singleShot(50, [&boxWasActive] {
-    QWidget* box = QApplication::activeModalWidget();
-    ASSERT_NE(box, nullptr);
-    boxWasActive = QApplication::activeWindow() == box;
-    QTest::keyClick(box, Qt::Key_Return);
-  });
+  // Acts once the box is up and the active window.
+  tk_test::OnNextModal closer([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); });
   tk::ShowMessage("Blad w pliku");
   tk::testing::RecordBoxes(true);
-  EXPECT_TRUE(boxWasActive);
+  EXPECT_TRUE(closer.Acted()) << "the box came up as the active window";
   // The window system gives the input back to the form under the box.
   QApplication::setActiveWindow(a.form.Widget());
-  Settle();
+  HandlePendingEvents();
   EXPECT_EQ(a.activations, 1);
 }
 
@@ -95,14 +88,13 @@ TEST_F(Activation, TheHandlerRunsBeforeTheInputThatFollowsTheActivation) {
   tk::Button button(a.form, "Button1", 8, 8, 100, 25, "OK");
   button.OnClick = [&order] { order.push_back("click"); };
   a.form.Show();
-  b.form.Show();
-  Settle();
+  ASSERT_TRUE(ShowActive(b.form));
   order.clear();
   // The user clicks into A: the activation and the click arrive together.
   QApplication::setActiveWindow(a.form.Widget());
   QTest::mouseClick(button.Widget(), Qt::LeftButton);
   EXPECT_EQ(order, (std::vector<std::string>{"activate", "click"}));
-  Settle();
+  HandlePendingEvents();
   EXPECT_EQ(order.size(), 2u);
 }
 
@@ -112,14 +104,13 @@ TEST_F(Activation, APressIntoAnotherFormEntersItBeforeThePressIsHandled) {
   tk::Button button(a.form, "Button1", 8, 8, 100, 25, "OK");
   button.OnClick = [&order] { order.push_back("click"); };
   a.form.Show();
-  b.form.Show();
-  Settle();
+  ASSERT_TRUE(ShowActive(b.form));
   order.clear();
   // The window system reports the activation only after the press, if at all.
   QTest::mouseClick(button.Widget(), Qt::LeftButton);
   QTest::mouseClick(button.Widget(), Qt::LeftButton);
   QApplication::setActiveWindow(a.form.Widget());
-  Settle();
+  HandlePendingEvents();
   EXPECT_EQ(order, (std::vector<std::string>{"activate", "click", "click"}));
 }
 
@@ -131,17 +122,16 @@ TEST_F(Activation, AHiddenFormIsForgotten) {
 
   b.form.Show();
   b.form.Hide();
-  Settle();
+  HandlePendingEvents();
   QApplication::setActiveWindow(a.form.Widget());
-  Settle();
+  HandlePendingEvents();
   EXPECT_EQ(a.activations, 3) << "the form last active was hidden, so A is entered anew";
 }
 
 TEST_F(Activation, ActivationQueuedForAFormHiddenSinceRunsNoHandler) {
   a.form.Show();
   a.form.Hide();
-  b.form.Show();
-  Settle();
+  ASSERT_TRUE(ShowActive(b.form));
   EXPECT_EQ(a.activations, 1);
   EXPECT_EQ(b.activations, 1);
 }

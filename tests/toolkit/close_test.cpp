@@ -11,7 +11,6 @@
 namespace {
 
 using tk_test::CountingForm;
-using tk_test::Settle;
 
 // The first form the test program holds is its main form.
 class Closing : public ::testing::Test {
@@ -32,7 +31,7 @@ TEST_F(Closing, AnotherFormIsHiddenByCloseAndByItsCloseBox) {
   EXPECT_FALSE(other.form.Visible());
 
   other.form.Show();
-  Settle();
+  tk_test::HandlePendingEvents();
   EXPECT_FALSE(other.form.Widget()->close()) << "the window stays in existence";
   EXPECT_EQ(otherCloses, 2);
   EXPECT_FALSE(other.form.Visible());
@@ -43,7 +42,8 @@ TEST_F(Closing, AnotherFormIsHiddenByCloseAndByItsCloseBox) {
 TEST_F(Closing, TheMainFormsCloseEndsTheMessageLoop) {
   main.form.OnClose = [this] { ++mainCloses; };
   other.form.OnClose = [this] { ++otherCloses; };
-  QTimer::singleShot(20, [this] {
+  // Runs inside the message loop, once Run has shown the main form.
+  QTimer::singleShot(0, [this] {
     other.form.Show();
     other.form.Close();
     EXPECT_TRUE(main.form.Visible()) << "only the main form ends the loop";
@@ -59,19 +59,11 @@ TEST_F(Closing, TheMainFormClosedOutsideTheMessageLoopLeavesLaterDialogsWorking)
   main.form.Show();
   main.form.Close();
   EXPECT_FALSE(main.form.Visible());
-  bool boxCameUp = false;
-  tk_test::ModalGuard guard;
-  guard.Arm();
-  QTimer::singleShot(50, [&boxCameUp] {
-    QWidget* box = QApplication::activeModalWidget();
-    ASSERT_NE(box, nullptr);
-    boxCameUp = true;
-    QTest::keyClick(box, Qt::Key_Escape);
-  });
+  tk_test::OnNextModal closer([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Escape); });
   tk::testing::RecordBoxes(false);
   tk::ShowMessage("still modal");
   tk::testing::RecordBoxes(true);
-  EXPECT_TRUE(boxCameUp);
+  EXPECT_TRUE(closer.Acted()) << "the box came up";
 }
 
 TEST_F(Closing, ACloseHandlerThatFailsLeavesTheFormShown) {

@@ -11,15 +11,13 @@
 namespace {
 
 using tk_test::CountingForm;
-using tk_test::Settle;
 
 class Controls : public ::testing::Test {
  protected:
   void SetUp() override {
     upDown.OnClick = [this] { ++stepped; };
     button.OnClick = [this] { ++clicked; };
-    form.form.Show();
-    Settle();
+    ASSERT_TRUE(tk_test::ShowActive(form.form));
   }
 
   CountingForm form{"FormControls", 400, 300};
@@ -60,9 +58,8 @@ TEST_F(Controls, UpDownStepsWithinItsRangeAndRunsOnClickOnlyOnAChange) {
 TEST_F(Controls, AnUpDownArrowHeldDownKeepsStepping) {
   tk::UpDown wide(form.form, "UpDown2", 300, 8, 16, 24, 1, 9999);
   QTest::mousePress(wide.UpArrow(), Qt::LeftButton);
-  QTest::qWait(1000);
+  EXPECT_TRUE(tk_test::WaitFor([&] { return wide.Position() > 2; }, "the held arrow to step more than once"));
   QTest::mouseRelease(wide.UpArrow(), Qt::LeftButton);
-  EXPECT_GT(wide.Position(), 2);
 }
 
 TEST_F(Controls, TabVisitsTheOrderGivenAndPassesTheUpDownAndTheControlsLeftOut) {

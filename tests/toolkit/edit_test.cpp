@@ -11,14 +11,12 @@ namespace {
 
 using tk_test::CountingForm;
 using tk_test::Paste;
-using tk_test::Settle;
 using tk_test::Type;
 
 class EditField : public ::testing::Test {
  protected:
   void SetUp() override {
-    form.form.Show();
-    Settle();
+    ASSERT_TRUE(tk_test::ShowActive(form.form));
     edit.SetFocus();
   }
   QLineEdit* Line() const { return static_cast<QLineEdit*>(edit.Widget()); }
@@ -96,6 +94,23 @@ TEST_F(EditField, RightToLeftReadingChangesNothingUnderALeftToRightLocale) {
   edit.SetRightToLeftReading(true);
   EXPECT_EQ(Line()->layoutDirection(), Qt::LeftToRight);
   EXPECT_TRUE(Line()->alignment() & Qt::AlignLeft);
+}
+
+TEST_F(EditField, ItsRightClickMenuSpeaksPolish) {
+  QStringList entries;
+  tk_test::OnNextModal reader(
+      [&entries](QWidget& menu) {
+        for (const QAction* action : menu.actions()) {
+          if (!action->isSeparator()) entries << action->text().remove(u'&').section(u'\t', 0, 0);
+        }
+        menu.close();
+      },
+      tk_test::OnNextModal::Kind::PopUp);
+  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), Line()->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(Line(), &rightClick);
+  ASSERT_TRUE(tk_test::WaitFor([&reader] { return reader.Acted(); }, "the field's menu"));
+  for (const char* entry : {"Cofnij", "Wytnij", "Skopiuj", "Wklej", "Zaznacz wszystko"})
+    EXPECT_TRUE(entries.contains(QString::fromUtf8(entry))) << entry << " in " << entries.join(u',').toStdString();
 }
 
 }  // namespace

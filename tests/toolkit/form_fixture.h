@@ -4,10 +4,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDialog>
 #include <QKeySequence>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -15,6 +13,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/form.h"
+#include "waiting.h"
 
 namespace tk_test {
 
@@ -29,29 +28,13 @@ struct CountingForm {
   int activations = 0;
 };
 
-// Lets the window system's queued activations and moves arrive.
-inline void Settle() {
-  for (int i = 0; i < 3; ++i) {
-    QApplication::processEvents();
-    QTest::qWait(5);
-  }
+// Shows the form and waits until the window system has made it active.
+inline bool ShowActive(tk::Form& form) {
+  form.Show();
+  if (!WaitUntilActive(form.Widget())) return false;
+  HandlePendingEvents();
+  return true;
 }
-
-// Rejects a modal dialog that a failed test left up, so the test ends
-// instead of waiting; disarmed when the guard goes.
-class ModalGuard {
- public:
-  ModalGuard() {
-    timer_.setSingleShot(true);
-    QObject::connect(&timer_, &QTimer::timeout, [] {
-      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
-    });
-  }
-  void Arm() { timer_.start(5000); }
-
- private:
-  QTimer timer_;
-};
 
 // Types any text as a keyboard with such keys would; QTest::keyClicks takes only ASCII.
 inline void Type(QWidget* field, const QString& text) {

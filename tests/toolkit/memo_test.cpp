@@ -13,7 +13,6 @@ namespace {
 
 using tk_test::CountingForm;
 using tk_test::Paste;
-using tk_test::Settle;
 using tk_test::Type;
 
 // The lines the text box itself lays its text out in, once it is on screen.
@@ -81,8 +80,7 @@ TEST_F(MemoBox, TheCountBeforeShowingIsTheLayoutOnScreen) {
     EXPECT_EQ(before.back() - before[before.size() - 2], 3) << "a line, an empty one and a line";
     EXPECT_NE(std::find(before.begin(), before.end(), 8), before.end());
     EXPECT_NE(std::find(before.begin(), before.end(), 9), before.end());
-    form.form.Show();
-    Settle();
+    ASSERT_TRUE(tk_test::ShowActive(form.form));
     for (size_t i = 0; i < texts.size(); ++i) {
       memo.SetText(texts[i]);
       const int onScreen = LaidOutLines(*Box()) - (Box()->document()->lastBlock().text().isEmpty() ? 1 : 0);
@@ -134,8 +132,7 @@ TEST_F(MemoBox, ForeignCharactersTypedOrPastedBecomeQuestionMarks) {
 TEST_F(MemoBox, TabMovesTheFocusAndReadOnlyTakesNoTyping) {
   memo.SetReadOnly(true);
   memo.SetText("fixed");
-  form.form.Show();
-  Settle();
+  ASSERT_TRUE(tk_test::ShowActive(form.form));
   memo.SetFocus();
   ASSERT_TRUE(memo.Focused());
   QTest::keyClicks(Box(), "typed");
@@ -149,8 +146,7 @@ TEST_F(MemoBox, ScrollToTopShowsTheFirstLine) {
   std::string text;
   for (int i = 0; i < 40; ++i) text += "line\r\n";
   memo.SetText(text);
-  form.form.Show();
-  Settle();
+  ASSERT_TRUE(tk_test::ShowActive(form.form));
   Box()->moveCursor(QTextCursor::End);
   ASSERT_GT(Box()->verticalScrollBar()->value(), 0);
   memo.ScrollToTop();

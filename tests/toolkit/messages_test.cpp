@@ -1,10 +1,13 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "form_fixture.h"
@@ -16,7 +19,7 @@ namespace {
 
 using tk::testing::ShownBox;
 using tk_test::CountingForm;
-using tk_test::Settle;
+using tk_test::HandlePendingEvents;
 
 TEST(FinalStop, IsAddedWhenTheLastCharacterCodeIsAboveTheStop) {
   const struct {
@@ -88,8 +91,7 @@ class FailingButton : public ::testing::Test {
   void SetUp() override {
     failing.OnClick = [] { throw std::runtime_error("Invalid numeric input"); };
     working.OnClick = [this] { ++worked; };
-    form.form.Show();
-    Settle();
+    ASSERT_TRUE(tk_test::ShowActive(form.form));
   }
   void TearDown() override { tk::testing::RecordBoxes(true); }
 
@@ -97,7 +99,6 @@ class FailingButton : public ::testing::Test {
   tk::Button failing{form.form, "Button1", 8, 8, 100, 25, "Fails"};
   tk::Button working{form.form, "Button2", 8, 40, 100, 25, "Works"};
   int worked = 0;
-  tk_test::ModalGuard guard;
 };
 
 TEST_F(FailingButton, TheFormGoesOnWorkingAfterTheErrorDisplay) {
@@ -118,10 +119,9 @@ struct BoxSeen {
   bool closed = false;
 };
 
-void CloseNextBoxWith(Qt::Key key, BoxSeen& seen, tk_test::ModalGuard& guard) {
-  guard.Arm();
-  QTimer::singleShot(50, [key, &seen] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+std::unique_ptr<tk_test::OnNextModal> CloseNextBoxWith(Qt::Key key, BoxSeen& seen) {
+  return std::make_unique<tk_test::OnNextModal>([key, &seen](QWidget& modal) {
+    auto* box = qobject_cast<QMessageBox*>(&modal);
     ASSERT_NE(box, nullptr);
     seen.title = box->windowTitle();
     seen.text = box->text();
@@ -138,7 +138,7 @@ void CloseNextBoxWith(Qt::Key key, BoxSeen& seen, tk_test::ModalGuard& guard) {
 TEST_F(FailingButton, TheRealErrorDisplayComesUpAndEnterClosesIt) {
   tk::testing::RecordBoxes(false);
   BoxSeen seen;
-  CloseNextBoxWith(Qt::Key_Return, seen, guard);
+  const auto closer = CloseNextBoxWith(Qt::Key_Return, seen);
   QTest::mouseClick(failing.Widget(), Qt::LeftButton);
   EXPECT_TRUE(seen.closed);
   EXPECT_EQ(seen.title, QString::fromStdString(tk::Application::Instance().Title()));
@@ -147,7 +147,7 @@ TEST_F(FailingButton, TheRealErrorDisplayComesUpAndEnterClosesIt) {
   EXPECT_EQ(seen.buttons, 1);
   // The window system gives the input back to the form.
   QApplication::setActiveWindow(form.form.Widget());
-  Settle();
+  HandlePendingEvents();
   QTest::mouseClick(working.Widget(), Qt::LeftButton);
   EXPECT_EQ(worked, 1);
   EXPECT_EQ(form.activations, 1) << "the box closing is no activation";
@@ -157,7 +157,7 @@ TEST_F(FailingButton, TheRealMessageDialogClosesOnEnterOnEscAndOnOK) {
   tk::testing::RecordBoxes(false);
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_unknown}) {
     BoxSeen seen;
-    CloseNextBoxWith(key, seen, guard);
+    const auto closer = CloseNextBoxWith(key, seen);
     tk::ShowMessage("B\xB3\xB9" "d w pliku");
     EXPECT_TRUE(seen.closed) << key;
     EXPECT_EQ(seen.text, QStringLiteral("Błąd w pliku"));
@@ -165,6 +165,44 @@ TEST_F(FailingButton, TheRealMessageDialogClosesOnEnterOnEscAndOnOK) {
     EXPECT_EQ(seen.buttons, 1);
   }
   EXPECT_TRUE(tk::testing::TakeShownBoxes().empty());
+}
+
+// Where the frame's top-left corner stands when the window is centred on the
+// desktop, frame included.
+QPoint CentredFrameFor(const QWidget& window) {
+  const QRect desktop = QGuiApplication::primaryScreen()->geometry();
+  const QSize outer = window.frameGeometry().size();
+  return desktop.topLeft() + QPoint(std::max(0, (desktop.width() - outer.width()) / 2),
+                                    std::max(0, (desktop.height() - outer.height()) / 2));
+}
+
+// With no form on screen Qt has no frame to go by and guesses one.
+TEST(RealBoxes, ComeUpCentredOnTheDesktopWithTheirFrame) {
+  const struct {
+    const char* name;
+    std::function<void()> show;
+  } boxes[] = {
+      {"the message dialog", [] { tk::ShowMessage("B\xB3\xB9" "d w pliku"); }},
+      {"the error display", [] { tk::ShowErrorDisplay("File not found"); }},
+  };
+  tk::testing::RecordBoxes(false);
+  for (const auto& box : boxes) {
+    SCOPED_TRACE(box.name);
+    QPoint at, centre;
+    QSize frame, client;
+    tk_test::OnNextModal closer([&](QWidget& shown) {
+      at = shown.frameGeometry().topLeft();
+      centre = CentredFrameFor(shown);
+      frame = shown.frameGeometry().size();
+      client = shown.size();
+      QTest::keyClick(&shown, Qt::Key_Return);
+    });
+    box.show();
+    ASSERT_TRUE(closer.Acted());
+    EXPECT_EQ(at, centre) << "frame " << frame.width() << "x" << frame.height();
+    EXPECT_GT(frame.height(), client.height()) << "the frame is part of the outer size";
+  }
+  tk::testing::RecordBoxes(true);
 }
 
 }  // namespace

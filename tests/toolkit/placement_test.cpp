@@ -6,7 +6,7 @@
 namespace {
 
 using tk_test::CountingForm;
-using tk_test::Settle;
+using tk_test::HandlePendingEvents;
 
 QPoint CentreFor(const QWidget& window) {
   const QRect desktop = QGuiApplication::primaryScreen()->geometry();
@@ -16,8 +16,7 @@ QPoint CentreFor(const QWidget& window) {
 
 TEST(Placement, FirstShowCentresTheOuterFrameOnTheDesktop) {
   CountingForm a("FormA", 393, 536);
-  a.form.Show();
-  Settle();
+  ASSERT_TRUE(tk_test::ShowActive(a.form));
   const QWidget& window = *a.form.Widget();
   EXPECT_EQ(window.size(), QSize(393, 536)) << "the client area";
   EXPECT_EQ(window.frameGeometry().topLeft(), CentreFor(window));
@@ -27,46 +26,40 @@ TEST(Placement, FirstShowCentresTheOuterFrameOnTheDesktop) {
 TEST(Placement, AFormLargerThanTheDesktopStaysAtItsTopLeft) {
   const QSize desktop = QGuiApplication::primaryScreen()->geometry().size();
   CountingForm big("FormBig", desktop.width() + 100, desktop.height() + 100);
-  big.form.Show();
-  Settle();
+  ASSERT_TRUE(tk_test::ShowActive(big.form));
   EXPECT_EQ(big.form.Widget()->frameGeometry().topLeft(), QPoint(0, 0));
 }
 
 TEST(Placement, AFormShownAgainComesUpWhereTheUserLeftIt) {
   CountingForm a("FormA");
-  a.form.Show();
-  Settle();
+  ASSERT_TRUE(tk_test::ShowActive(a.form));
   QWidget& window = *a.form.Widget();
   window.move(37, 41);
-  Settle();
+  HandlePendingEvents();
   a.form.Hide();
-  a.form.Show();
-  Settle();
+  ASSERT_TRUE(tk_test::ShowActive(a.form));
   EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(37, 41));
 }
 
 TEST(Placement, CentreOnDesktopCentresTheNextShowAndAnOpenFormAtOnce) {
   CountingForm a("FormA");
   CountingForm b("FormB");
-  a.form.Show();
-  Settle();
+  ASSERT_TRUE(tk_test::ShowActive(a.form));
   QWidget& window = *a.form.Widget();
   window.move(37, 41);
   a.form.Hide();
   a.form.CentreOnDesktop();
-  a.form.Show();
-  Settle();
+  ASSERT_TRUE(tk_test::ShowActive(a.form));
   EXPECT_EQ(window.frameGeometry().topLeft(), CentreFor(window)) << "hidden, then shown";
 
   window.move(37, 41);
-  b.form.Show();
-  Settle();
+  ASSERT_TRUE(tk_test::ShowActive(b.form));
   ASSERT_EQ(a.activations, 2);
   a.form.CentreOnDesktop();
   EXPECT_EQ(a.activations, 3) << "brought to the front as the active window";
-  Settle();
+  EXPECT_TRUE(tk_test::WaitUntilActive(&window));
+  HandlePendingEvents();
   EXPECT_EQ(window.frameGeometry().topLeft(), CentreFor(window)) << "open, moved back at once";
-  EXPECT_TRUE(window.isActiveWindow());
   EXPECT_EQ(a.activations, 3);
 }
 
