@@ -73,7 +73,9 @@ TEST(CliFiles, EveryCommandOnAFifoWithNoPeerReturnsAtOnce) {
     ASSERT_TRUE(run.ended) << "it did not return within a second";
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.err, c.err);
-    if (!c.inOut.empty()) EXPECT_NE(run.out.find("\n" + c.inOut), std::string::npos) << run.out;
+    if (!c.inOut.empty()) {
+      EXPECT_NE(run.out.find("\n" + c.inOut), std::string::npos) << run.out;
+    }
   }
   EXPECT_EQ(Listing(dir), "kolejka\nlas.gra\nlas.prj\npolecenia\n");
 }
@@ -164,7 +166,7 @@ TEST(CliFiles, EndlessInputEndsPlay) {
   EXPECT_EQ(kept.status, 0) << "a line of 64 KiB is still read";
   EXPECT_NE(kept.out.find("\nWpisz numer opcji 1 albo polecenie: r, o, s, q.\n"), std::string::npos);
 
-  for (const std::string input : {std::string("/dev/zero"), dir + "/za_dlugi"}) {
+  for (const std::string& input : {std::string("/dev/zero"), dir + "/za_dlugi"}) {
     SCOPED_TRACE(input);
     WriteBytes(dir + "/za_dlugi", std::string(65537, 'x') + "\nq\n");
     const LimitedRun run = RunCliWithin({"play", dir + "/las.gra"}, {.time = std::chrono::seconds(10), .input = input});

@@ -135,7 +135,9 @@ TEST_F(FileFailures, PermissionBitsDenyAccess) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.step.name) + " " + c.path);
     const Outcome outcome = RunInChild(AsUnprivilegedUser, [&] { c.step.run(c.path); });
-    if (!outcome.skipped.empty()) GTEST_SKIP() << outcome.skipped;
+    if (!outcome.skipped.empty()) {
+      GTEST_SKIP() << outcome.skipped;
+    }
     ExpectOutcome(outcome, kFileAccessDenied, "File access denied");
   }
   EXPECT_EQ(ReadBytes(readOnly), kOldContent);
@@ -190,7 +192,9 @@ std::string FullDevice(const ScratchFolder& folder) {
 TEST_F(FileFailures, AFullDeviceIsWrittenInPlaceAndFails) {
   const std::string device = FullDevice(folder);
   struct stat before {};
-  if (::stat(device.c_str(), &before) != 0 || !S_ISCHR(before.st_mode)) GTEST_SKIP() << "no full device here";
+  if (::stat(device.c_str(), &before) != 0 || !S_ISCHR(before.st_mode)) {
+    GTEST_SKIP() << "no full device here";
+  }
   for (const auto& writer : kWriters) ExpectFailure(writer, device, 28, "I/O error 28");
   struct stat after {};
   ASSERT_EQ(::stat(device.c_str(), &after), 0);

@@ -45,7 +45,9 @@ const std::string kOldContent = "1\r\nstara tre\x9c\x9c\r\n";
 
 struct stat StatOf(const std::string& path) {
   struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) ADD_FAILURE() << "no " << path;
+  if (::lstat(path.c_str(), &st) != 0) {
+    ADD_FAILURE() << "no " << path;
+  }
   return st;
 }
 
@@ -87,7 +89,9 @@ class SavingTest : public ::testing::Test {
 // over and over besides) while a private file is saved again and again.
 // Only a file that is open to everybody may ever be opened.
 TEST_F(SavingTest, AnotherUserNeverOpensWhatIsBeingSavedOverAPrivateFile) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to watch the saves as a second user";
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "needs root to watch the saves as a second user";
+  }
   const std::string path = folder / "prywatny.prj";
   Save(path);
   ::chmod(path.c_str(), 0600);
@@ -188,7 +192,9 @@ TEST_F(SavingTest, ALinkPlantedAtEveryTemporaryNameIsNeverFollowed) {
   names.insert("nowy.prj");
   EXPECT_EQ(Names(folder.Listing()), names) << "a planted link was followed, or one was removed";
   for (const std::string& name : names) {
-    if (name.starts_with(".")) EXPECT_TRUE(std::filesystem::is_symlink(folder / name)) << name;
+    if (name.starts_with(".")) {
+      EXPECT_TRUE(std::filesystem::is_symlink(folder / name)) << name;
+    }
   }
 }
 
@@ -236,7 +242,9 @@ TEST_F(SavingTest, AGroupMemberSavingASharedFileKeepsItsGroup) {
   const std::string path = folder / "wspolny.prj";
   Save(path);
   ::chmod(folder.path().c_str(), 0777);
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as the owner and another member of a group";
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "needs root to act as the owner and another member of a group";
+  }
   ASSERT_EQ(::chown(path.c_str(), kOwner, kSharedGroup), 0);
   ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
   EventTexts(1, 0) = "Zapisane przez cz\xb3onka grupy";
@@ -264,7 +272,9 @@ TEST_F(SavingTest, AGroupMemberSavingASharedFileKeepsItsGroup) {
 // mode; one who is not of the file's group gives the file their own group,
 // which gets no more than everybody had.
 TEST_F(SavingTest, OwnerAndGroupAreKeptWhereTheSaverMay) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give files to other users";
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "needs root to give files to other users";
+  }
   ::chmod(folder.path().c_str(), 0777);
   const struct {
     const char* name;

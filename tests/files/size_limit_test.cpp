@@ -139,7 +139,9 @@ TEST(StoryFileSize, AFileOfTheLimitIsRead) {
 // A file under /proc says it holds nothing and goes on giving bytes.
 TEST(StoryFileSize, AFileWhoseSizeSaysNothingStopsAtTheLimit) {
   const std::string endless = "/proc/self/pagemap";
-  if (::access(endless.c_str(), R_OK) != 0) GTEST_SKIP() << "no " << endless << " to read";
+  if (::access(endless.c_str(), R_OK) != 0) {
+    GTEST_SKIP() << "no " << endless << " to read";
+  }
   const Measured measured = Measure([&] { ReadProjectFile(endless); });
   EXPECT_TRUE(measured.outcome.failed);
   EXPECT_EQ(measured.outcome.code, 0);

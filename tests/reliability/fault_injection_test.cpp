@@ -305,13 +305,17 @@ using OpenUnderFault = FaultUnderCommand;
 
 TEST_P(SaveUnderFault, FailsWithTheFileMessageAndHarmsNothing) {
   const std::string destination = Prepare(kOldContent);
-  if (fault().place == Place::FullDevice && !fs::is_character_file(destination)) GTEST_SKIP() << "no full device";
+  if (fault().place == Place::FullDevice && !fs::is_character_file(destination)) {
+    GTEST_SKIP() << "no full device";
+  }
   RehearseWithoutDescriptors(Save);
   const StoryInMemory before = testing::TakeStory();
   const std::string listing = Listing(folder_);
   {
     const Condition condition(fault().condition, destination);
-    if (!condition.skip.empty()) GTEST_SKIP() << condition.skip;
+    if (!condition.skip.empty()) {
+      GTEST_SKIP() << condition.skip;
+    }
     const ReturnsWithin watchdog(fault().seconds);
     Save(destination);
   }
@@ -330,12 +334,16 @@ TEST_P(SaveUnderFault, FailsWithTheFileMessageAndHarmsNothing) {
 
 TEST_P(OpenUnderFault, FailsWithTheFileMessageAndHarmsNothing) {
   const std::string source = Prepare(goodBytes_);
-  if (fault().place == Place::FullDevice && !fs::is_character_file(source)) GTEST_SKIP() << "no full device";
+  if (fault().place == Place::FullDevice && !fs::is_character_file(source)) {
+    GTEST_SKIP() << "no full device";
+  }
   RehearseWithoutDescriptors(Open);
   const StoryInMemory before = testing::TakeStory();
   {
     const Condition condition(fault().condition, source);
-    if (!condition.skip.empty()) GTEST_SKIP() << condition.skip;
+    if (!condition.skip.empty()) {
+      GTEST_SKIP() << condition.skip;
+    }
     const ReturnsWithin watchdog(fault().seconds);
     Open(source);
   }

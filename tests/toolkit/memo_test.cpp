@@ -54,8 +54,11 @@ TEST_F(MemoBox, CountsTheLinesAsWrappedAtItsWidthWithoutALastEmptyLine) {
   for (const auto& c : cases) {
     memo.SetText(c.text);
     const int count = memo.DisplayedLineCount();
-    if (c.lines >= 0) EXPECT_EQ(count, c.lines) << c.text;
-    else EXPECT_GT(count, 3) << c.text;
+    if (c.lines >= 0) {
+      EXPECT_EQ(count, c.lines) << c.text;
+    } else {
+      EXPECT_GT(count, 3) << c.text;
+    }
   }
 }
 
