@@ -6,8 +6,6 @@
 #include "files/game_file.h"
 #include "files/project_file.h"
 #include "model/story.h"
-#include "player/player_window.h"
-#include "shell/help_window.h"
 
 namespace talevorn {
 namespace {
@@ -99,7 +97,7 @@ void TForm1::OpenGameFile(const std::string& path) {
     throw;
   }
   Hide();
-  Form2->Show();
+  if (OnPlayGame) OnPlayGame();
 }
 
 void TForm1::Button3Click() {
@@ -117,9 +115,7 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Button4Click() {
-  Form3->CentreOnDesktop();
-  Form3->Memo1.ScrollToTop();
-  Form3->Show();
+  if (OnHelp) OnHelp();
 }
 
 void TForm1::Button5Click() { Close(); }

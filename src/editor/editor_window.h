@@ -4,6 +4,7 @@
 // and their forty numbers), the story's title, author and state-saving check
 // box, the event-number field with its up-down, and the five commands.
 
+#include <functional>
 #include <string>
 
 #include "toolkit/controls.h"
@@ -52,6 +53,11 @@ class TForm1 : public tk::Form {
 
   tk::OpenDialog OpenDialog1;
   tk::SaveDialog SaveDialog1;
+
+  // What the editor asks of the program's other windows: "Pomoc" shows the
+  // help, and a game file once read is played, the editor hidden by then.
+  std::function<void()> OnHelp;
+  std::function<void()> OnPlayGame;
 
   // The event page at CurrentEvent: fields into the tables, and back.
   void CommitPage();

@@ -1,7 +1,6 @@
 #include "model/story.h"
 #include "player/engine.h"
 #include "player/player_window.h"
-#include "toolkit/application.h"
 
 namespace talevorn {
 
@@ -67,7 +66,7 @@ void TForm2::Button12Click() { Close(); }
 
 void TForm2::FormClose() {
   awaitingStart_ = true;
-  tk::Application::Instance().MainForm()->Show();
+  if (OnEnd) OnEnd();
   Hide();
   player::EndPlay();
 }

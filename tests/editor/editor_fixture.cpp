@@ -21,27 +21,10 @@
 #include "files/game_file.h"
 #include "files/project_file.h"
 #include "model/story_limits.h"
-#include "player/player_window.h"
-#include "shell/help_window.h"
-#include "shell/program_windows.h"
 #include "toolkit/text.h"
 
 namespace talevorn::testing {
 namespace {
-
-// The program's windows in the start-up order, for the whole test run. The
-// environment destroys them when the tests end, before the application object.
-class WindowsEnvironment : public ::testing::Environment {
- public:
-  void TearDown() override { windows.reset(); }
-  std::unique_ptr<ProgramWindows> windows;
-};
-
-void CreateWindows() {
-  static auto* const environment =
-      static_cast<WindowsEnvironment*>(::testing::AddGlobalTestEnvironment(new WindowsEnvironment));
-  if (!environment->windows) environment->windows = std::make_unique<ProgramWindows>();
-}
 
 std::vector<tk::Edit*> AllEdits(TForm1& form) {
   std::vector<tk::Edit*> edits = {&form.Edit31, &form.Edit50, &form.Edit51};
@@ -119,11 +102,52 @@ std::vector<std::string> NumberFieldNames() {
   return names;
 }
 
+void Open(const std::string& path, int type) {
+  tk::testing::AnswerNextDialog(path, type);
+  EditorTest::Click(EditorTest::editor().Button2);
+}
+
+void Save(const std::string& path, int type) {
+  tk::testing::AnswerNextDialog(path, type);
+  EditorTest::Click(EditorTest::editor().Button3);
+}
+
+void PrepareEditorWithWork() {
+  TForm1& editor = EditorTest::editor();
+  EditorTest::Type(editor.Memo1, "Pierwsza strona");
+  EditorTest::Type(editor.Edit1, "Na zachód");
+  EditorTest::Type(editor.Edit10, "3");
+  EditorTest::Type(editor.Edit50, "Mój tytuł");
+  EditorTest::Type(editor.Edit31, "Ja");
+  EditorTest::Click(editor.CheckBox1);
+  EditorTest::GoTo(3);
+  EditorTest::Type(editor.Memo1, "Trzecia, niezapisana");
+  EditorTest::Type(editor.Edit6, "007");
+  GameTitle = "tytuł z pliku";
+  GameAuthor = "autor z pliku";
+  StateSavingFlag = kStateSavingOn;
+  EventCount = 3;
+}
+
+void ExpectTheWorkIsCommittedByTheNextMove() {
+  EditorTest::ClickUp();
+  EXPECT_EQ(CurrentEvent, 4);
+  EXPECT_EQ(EventTexts(3, 0), "Trzecia, niezapisana");
+  EXPECT_EQ(EventNumbers(3, 1, TrueEvent1), 7);
+  EXPECT_EQ(EventTexts(1, 0), "Pierwsza strona");
+  EXPECT_EQ(EventNumbers(1, 1, TargetEvent), 3);
+}
+
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+
+std::string ProjectEvent(const std::string& text) {
+  std::string block = text + "\r\n";
+  for (int option = 1; option <= 8; ++option) block += "\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
+  return block;
+}
+
 void EditorTest::SetUp() {
-  CreateWindows();
-  Form1->Hide();
-  Form2->Hide();
-  Form3->Hide();
+  editor_ = &EditorAmongHiddenWindows();
   ResetModel();
   ResetWindow(editor());
 
@@ -142,8 +166,7 @@ void EditorTest::SetUp() {
 
 void EditorTest::TearDown() {
   tk::testing::ClearDialogAnswers();
-  Form2->Hide();
-  Form3->Hide();
+  EditorAmongHiddenWindows();
   std::filesystem::current_path(previousDirectory_);
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);

@@ -6,6 +6,8 @@
 #include <Qt>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,9 +33,13 @@ struct EditorSnapshot {
   bool operator==(const EditorSnapshot&) const = default;
 };
 
+// Defined by each test program: the windows the editor is tested among,
+// made at the first call and all hidden at every call.
+TForm1& EditorAmongHiddenWindows();
+
 class EditorTest : public ::testing::Test {
  public:
-  static TForm1& editor() { return *Form1; }
+  static TForm1& editor() { return *editor_; }
 
   // Typed one character at a time, as the keyboard sends it (UTF-8 in).
   static void Type(tk::Control& field, const std::string& utf8);
@@ -73,6 +79,7 @@ class EditorTest : public ::testing::Test {
   void TearDown() override;
 
  private:
+  static inline TForm1* editor_ = nullptr;
   std::filesystem::path folder_;
   std::filesystem::path previousDirectory_;
 };
@@ -85,5 +92,27 @@ std::string ReadFile(const std::string& path);
 
 // The designer names of the page's number fields in field order.
 std::vector<std::string> NumberFieldNames();
+
+// "Otwórz" and "Zapisz" with the dialog answered: this path, this file type.
+inline constexpr int kProject = 1;
+inline constexpr int kGame = 2;
+void Open(const std::string& path, int type);
+void Save(const std::string& path, int type);
+
+// An editor at event 3 with a story, its own title, author and check box, and
+// an edit on the page not yet committed.
+void PrepareEditorWithWork();
+// The next move commits that edit, into the story the editor had.
+void ExpectTheWorkIsCommittedByTheNextMove();
+
+// A file that a command must refuse.
+struct BadFile {
+  const char* name;
+  std::optional<std::string> bytes;  // none: no such file; "/": a folder
+  const char* message;               // as the error display shows it (Windows-1250)
+};
+void PrintTo(const BadFile& c, std::ostream* os);
+// An event of a project file: its text, then eight empty options.
+std::string ProjectEvent(const std::string& text);
 
 }  // namespace talevorn::testing

@@ -9,7 +9,6 @@
 
 #include "editor/editor_window.h"
 #include "model/story.h"
-#include "shell/program_windows.h"
 #include "toolkit/application.h"
 #include "toolkit/text.h"
 
@@ -44,7 +43,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   tk::Application application(argc, argv);
-  ProgramWindows windows;
+  TForm1 editor;
+  Form1 = &editor;
   Form1->Show();
   FillEvent();
   CurrentEvent = 2;

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "editor_alone.h"
 #include "editor_fixture.h"
-#include "shell/help_window.h"
 #include "toolkit/text.h"
 
 namespace talevorn::testing {
@@ -23,10 +23,14 @@ namespace {
 
 using EditorWindowTest = EditorTest;
 
-QWidget* Child(const std::string& name) { return Form1->Widget()->findChild<QWidget*>(QString::fromStdString(name)); }
+QWidget* Child(const std::string& name) {
+  return EditorTest::editor().Widget()->findChild<QWidget*>(QString::fromStdString(name));
+}
 
 // The place of a control within the window's client area.
-QRect PlaceOf(QWidget* widget) { return QRect(widget->mapTo(Form1->Widget(), QPoint(0, 0)), widget->size()); }
+QRect PlaceOf(QWidget* widget) {
+  return QRect(widget->mapTo(EditorTest::editor().Widget(), QPoint(0, 0)), widget->size());
+}
 
 struct Place {
   std::string name;
@@ -179,7 +183,8 @@ std::vector<std::string> TabOrder() {
 
 // The designer name of the control that holds the focus (or of the control it belongs to).
 std::string Focused() {
-  for (QWidget* w = QApplication::focusWidget(); w != nullptr && w != Form1->Widget(); w = w->parentWidget()) {
+  for (QWidget* w = QApplication::focusWidget(); w != nullptr && w != EditorTest::editor().Widget();
+       w = w->parentWidget()) {
     if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) return w->objectName().toStdString();
   }
   return "(none)";
@@ -225,7 +230,7 @@ TEST_F(EditorWindowTest, EnterOrEscInAFieldPressesNoButton) {
   PressKey(editor().CheckBox1, Qt::Key_Escape);
   EXPECT_EQ(editor().Edit50.Text(), tk::Ansi("Tytuł"));  // "Nowy" would empty it
   EXPECT_EQ(EventTexts(1, 0), "");                       // "Zapisz" would commit the page
-  EXPECT_FALSE(Form3->Visible());                        // "Pomoc"
+  EXPECT_FALSE(Alone().help.Visible());                  // "Pomoc"
   EXPECT_TRUE(editor().Visible());                       // "Koniec"
   ExpectNoBox();
 }

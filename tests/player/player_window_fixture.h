@@ -13,9 +13,14 @@
 namespace talevorn::testing {
 
 // The program's windows for the whole test run: an editor stand-in created
-// first, so that it is the main form, the player, and a form standing in for
-// the help window. Never destroyed: they must not outlive the application.
+// first, so that it is the main form, the player, whose end shows the
+// editor again as the program's wiring does, and a form standing in for the
+// help window. Never destroyed: they must not outlive the application.
 struct PlayerWindows {
+  PlayerWindows() {
+    player.OnEnd = [this] { editor.Show(); };
+  }
+
   tk::Form editor{"Form1", 200, 120};
   TForm2 player;
   tk::Form help{"Form3", 200, 120};

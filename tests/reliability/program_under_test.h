@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "editor/editor_window.h"
+#include "help/help_window.h"
 #include "player/player_window.h"
-#include "shell/help_window.h"
 #include "toolkit/controls.h"
 #include "toolkit/testing.h"
 

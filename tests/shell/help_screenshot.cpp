@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "shell/help_window.h"
+#include "help/help_window.h"
 #include "toolkit/application.h"
 #include "toolkit/form.h"
 
@@ -20,9 +20,7 @@ int main(int argc, char** argv) {
   // The main window comes first, as at start-up.
   tk::Form editor("Form1", 200, 120);
   talevorn::TForm3 help;
-  help.CentreOnDesktop();
-  help.Memo1.ScrollToTop();
-  help.Show();
+  help.Open();
   application.ProcessEvents();
   return help.Widget()->grab().save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
 }

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_window.h"
-#include "shell/help_window.h"
+#include "help/help_window.h"
 #include "toolkit/text.h"
 #include "windows_fixture.h"
 

@@ -16,8 +16,8 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_window.h"
+#include "help/help_window.h"
 #include "player/player_window.h"
-#include "shell/help_window.h"
 #include "shell/program_windows.h"
 
 namespace talevorn {

@@ -1,4 +1,4 @@
-#include "shell/help_window.h"
+#include "help/help_window.h"
 
 #include <cstddef>
 #include <iterator>
@@ -104,6 +104,12 @@ TForm3::TForm3()
 
   SetTabOrder({&Memo1, &Button1});
   OnActivate = [this] { FormActivate(); };
+}
+
+void TForm3::Open() {
+  CentreOnDesktop();
+  Memo1.ScrollToTop();
+  Show();
 }
 
 // The text box is first in the tab order: it holds the focus, or is about to
