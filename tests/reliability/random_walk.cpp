@@ -12,8 +12,9 @@
 #include "editor/event_page_fields.h"
 #include "files/game_file.h"
 #include "files/project_file.h"
+#include "engine/engine.h"
 #include "model/story.h"
-#include "player/engine.h"
+#include "player/option_stack.h"
 #include "program_under_test.h"
 #include "toolkit/text.h"
 
@@ -421,7 +422,7 @@ void RandomWalk::ChooseOption() {
     return;
   }
   const int k = offered[static_cast<std::size_t>(Between(0, static_cast<int>(offered.size()) - 1))];
-  const bool moves = player::MoveTarget(k) != 0;
+  const bool moves = engine::Target(CurrentEvent, k) != 0;
   recent_.back() += " " + std::to_string(k) + " of event " + std::to_string(CurrentEvent);
   Click(*options[k - 1]);
   if (moves) playerScreenStale_ = false;
@@ -537,7 +538,7 @@ void RandomWalk::CheckPlayer() {
   TForm2& player = *Form2;
   if (!player.Visible()) return;
   ASSERT_TRUE(IsStoredEvent(CurrentEvent)) << "the player shows event " << CurrentEvent;
-  const bool stateSaving = player::StateSavingShown(StateSavingFlag);
+  const bool stateSaving = engine::StateSavingShown(StateSavingFlag);
   for (tk::Button* button : {&player.Button9, &player.Button10, &player.Button11, &player.Button12}) {
     EXPECT_EQ(button->Visible(), stateSaving) << "the state-saving commands do not follow the flag";
   }
@@ -550,7 +551,7 @@ void RandomWalk::CheckPlayer() {
                                  &player.Button5, &player.Button6, &player.Button7, &player.Button8};
   int top = player::kFirstOptionTop;
   for (int k = 1; k <= kOptions; ++k) {
-    const bool offered = player::IsOffered(CurrentEvent, k);
+    const bool offered = engine::IsOffered(CurrentEvent, k, VisitedTable());
     EXPECT_EQ(options[k - 1]->Visible(), offered) << "option " << k << " of event " << CurrentEvent;
     if (offered) {
       EXPECT_EQ(options[k - 1]->Top(), top) << "option " << k << " of event " << CurrentEvent;

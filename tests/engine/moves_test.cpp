@@ -3,23 +3,26 @@
 
 #include "engine_fixture.h"
 
-namespace talevorn::player::testing {
+namespace talevorn::engine::testing {
 namespace {
 
-TEST_F(EngineTest, ResetVisitedStartsAtEventOneWithNothingHappened) {
-  CurrentEvent = 77;
-  for (std::int32_t e : {1, 2, 5000, 10000}) Visited(e) = 1;
-  Visited(3) = 200;
-  Visited(0) = 0;
-  ResetVisited();
-  EXPECT_EQ(CurrentEvent, 1);
-  EXPECT_EQ(Visited(0), 1);
-  for (std::int32_t e = 1; e <= kEventsStored; ++e) {
-    ASSERT_EQ(Visited(e), 0) << "event " << e;
+TEST_F(EngineTest, StartOfPlayAndRestartStartAtEventOneWithNothingHappened) {
+  for (void (*start)() : {StartPlay, Restart}) {
+    SCOPED_TRACE(start == StartPlay ? "start of play" : "restart");
+    CurrentEvent = 77;
+    for (std::int32_t e : {1, 2, 5000, 10000}) Visited(e) = 1;
+    Visited(3) = 200;
+    Visited(0) = 0;
+    start();
+    EXPECT_EQ(CurrentEvent, 1);
+    EXPECT_EQ(Visited(0), 1);
+    for (std::int32_t e = 1; e <= kEventsStored; ++e) {
+      ASSERT_EQ(Visited(e), 0) << "event " << e;
+    }
   }
 }
 
-TEST_F(EngineTest, MoveTargetFollowsOnlyTargetsWithinTheTables) {
+TEST_F(EngineTest, ChoosingFollowsOnlyTargetsWithinTheTables) {
   const struct {
     std::int32_t target;
     std::int32_t move;
@@ -33,21 +36,34 @@ TEST_F(EngineTest, MoveTargetFollowsOnlyTargetsWithinTheTables) {
       {std::numeric_limits<std::int32_t>::max(), 0},
       {std::numeric_limits<std::int32_t>::min(), 0},
   };
-  CurrentEvent = 12;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.target);
+    StartPlay();
+    CurrentEvent = 12;
     SetOption(12, 4, "Idź", 0, 0, 0, 0, c.target);
-    EXPECT_EQ(MoveTarget(4), c.move);
+    EXPECT_EQ(Target(12, 4), c.move);
+    const VisitedFlags before = VisitedTable();
+    EXPECT_EQ(Choose(4), c.move != 0);
+    if (c.move != 0) {
+      EXPECT_EQ(CurrentEvent, c.move);
+      EXPECT_EQ(Visited(c.move), 1) << "the event moved to has happened";
+    } else {
+      EXPECT_EQ(CurrentEvent, 12);
+      EXPECT_TRUE(VisitedTable() == before) << "a choice that does nothing changed Visited";
+    }
   }
 }
 
-TEST_F(EngineTest, MoveTargetReadsTheOptionOfTheCurrentEventAtTheTime) {
+TEST_F(EngineTest, ChoosingReadsTheOptionOfTheCurrentEventAtTheTime) {
   SetOption(1, 3, "Idź", 0, 0, 0, 0, 20);
   SetOption(2, 3, "Idź", 0, 0, 0, 0, 30);
   CurrentEvent = 2;
-  EXPECT_EQ(MoveTarget(3), 30);
+  ASSERT_TRUE(Choose(3));
+  EXPECT_EQ(CurrentEvent, 30);
+  CurrentEvent = 2;
   EventNumbers(2, 3, TargetEvent) = 31;
-  EXPECT_EQ(MoveTarget(3), 31);
+  ASSERT_TRUE(Choose(3));
+  EXPECT_EQ(CurrentEvent, 31);
 }
 
 TEST_F(EngineTest, EndPlayGivesTheEditorItsStoryAndEventBack) {
@@ -78,4 +94,4 @@ TEST_F(EngineTest, EndPlayGivesTheEditorItsStoryAndEventBack) {
 }
 
 }  // namespace
-}  // namespace talevorn::player::testing
+}  // namespace talevorn::engine::testing

@@ -2,7 +2,7 @@
 
 #include "engine_fixture.h"
 
-namespace talevorn::player::testing {
+namespace talevorn::engine::testing {
 namespace {
 
 TEST(PlayerCaptionTest, BuiltFromTitleAndAuthor) {
@@ -34,4 +34,4 @@ TEST(PlayerCaptionTest, StateSavingSetOnlyForExactlyTwoBlanks) {
 }
 
 }  // namespace
-}  // namespace talevorn::player::testing
+}  // namespace talevorn::engine::testing

@@ -4,7 +4,7 @@
 
 #include "engine_fixture.h"
 
-namespace talevorn::player::testing {
+namespace talevorn::engine::testing {
 namespace {
 
 constexpr std::int32_t kHappened = 3;     // Visited = 1
@@ -44,15 +44,20 @@ const OfferingCase kOfferingCases[] = {
     {"FalseEvent last stored event, happened", "Idź", 0, 0, 0, 10000, false},
 };
 
+// The flags are the question's own: the player's Visited, as start of play
+// left it, holds none of them.
 TEST_F(EngineTest, OfferingRuleFollowsCaptionAndConditions) {
-  Visited(kHappened) = 1;
-  Visited(kNotHappened) = 0;
-  Visited(kOddByte) = 2;
-  Visited(10000) = 1;
+  VisitedFlags visited{};
+  visited[0] = 1;
+  visited[kHappened] = 1;
+  visited[kNotHappened] = 0;
+  visited[kOddByte] = 2;
+  visited[10000] = 1;
   for (const OfferingCase& c : kOfferingCases) {
     SCOPED_TRACE(c.name);
     SetOption(7, 2, c.caption, c.true1, c.true2, c.true3, c.falseEvent);
-    EXPECT_EQ(IsOffered(7, 2), c.offered);
+    EXPECT_EQ(IsOffered(7, 2, visited), c.offered);
+    EXPECT_EQ(OfferedOptions(7, visited)[2], c.offered);
   }
 }
 
@@ -60,7 +65,7 @@ TEST_F(EngineTest, TargetEventPlaysNoPartInOffering) {
   for (std::int32_t target : {0, -4, 10001, 12}) {
     SCOPED_TRACE(target);
     SetOption(7, 8, "Idź", 0, 0, 0, 0, target);
-    EXPECT_TRUE(IsOffered(7, 8));
+    EXPECT_TRUE(IsOffered(7, 8, VisitedTable()));
   }
 }
 
@@ -68,19 +73,20 @@ TEST_F(EngineTest, ShownEventCountsAsHappenedForItsOwnOptions) {
   SetOption(9, 1, "Wymaga siebie", 9);
   SetOption(9, 2, "Wyklucza siebie", 0, 0, 0, 9);
   ASSERT_EQ(Visited(9), 0);
-  const EventDisplay display = ShowEvent(9);
+  CurrentEvent = 9;
+  const Offered offered = Show();
   EXPECT_EQ(Visited(9), 1);
-  EXPECT_TRUE(display.offered[1]);
-  EXPECT_FALSE(display.offered[2]);
+  EXPECT_TRUE(offered[1]);
+  EXPECT_FALSE(offered[2]);
 }
 
 TEST_F(EngineTest, ConditionOfZeroLooksAtEventZero) {
   SetOption(2, 1, "Idź");
   Visited(0) = 0;  // only start of play keeps it at 1
-  EXPECT_FALSE(IsOffered(2, 1));
-  ResetVisited();
-  EXPECT_TRUE(IsOffered(2, 1));
+  EXPECT_FALSE(IsOffered(2, 1, VisitedTable()));
+  StartPlay();
+  EXPECT_TRUE(IsOffered(2, 1, VisitedTable()));
 }
 
 }  // namespace
-}  // namespace talevorn::player::testing
+}  // namespace talevorn::engine::testing

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "model/story.h"
-#include "player/engine.h"
+#include "engine/engine.h"
 
-namespace talevorn::player::testing {
+namespace talevorn::engine::testing {
 
 // A fresh story and a fresh start of play for every test.
 class EngineTest : public ::testing::Test {
@@ -18,7 +18,7 @@ class EngineTest : public ::testing::Test {
     GameTitle.clear();
     GameAuthor.clear();
     StateSavingFlag = kStateSavingOff;
-    ResetVisited();
+    StartPlay();
   }
 
   static void SetOption(std::int32_t e, int k, const std::string& caption, std::int32_t true1 = 0,
@@ -33,4 +33,4 @@ class EngineTest : public ::testing::Test {
   }
 };
 
-}  // namespace talevorn::player::testing
+}  // namespace talevorn::engine::testing
