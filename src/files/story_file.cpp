@@ -5,8 +5,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "files/eight_byte_digits.h"
 #include "files/file_error.h"
-#include "files/number_chars.h"
+#include "files/number_grammar.h"
 #include "files/posix_file.h"
 
 namespace talevorn {

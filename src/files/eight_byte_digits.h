@@ -1,30 +1,12 @@
 #pragma once
 
-// Turning the characters of a number line into its value. The parsers answer
-// whether the characters hold a number and store it through an argument: a
-// returned std::optional goes back through memory in parts, and reading it
-// whole stalls the processor on every line.
+// The line reader's quick look at the digits of a number line.
 
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <string_view>
 
 namespace talevorn {
-
-// "12", "+12", "-12" within 32 bits; or "$1F", "x1F", "X1F", "0x1F", "0X1F"
-// of at most 32 bits, taken as two's complement.
-bool NumberValue(std::string_view chars, std::int32_t& number);
-
-// The largest magnitude a number of this sign may have.
-constexpr std::uint64_t MagnitudeLimit(bool negative) {
-  return negative ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
-}
-
-inline std::int32_t Signed(std::uint64_t magnitude, bool negative) {
-  const auto value = static_cast<std::int64_t>(magnitude);
-  return static_cast<std::int32_t>(negative ? -value : value);
-}
 
 // The leading decimal digits of the eight bytes at p, when fewer than eight:
 // their count (0..7) and value. Eight digits or more give 8 and no value.

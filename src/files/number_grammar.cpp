@@ -1,4 +1,4 @@
-#include "files/number_chars.h"
+#include "files/number_grammar.h"
 
 namespace talevorn {
 namespace {
