@@ -12,12 +12,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "cli/error_text.h"
 #include "cli/text_wrap.h"
 #include "engine/engine.h"
 #include "files/file_error.h"
 #include "files/state_file.h"
 #include "model/story.h"
+#include "toolkit/error_text.h"
 
 namespace talevorn::cli {
 namespace {
@@ -180,7 +180,7 @@ class Session {
   }
 
   void ShowFailure(const FileError& failure) {
-    t_.out << Story(ErrorDisplayText(failure.what())) << '\n';
+    t_.out << Story(tk::WithFinalStop(failure.what())) << '\n';
   }
 
   void Hint() {

@@ -11,6 +11,7 @@
 #include "toolkit/application.h"
 #include "toolkit/desktop_centring.h"
 #include "toolkit/dispatch.h"
+#include "toolkit/error_text.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/test_seam.h"
 #include "toolkit/x11_window.h"
@@ -49,12 +50,6 @@ class CentredBox : public QMessageBox {
 };
 
 }  // namespace
-
-std::string WithFinalStop(const std::string& message) {
-  if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.'))
-    return message + ".";
-  return message;
-}
 
 void ShowMessage(const std::string& ansi) {
   const std::string& title = Application::Instance().Title();

@@ -12,6 +12,7 @@
 
 #include "form_fixture.h"
 #include "toolkit/controls.h"
+#include "toolkit/error_text.h"
 #include "toolkit/messages.h"
 #include "toolkit/testing.h"
 
