@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/event_page_fields.h"
+#include "files/story_format.h"
 #include "toolkit/text.h"
 
 namespace talevorn {
@@ -150,7 +151,7 @@ TForm1::TForm1()
   }
 
   for (tk::FileDialog* dialog : std::initializer_list<tk::FileDialog*>{&OpenDialog1, &SaveDialog1}) {
-    dialog->Filter = "Projekt|*.prj|Gra|*.gra";
+    dialog->Filter = StoryFilter();
     dialog->FilterIndex = 1;
     dialog->DefaultExt = "prj";
   }

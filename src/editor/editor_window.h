@@ -13,6 +13,8 @@
 
 namespace talevorn {
 
+struct StoryFormat;
+
 class TForm1 : public tk::Form {
  public:
   TForm1();
@@ -78,8 +80,9 @@ class TForm1 : public tk::Form {
   tk::Edit& NumberField(int option, int field);
   void EmptyNumberFields();
   void EmptyPage();
-  void OpenProjectFile(const std::string& path);
-  void OpenGameFile(const std::string& path);
+  // "Otwórz" of a file of a format for editing, and of one for playing.
+  void OpenToEdit(const StoryFormat& format, const std::string& path);
+  void OpenToPlay(const StoryFormat& format, const std::string& path);
 };
 
 extern TForm1* Form1;
