@@ -1,10 +1,10 @@
-#include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "editor/editor_window.h"
 #include "files/story_format.h"
 #include "model/story.h"
+#include "model/story_backup.h"
 
 namespace talevorn {
 namespace {
@@ -50,24 +50,11 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::OpenToEdit(const StoryFormat& format, const std::string& path) {
-  // A file that fails part-way must not replace the story being edited: the
-  // backup tables are free while the editor is shown, so they hold it meanwhile.
-  StashStory();
-  const std::int32_t count = EventCount;
-  const std::string title = GameTitle;
-  const std::string author = GameAuthor;
-  const std::string flag = StateSavingFlag;
+  // A file that fails part-way must not replace the story being edited.
+  StoryBackup backup;
   ClearStory();
-  try {
-    format.read(path);
-  } catch (...) {
-    RestoreStory();
-    EventCount = count;
-    GameTitle = title;
-    GameAuthor = author;
-    StateSavingFlag = flag;
-    throw;
-  }
+  format.read(path);
+  backup.Keep();
 
   if (StateSavingFlag == kStateSavingOff) {
     CheckBox1.SetChecked(false);
