@@ -4,9 +4,11 @@
 #include <array>
 #include <cstdint>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "editor/event_number_error.h"
 #include "editor_fixture.h"
 #include "model/story.h"
 #include "model/story_limits.h"
@@ -256,6 +258,21 @@ INSTANTIATE_TEST_SUITE_P(Texts, EnterRefused,
                                            RefusedNumber{"-5", "Numer zdarzenia musi leżeć między 1 a 9999."},
                                            RefusedNumber{"-999", "Numer zdarzenia musi leżeć między 1 a 9999."},
                                            RefusedNumber{"-0x1", "'-0x1' is not a valid integer value."}));
+
+// A number the editor does not reach is the user's mistake: its own error,
+// not the tables' std::out_of_range of a fault in the program.
+TEST_F(EventPageTest, AnEventNumberOutsideTheEditorsIsItsOwnError) {
+  Retype(editor().Edit51, "0");
+  try {
+    editor().Edit51KeyDown(tk::kKeyEnter);
+    ADD_FAILURE() << "event 0 was taken";
+  } catch (const std::out_of_range&) {
+    ADD_FAILURE() << "the tables' error";
+  } catch (const EventNumberError& error) {
+    EXPECT_EQ(std::string(error.what()), tk::Ansi("Numer zdarzenia musi leżeć między 1 a 9999"));
+  }
+  EXPECT_EQ(CurrentEvent, 1);
+}
 
 TEST_F(EventPageTest, EnterOnTheEventShownReloadsItNormalised) {
   Type(editor().Edit6, "007");
