@@ -3,7 +3,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include "toolkit/qt_text.h"
+#include "toolkit/qt/qt_text.h"
 
 namespace tk {
 namespace detail {

@@ -9,12 +9,12 @@
 #include <exception>
 
 #include "toolkit/application.h"
-#include "toolkit/desktop_centring.h"
-#include "toolkit/dispatch.h"
 #include "toolkit/error_text.h"
-#include "toolkit/qt_text.h"
-#include "toolkit/test_seam.h"
-#include "toolkit/x11_window.h"
+#include "toolkit/qt/desktop_centring.h"
+#include "toolkit/qt/dispatch.h"
+#include "toolkit/qt/qt_text.h"
+#include "toolkit/qt/test_seam.h"
+#include "toolkit/qt/x11_window.h"
 
 namespace tk {
 namespace {

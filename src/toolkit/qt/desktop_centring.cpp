@@ -1,4 +1,4 @@
-#include "toolkit/desktop_centring.h"
+#include "toolkit/qt/desktop_centring.h"
 
 #include <QGuiApplication>
 #include <QScreen>

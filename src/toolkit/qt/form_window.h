@@ -5,7 +5,7 @@
 #include <QMoveEvent>
 #include <QWidget>
 
-#include "toolkit/desktop_centring.h"
+#include "toolkit/qt/desktop_centring.h"
 
 namespace tk {
 

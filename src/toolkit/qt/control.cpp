@@ -3,8 +3,8 @@
 #include <QWidget>
 
 #include "toolkit/form.h"
-#include "toolkit/qt_text.h"
-#include "toolkit/widget_font.h"
+#include "toolkit/qt/qt_text.h"
+#include "toolkit/qt/widget_font.h"
 
 namespace tk {
 

@@ -4,13 +4,13 @@
 #include <QGuiApplication>
 #include <QSet>
 
-#include "toolkit/application_impl.h"
 #include "toolkit/control.h"
-#include "toolkit/dispatch.h"
-#include "toolkit/form_window.h"
-#include "toolkit/qt_text.h"
-#include "toolkit/widget_font.h"
-#include "toolkit/x11_window.h"
+#include "toolkit/qt/application_impl.h"
+#include "toolkit/qt/dispatch.h"
+#include "toolkit/qt/form_window.h"
+#include "toolkit/qt/qt_text.h"
+#include "toolkit/qt/widget_font.h"
+#include "toolkit/qt/x11_window.h"
 
 namespace tk {
 

@@ -1,6 +1,6 @@
-#include "toolkit/file_filter.h"
+#include "toolkit/qt/file_filter.h"
 
-#include "toolkit/qt_text.h"
+#include "toolkit/qt/qt_text.h"
 
 namespace tk::detail {
 

@@ -4,8 +4,8 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
-#include "toolkit/memo_widget.h"
-#include "toolkit/qt_text.h"
+#include "toolkit/qt/memo_widget.h"
+#include "toolkit/qt/qt_text.h"
 
 namespace tk {
 

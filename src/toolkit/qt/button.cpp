@@ -3,7 +3,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/messages.h"
-#include "toolkit/qt_text.h"
+#include "toolkit/qt/qt_text.h"
 
 namespace tk {
 

@@ -1,4 +1,4 @@
-#include "toolkit/x11_window.h"
+#include "toolkit/qt/x11_window.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

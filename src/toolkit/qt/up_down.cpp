@@ -3,7 +3,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/messages.h"
-#include "toolkit/up_down_widget.h"
+#include "toolkit/qt/up_down_widget.h"
 
 namespace tk {
 

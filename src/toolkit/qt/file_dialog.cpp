@@ -7,8 +7,8 @@
 #include <QHeaderView>
 #include <QTreeView>
 
-#include "toolkit/file_filter.h"
-#include "toolkit/test_seam.h"
+#include "toolkit/qt/file_filter.h"
+#include "toolkit/qt/test_seam.h"
 
 namespace tk {
 namespace {

@@ -3,7 +3,7 @@
 #include <deque>
 #include <utility>
 
-#include "toolkit/test_seam.h"
+#include "toolkit/qt/test_seam.h"
 
 namespace tk {
 namespace {

@@ -15,11 +15,11 @@
 #include <functional>
 #include <stdexcept>
 
-#include "toolkit/application_impl.h"
 #include "toolkit/form.h"
 #include "toolkit/messages.h"
-#include "toolkit/qt_text.h"
-#include "toolkit/x11_window.h"
+#include "toolkit/qt/application_impl.h"
+#include "toolkit/qt/qt_text.h"
+#include "toolkit/qt/x11_window.h"
 
 namespace tk {
 namespace {

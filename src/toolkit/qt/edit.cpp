@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "toolkit/controls.h"
-#include "toolkit/edit_widget.h"
 #include "toolkit/form.h"
 #include "toolkit/messages.h"
-#include "toolkit/qt_text.h"
+#include "toolkit/qt/edit_widget.h"
+#include "toolkit/qt/qt_text.h"
 
 namespace tk {
 
