@@ -29,11 +29,12 @@
 #include "files/game_file.h"
 #include "files/project_file.h"
 #include "model/story.h"
-#include "player/player_window.h"
 #include "playable_story.h"
+#include "player/player_window.h"
 #include "shell/program_windows.h"
 #include "toolkit/application.h"
-#include "toolkit/testing.h"
+#include "toolkit/testing/dialog_seam.h"
+#include "toolkit/testing/widgets.h"
 
 namespace talevorn::bench {
 namespace {
@@ -111,15 +112,15 @@ bool Failed(benchmark::State& state) {
 
 void Open(const std::string& path, int type) {
   tk::testing::AnswerNextDialog(path, type);
-  Press(Form1->Button2.Widget());
+  Press(tk::testing::Widget(Form1->Button2));
 }
 
 void Save(const std::string& path, int type) {
   tk::testing::AnswerNextDialog(path, type);
-  Press(Form1->Button3.Widget());
+  Press(tk::testing::Widget(Form1->Button3));
 }
 
-void ClosePlayer() { Press(Form2->Button13.Widget()); }
+void ClosePlayer() { Press(tk::testing::Widget(Form2->Button13)); }
 
 // The editor shown with the story of this many events opened, at event 1.
 bool EditorWith(benchmark::State& state, int events) {
@@ -163,7 +164,8 @@ void EditorMove(benchmark::State& state) {
   if (!EditorWith(state, kFullStory)) return;
   Timing timed(state);
   for (auto _ : state) {
-    QAbstractButton* arrow = Form1->UpDown1.Position() == 1 ? Form1->UpDown1.UpArrow() : Form1->UpDown1.DownArrow();
+    QAbstractButton* arrow =
+        Form1->UpDown1.Position() == 1 ? tk::testing::UpArrow(Form1->UpDown1) : tk::testing::DownArrow(Form1->UpDown1);
     const std::int32_t before = CurrentEvent;
     timed([&] { Press(arrow); });
     if (Failed(state)) return;
@@ -210,7 +212,7 @@ void PlayerOption(benchmark::State& state) {
   Timing timed(state);
   for (auto _ : state) {
     const std::int32_t before = CurrentEvent;
-    timed([] { Press(Form2->Button1.Widget()); });
+    timed([] { Press(tk::testing::Widget(Form2->Button1)); });
     if (Failed(state)) return;
     if (CurrentEvent == before) return state.SkipWithError("the option did not move");
   }
@@ -221,8 +223,8 @@ void PlayerRestart(benchmark::State& state) {
   if (!PlayerWith(state, Events(state))) return;
   Timing timed(state);
   for (auto _ : state) {
-    Press(Form2->Button1.Widget());
-    timed([] { Press(Form2->Button14.Widget()); });
+    Press(tk::testing::Widget(Form2->Button1));
+    timed([] { Press(tk::testing::Widget(Form2->Button14)); });
     if (Failed(state)) return;
     if (CurrentEvent != 1) return state.SkipWithError("restart did not go back to event 1");
   }

@@ -16,6 +16,7 @@
 #include "editor_alone.h"
 #include "editor_fixture.h"
 #include "toolkit/application.h"
+#include "toolkit/testing/widgets.h"
 #include "toolkit/text.h"
 #include "waiting.h"
 
@@ -39,8 +40,8 @@ TEST_F(EditorCommandsTest, TheFirstActivationAloneClearsTheStory) {
   EventTexts(7, 0) = "po starcie";
   Click(editor().Button4);  // the help window takes the focus...
   ASSERT_TRUE(Alone().help.Visible());
-  editor().Widget()->activateWindow();  // ...and the user comes back
-  ASSERT_TRUE(tk_test::WaitUntilActive(editor().Widget()));
+  tk::testing::Window(editor())->activateWindow();  // ...and the user comes back
+  ASSERT_TRUE(tk_test::WaitUntilActive(tk::testing::Window(editor())));
   tk::Application::Instance().ProcessEvents();
   editor().Hide();
   editor().Show();

@@ -21,6 +21,7 @@
 #include "files/game_file.h"
 #include "files/project_file.h"
 #include "model/story_limits.h"
+#include "toolkit/testing/widgets.h"
 #include "toolkit/text.h"
 
 namespace talevorn::testing {
@@ -37,7 +38,7 @@ std::vector<tk::Edit*> AllEdits(TForm1& form) {
 
 // The widget that takes the keys: the control itself or the one it passes its focus to.
 QWidget* KeyTarget(tk::Control& control) {
-  QWidget* widget = control.Widget();
+  QWidget* widget = tk::testing::Widget(control);
   return widget->focusProxy() != nullptr ? widget->focusProxy() : widget;
 }
 
@@ -196,11 +197,11 @@ void EditorTest::PasteInto(tk::Control& field, const QString& text) {
 }
 
 void EditorTest::Click(tk::Control& button) {
-  QTest::mouseClick(static_cast<QAbstractButton*>(button.Widget()), Qt::LeftButton);
+  QTest::mouseClick(static_cast<QAbstractButton*>(tk::testing::Widget(button)), Qt::LeftButton);
 }
 
-void EditorTest::ClickUp() { QTest::mouseClick(editor().UpDown1.UpArrow(), Qt::LeftButton); }
-void EditorTest::ClickDown() { QTest::mouseClick(editor().UpDown1.DownArrow(), Qt::LeftButton); }
+void EditorTest::ClickUp() { QTest::mouseClick(tk::testing::UpArrow(editor().UpDown1), Qt::LeftButton); }
+void EditorTest::ClickDown() { QTest::mouseClick(tk::testing::DownArrow(editor().UpDown1), Qt::LeftButton); }
 
 void EditorTest::GoTo(std::int32_t e) {
   Retype(editor().Edit51, std::to_string(e));
@@ -209,7 +210,7 @@ void EditorTest::GoTo(std::int32_t e) {
 
 tk::Edit& EditorTest::Field(const std::string& designerName) {
   for (tk::Edit* edit : AllEdits(editor())) {
-    if (edit->Widget()->objectName() == QString::fromStdString(designerName)) return *edit;
+    if (tk::testing::Widget(*edit)->objectName() == QString::fromStdString(designerName)) return *edit;
   }
   throw std::invalid_argument("no field " + designerName);
 }

@@ -14,7 +14,7 @@
 #include "editor/editor_window.h"
 #include "model/story.h"
 #include "toolkit/controls.h"
-#include "toolkit/testing.h"
+#include "toolkit/testing/dialog_seam.h"
 
 namespace talevorn::testing {
 

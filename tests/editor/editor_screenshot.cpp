@@ -10,6 +10,7 @@
 #include "editor/editor_window.h"
 #include "model/story.h"
 #include "toolkit/application.h"
+#include "toolkit/testing/widgets.h"
 #include "toolkit/text.h"
 
 namespace {
@@ -55,6 +56,6 @@ int main(int argc, char** argv) {
   Form1->Edit31.SetText(tk::Ansi("Anna Łęcka"));
   Form1->CheckBox1.SetChecked(true);
   application.ProcessEvents();
-  const bool saved = Form1->Widget()->grab().save(QString::fromLocal8Bit(argv[1]), "PNG");
+  const bool saved = tk::testing::Window(*Form1)->grab().save(QString::fromLocal8Bit(argv[1]), "PNG");
   return saved ? 0 : 1;
 }

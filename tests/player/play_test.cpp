@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "player_window_fixture.h"
+#include "toolkit/testing/widgets.h"
 #include "toolkit/text.h"
 #include "waiting.h"
 
@@ -36,7 +37,7 @@ TEST_F(PlayTest, OpeningAGameStartsAtEventOneWithNothingHappened) {
 
 // The window itself holds the focus, so that no control does.
 void ExpectNoControlFocused(const TForm2& window) {
-  EXPECT_EQ(QApplication::focusWidget(), window.Widget())
+  EXPECT_EQ(QApplication::focusWidget(), tk::testing::Window(window))
       << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
 }
 
@@ -83,7 +84,7 @@ TEST_F(PlayTest, AfterAMoveThatHidesTheFocusedButtonSpaceAndTabPickNothing) {
     OpenGame(kStateSavingOn);
     player().Button4.SetFocus();
     ASSERT_TRUE(player().Button4.Focused());
-    QTest::keyClick(player().Button4.Widget(), Qt::Key_Space);
+    QTest::keyClick(tk::testing::Widget(player().Button4), Qt::Key_Space);
     ASSERT_EQ(CurrentEvent, 3) << "Space on the focused option picks it";
     ASSERT_FALSE(OnScreen(player().Button4));
     ExpectNoControlFocused(player());
@@ -104,7 +105,7 @@ TEST_F(PlayTest, AfterRestartNoControlHoldsTheFocus) {
   OpenGame();
   Click(player().Button4);
   player().Button14.SetFocus();
-  QTest::keyClick(player().Button14.Widget(), Qt::Key_Space);
+  QTest::keyClick(tk::testing::Widget(player().Button14), Qt::Key_Space);
   ASSERT_EQ(CurrentEvent, 1) << "Space on the focused Restart restarts";
   ExpectNoControlFocused(player());
 }
@@ -140,10 +141,10 @@ TEST_F(PlayTest, FlagChoosesOneCommandSet) {
     SCOPED_TRACE("flag '" + c.flag + "'");
     OpenGame(c.flag);
     for (tk::Button* narrow : {&player().Button9, &player().Button10, &player().Button11, &player().Button12}) {
-      EXPECT_EQ(OnScreen(*narrow), c.stateSaving) << narrow->Widget()->objectName().toStdString();
+      EXPECT_EQ(OnScreen(*narrow), c.stateSaving) << tk::testing::Widget(*narrow)->objectName().toStdString();
     }
     for (tk::Button* wide : {&player().Button13, &player().Button14}) {
-      EXPECT_EQ(OnScreen(*wide), !c.stateSaving) << wide->Widget()->objectName().toStdString();
+      EXPECT_EQ(OnScreen(*wide), !c.stateSaving) << tk::testing::Widget(*wide)->objectName().toStdString();
     }
     player().Close();
   }
@@ -234,7 +235,7 @@ TEST_F(PlayTest, EnterInTheTextBoxPressesNothing) {
   OpenGame();
   Click(player().Button1);
   player().Memo1.SetFocus();
-  QTest::keyClick(player().Memo1.Widget(), Qt::Key_Return);
+  QTest::keyClick(tk::testing::Widget(player().Memo1), Qt::Key_Return);
   EXPECT_EQ(CurrentEvent, 2);
   EXPECT_EQ(player().Memo1.Text(), EventTexts(2, 0));
 }
@@ -271,10 +272,11 @@ TEST_F(PlayTest, EveryWayOfClosingGivesTheEditorItsStoryBack) {
     std::string flag;
     void (*close)(TForm2&);
   } cases[] = {
-      {"Koniec of the plain set", " ", [](TForm2& w) { QTest::mouseClick(w.Button13.Widget(), Qt::LeftButton); }},
+      {"Koniec of the plain set", " ",
+       [](TForm2& w) { QTest::mouseClick(tk::testing::Widget(w.Button13), Qt::LeftButton); }},
       {"Koniec of the state-saving set", "  ",
-       [](TForm2& w) { QTest::mouseClick(w.Button12.Widget(), Qt::LeftButton); }},
-      {"the close box", " ", [](TForm2& w) { w.Widget()->close(); }},
+       [](TForm2& w) { QTest::mouseClick(tk::testing::Widget(w.Button12), Qt::LeftButton); }},
+      {"the close box", " ", [](TForm2& w) { tk::testing::Window(w)->close(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -317,7 +319,7 @@ TEST_F(PlayTest, ComingBackFromTheHelpWindowGoesOn) {
   };
   help().Show();
   ASSERT_TRUE(ActiveNow(help()));
-  QApplication::setActiveWindow(player().Widget());
+  QApplication::setActiveWindow(tk::testing::Window(player()));
   tk_test::WaitFor([&] { return activations == 1; }, "the player's activation handler");
   Settle();
   player().OnActivate = startOfPlay;

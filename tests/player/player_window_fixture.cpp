@@ -4,7 +4,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "toolkit/testing.h"
+#include "toolkit/testing/dialog_seam.h"
+#include "toolkit/testing/widgets.h"
 #include "toolkit/text.h"
 #include "waiting.h"
 
@@ -80,18 +81,18 @@ void PlayerWindowTest::ShowPlayer() {
 }
 
 void PlayerWindowTest::Click(tk::Button& button) {
-  ASSERT_TRUE(OnScreen(button)) << button.Widget()->objectName().toStdString();
-  QTest::mouseClick(button.Widget(), Qt::LeftButton);
+  ASSERT_TRUE(OnScreen(button)) << tk::testing::Widget(button)->objectName().toStdString();
+  QTest::mouseClick(tk::testing::Widget(button), Qt::LeftButton);
 }
 
 bool PlayerWindowTest::ActiveNow(const tk::Form& form) {
-  if (!tk_test::WaitUntilActive(form.Widget())) return false;
+  if (!tk_test::WaitUntilActive(tk::testing::Window(form))) return false;
   Settle();
   return true;
 }
 
 void PlayerWindowTest::Settle() { tk_test::HandlePendingEvents(); }
 
-bool PlayerWindowTest::OnScreen(const tk::Control& control) { return control.Widget()->isVisible(); }
+bool PlayerWindowTest::OnScreen(const tk::Control& control) { return tk::testing::Widget(control)->isVisible(); }
 
 }  // namespace talevorn::testing

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "player_window_fixture.h"
-#include "toolkit/testing.h"
+#include "toolkit/testing/dialog_seam.h"
 #include "toolkit/text.h"
 
 namespace talevorn::testing {

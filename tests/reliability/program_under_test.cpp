@@ -11,6 +11,7 @@
 #include "files/write_signals.h"
 #include "model/story.h"
 #include "shell/program_windows.h"
+#include "toolkit/testing/widgets.h"
 
 namespace talevorn::testing {
 
@@ -36,17 +37,17 @@ void StartWithEditorShown() {
 void EndProgram() { windows.reset(); }
 
 void Click(const tk::Control& control) {
-  QTest::mouseClick(control.Widget(), Qt::LeftButton);
+  QTest::mouseClick(tk::testing::Widget(control), Qt::LeftButton);
   Settle();
 }
 
 void ClickUpArrow() {
-  QTest::mouseClick(Form1->UpDown1.UpArrow(), Qt::LeftButton);
+  QTest::mouseClick(tk::testing::UpArrow(Form1->UpDown1), Qt::LeftButton);
   Settle();
 }
 
 void ClickDownArrow() {
-  QTest::mouseClick(Form1->UpDown1.DownArrow(), Qt::LeftButton);
+  QTest::mouseClick(tk::testing::DownArrow(Form1->UpDown1), Qt::LeftButton);
   Settle();
 }
 

@@ -14,7 +14,7 @@
 #include "help/help_window.h"
 #include "player/player_window.h"
 #include "toolkit/controls.h"
-#include "toolkit/testing.h"
+#include "toolkit/testing/dialog_seam.h"
 
 namespace talevorn::testing {
 

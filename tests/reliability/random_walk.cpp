@@ -10,12 +10,13 @@
 #include <iterator>
 
 #include "editor/event_page_fields.h"
+#include "engine/engine.h"
 #include "files/game_file.h"
 #include "files/project_file.h"
-#include "engine/engine.h"
 #include "model/story.h"
 #include "player/option_stack.h"
 #include "program_under_test.h"
+#include "toolkit/testing/widgets.h"
 #include "toolkit/text.h"
 
 namespace talevorn::testing {
@@ -35,7 +36,7 @@ std::string ReadBytes(const std::string& path) {
 void WriteBytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 QWidget* KeyTarget(const tk::Control& control) {
-  QWidget* widget = control.Widget();
+  QWidget* widget = tk::testing::Widget(control);
   return widget->focusProxy() != nullptr ? widget->focusProxy() : widget;
 }
 
@@ -234,7 +235,7 @@ std::vector<RandomWalk::Action> RandomWalk::Offered() {
                        }});
     actions.push_back({"Koniec", 2, Boxes::None, [&koniec] { Click(koniec); }});
     actions.push_back({"close box", 1, Boxes::None, [&player] {
-                         player.Widget()->close();
+                         tk::testing::Window(player)->close();
                          Settle();
                        }});
     if (stateSaving) {
@@ -279,7 +280,7 @@ void RandomWalk::TypeText() {
                                  &editor.Edit31};
   tk::Control& field = *fields[Between(0, static_cast<int>(std::size(fields)) - 1)];
   const std::string text = RandomText(12);
-  recent_.back() += " into " + field.Widget()->objectName().toStdString() + ": " + tk::Utf8(text);
+  recent_.back() += " into " + tk::testing::Widget(field)->objectName().toStdString() + ": " + tk::Utf8(text);
   const std::string current = &field == &editor.Memo1 ? editor.Memo1.Text() : static_cast<tk::Edit&>(field).Text();
   if (current.size() > kLongestText || Chance(0.5)) {
     Retype(field, text);
@@ -292,7 +293,7 @@ void RandomWalk::TypeText() {
 void RandomWalk::TypeNumber() {
   tk::Edit& field = RandomNumberField();
   const std::string text = RandomNumberText();
-  recent_.back() += " into " + field.Widget()->objectName().toStdString() + ": '" + text + "'";
+  recent_.back() += " into " + tk::testing::Widget(field)->objectName().toStdString() + ": '" + text + "'";
   Retype(field, text);
   Settle();
 }
@@ -485,10 +486,10 @@ void RandomWalk::LoadState() {
 }
 
 void RandomWalk::GoToHelpAndBack() {
-  QTest::mouseClick(Form3->Memo1.Widget(), Qt::LeftButton);
+  QTest::mouseClick(tk::testing::Widget(Form3->Memo1), Qt::LeftButton);
   Settle();
   tk::Form& back = Form1->Visible() ? static_cast<tk::Form&>(*Form1) : *Form2;
-  QWidget* into = &back == Form1 ? Form1->Memo1.Widget() : Form2->Memo1.Widget();
+  QWidget* into = &back == Form1 ? tk::testing::Widget(Form1->Memo1) : tk::testing::Widget(Form2->Memo1);
   QTest::mouseClick(into, Qt::LeftButton);
   Settle();
   // The player may start play afresh on coming back; its screen is judged again after the next dalej.

@@ -14,6 +14,7 @@
 #include "help/help_window.h"
 #include "player/player_window.h"
 #include "shell/program_windows.h"
+#include "toolkit/testing/widgets.h"
 #include "toolkit/text.h"
 
 namespace talevorn::testing {
@@ -189,7 +190,7 @@ TEST_F(HandOverTest, OnlyMovesAndSavingCommitThePage) {
 }
 
 QScrollBar* HelpScrollBar() {
-  auto* area = qobject_cast<QAbstractScrollArea*>(Form3->Memo1.Widget());
+  auto* area = qobject_cast<QAbstractScrollArea*>(tk::testing::Widget(Form3->Memo1));
   return area != nullptr ? area->verticalScrollBar() : nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "help/help_window.h"
 #include "toolkit/application.h"
 #include "toolkit/form.h"
+#include "toolkit/testing/widgets.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -22,5 +23,5 @@ int main(int argc, char** argv) {
   talevorn::TForm3 help;
   help.Open();
   application.ProcessEvents();
-  return help.Widget()->grab().save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+  return tk::testing::Window(help)->grab().save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
 }

@@ -20,12 +20,13 @@
 
 #include "editor/editor_window.h"
 #include "files/game_file.h"
-#include "model/story.h"
 #include "help/help_window.h"
+#include "model/story.h"
 #include "player/player_window.h"
 #include "shell/program_windows.h"
 #include "toolkit/application.h"
-#include "toolkit/testing.h"
+#include "toolkit/testing/dialog_seam.h"
+#include "toolkit/testing/widgets.h"
 #include "toolkit/text.h"
 #include "windows_fixture.h"
 
@@ -106,8 +107,8 @@ TEST_F(StartupTest, StartsWithOnlyTheEditorShownCentredActiveAndTheStoryEmptied)
 
   const int exitCode = RunWith([] {
     EXPECT_EQ(OnScreen(), (Shown{true, false, false}));
-    EXPECT_EQ(Form1->Widget()->frameGeometry().topLeft(), CentreOf(Form1->Widget()));
-    EXPECT_TRUE(QTest::qWaitForWindowActive(Form1->Widget()));
+    EXPECT_EQ(tk::testing::Window(*Form1)->frameGeometry().topLeft(), CentreOf(tk::testing::Window(*Form1)));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(tk::testing::Window(*Form1)));
     EXPECT_EQ(EventTexts(5, 0), "");
     EXPECT_EQ(CurrentEvent, 1);
     Click(Form1->Button5);
@@ -128,7 +129,7 @@ TEST_F(StartupTest, SwitchesBetweenTheWindows) {
       {"the player's Koniec", [] { Click(Form2->Button13); }, {true, false, true}},
       {"Zamknij", [] { Click(Form3->Button1); }, {true, false, false}},
       {"a game opened again", [this] { OpenTheGame(); }, {false, true, false}},
-      {"the player's close box", [] { Form2->Widget()->close(); }, {true, false, false}},
+      {"the player's close box", [] { tk::testing::Window(*Form2)->close(); }, {true, false, false}},
   };
   ProgramWindows windows;
   const int exitCode = RunWith([&] {
@@ -146,11 +147,11 @@ TEST_F(StartupTest, ThePlayerComesBackForTheNextGameWhereTheUserLeftIt) {
   const QPoint moved(11, 13);
   const int exitCode = RunWith([&] {
     OpenTheGame();
-    Form2->Widget()->move(moved);
+    tk::testing::Window(*Form2)->move(moved);
     QApplication::processEvents();
     Click(Form2->Button13);
     OpenTheGame();
-    EXPECT_EQ(Form2->Widget()->pos(), moved);
+    EXPECT_EQ(tk::testing::Window(*Form2)->pos(), moved);
     Form1->Close();
   });
   EXPECT_EQ(exitCode, 0);
@@ -167,7 +168,7 @@ TEST_F(StartupTest, ClosingTheEditorEndsTheProgramInEveryState) {
     std::function<void()> close;
   } cases[] = {
       {"editing, Koniec", false, false, [] { Click(Form1->Button5); }},
-      {"editing beside help, close box", true, false, [] { Form1->Widget()->close(); }},
+      {"editing beside help, close box", true, false, [] { tk::testing::Window(*Form1)->close(); }},
       {"playing, the program's close command", false, true, [] { Form1->Close(); }},
       {"playing beside help, the program's close command", true, true, [] { Form1->Close(); }},
   };

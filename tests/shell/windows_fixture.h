@@ -19,6 +19,7 @@
 #include "help/help_window.h"
 #include "player/player_window.h"
 #include "shell/program_windows.h"
+#include "toolkit/testing/widgets.h"
 
 namespace talevorn {
 
@@ -31,7 +32,7 @@ inline QPoint CentreOf(const QWidget* window) {
 }
 
 inline void Click(const tk::Control& control) {
-  QTest::mouseClick(control.Widget(), Qt::LeftButton);
+  QTest::mouseClick(tk::testing::Widget(control), Qt::LeftButton);
   QApplication::processEvents();
 }
 

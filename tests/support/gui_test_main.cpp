@@ -5,7 +5,7 @@
 #include <QtGlobal>
 
 #include "toolkit/application.h"
-#include "toolkit/testing.h"
+#include "toolkit/testing/dialog_seam.h"
 
 namespace {
 

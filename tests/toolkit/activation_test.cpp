@@ -6,7 +6,8 @@
 #include "form_fixture.h"
 #include "toolkit/controls.h"
 #include "toolkit/messages.h"
-#include "toolkit/testing.h"
+#include "toolkit/testing/dialog_seam.h"
+#include "toolkit/testing/widgets.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class Activation : public ::testing::Test {
 TEST_F(Activation, ShowRunsTheHandlerOnceBeforeItReturns) {
   a.form.Show();
   EXPECT_EQ(a.activations, 1);
-  ASSERT_TRUE(WaitUntilActive(a.form.Widget()));
+  ASSERT_TRUE(WaitUntilActive(tk::testing::Window(a.form)));
   HandlePendingEvents();
   EXPECT_EQ(a.activations, 1);
   a.form.Show();
@@ -39,9 +40,9 @@ TEST_F(Activation, MovingBetweenFormsRunsTheHandlerOfTheOneEntered) {
   ASSERT_EQ(a.activations, 1);
   ASSERT_EQ(b.activations, 1);
   for (int round = 2; round <= 3; ++round) {
-    QApplication::setActiveWindow(a.form.Widget());
+    QApplication::setActiveWindow(tk::testing::Window(a.form));
     EXPECT_TRUE(WaitFor([&] { return a.activations == round; }, "A's activation handler"));
-    QApplication::setActiveWindow(b.form.Widget());
+    QApplication::setActiveWindow(tk::testing::Window(b.form));
     EXPECT_TRUE(WaitFor([&] { return b.activations == round; }, "B's activation handler"));
   }
   HandlePendingEvents();
@@ -53,7 +54,7 @@ TEST_F(Activation, ReturningFromOutsideTheProgramRunsNoHandler) {
   ASSERT_TRUE(ShowActive(a.form));
   QApplication::setActiveWindow(nullptr);
   HandlePendingEvents();
-  QApplication::setActiveWindow(a.form.Widget());
+  QApplication::setActiveWindow(tk::testing::Window(a.form));
   HandlePendingEvents();
   EXPECT_EQ(a.activations, 1);
 
@@ -62,8 +63,8 @@ TEST_F(Activation, ReturningFromOutsideTheProgramRunsNoHandler) {
   HandlePendingEvents();
   QApplication::setActiveWindow(&stranger);
   HandlePendingEvents();
-  ASSERT_FALSE(a.form.Widget()->isActiveWindow());
-  QApplication::setActiveWindow(a.form.Widget());
+  ASSERT_FALSE(tk::testing::Window(a.form)->isActiveWindow());
+  QApplication::setActiveWindow(tk::testing::Window(a.form));
   HandlePendingEvents();
   EXPECT_EQ(a.activations, 1) << "a window that is not a form does not count as another form";
 }
@@ -77,7 +78,7 @@ TEST_F(Activation, AModalBoxClosingRunsNoHandler) {
   tk::testing::RecordBoxes(true);
   EXPECT_TRUE(closer.Acted()) << "the box came up as the active window";
   // The window system gives the input back to the form under the box.
-  QApplication::setActiveWindow(a.form.Widget());
+  QApplication::setActiveWindow(tk::testing::Window(a.form));
   HandlePendingEvents();
   EXPECT_EQ(a.activations, 1);
 }
@@ -91,8 +92,8 @@ TEST_F(Activation, TheHandlerRunsBeforeTheInputThatFollowsTheActivation) {
   ASSERT_TRUE(ShowActive(b.form));
   order.clear();
   // The user clicks into A: the activation and the click arrive together.
-  QApplication::setActiveWindow(a.form.Widget());
-  QTest::mouseClick(button.Widget(), Qt::LeftButton);
+  QApplication::setActiveWindow(tk::testing::Window(a.form));
+  QTest::mouseClick(tk::testing::Widget(button), Qt::LeftButton);
   EXPECT_EQ(order, (std::vector<std::string>{"activate", "click"}));
   HandlePendingEvents();
   EXPECT_EQ(order.size(), 2u);
@@ -107,9 +108,9 @@ TEST_F(Activation, APressIntoAnotherFormEntersItBeforeThePressIsHandled) {
   ASSERT_TRUE(ShowActive(b.form));
   order.clear();
   // The window system reports the activation only after the press, if at all.
-  QTest::mouseClick(button.Widget(), Qt::LeftButton);
-  QTest::mouseClick(button.Widget(), Qt::LeftButton);
-  QApplication::setActiveWindow(a.form.Widget());
+  QTest::mouseClick(tk::testing::Widget(button), Qt::LeftButton);
+  QTest::mouseClick(tk::testing::Widget(button), Qt::LeftButton);
+  QApplication::setActiveWindow(tk::testing::Window(a.form));
   HandlePendingEvents();
   EXPECT_EQ(order, (std::vector<std::string>{"activate", "click", "click"}));
 }
@@ -123,7 +124,7 @@ TEST_F(Activation, AHiddenFormIsForgotten) {
   b.form.Show();
   b.form.Hide();
   HandlePendingEvents();
-  QApplication::setActiveWindow(a.form.Widget());
+  QApplication::setActiveWindow(tk::testing::Window(a.form));
   HandlePendingEvents();
   EXPECT_EQ(a.activations, 3) << "the form last active was hidden, so A is entered anew";
 }

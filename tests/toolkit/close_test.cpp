@@ -6,7 +6,8 @@
 
 #include "form_fixture.h"
 #include "toolkit/messages.h"
-#include "toolkit/testing.h"
+#include "toolkit/testing/dialog_seam.h"
+#include "toolkit/testing/widgets.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST_F(Closing, AnotherFormIsHiddenByCloseAndByItsCloseBox) {
 
   other.form.Show();
   tk_test::HandlePendingEvents();
-  EXPECT_FALSE(other.form.Widget()->close()) << "the window stays in existence";
+  EXPECT_FALSE(tk::testing::Window(other.form)->close()) << "the window stays in existence";
   EXPECT_EQ(otherCloses, 2);
   EXPECT_FALSE(other.form.Visible());
   other.form.Show();
@@ -47,7 +48,7 @@ TEST_F(Closing, TheMainFormsCloseEndsTheMessageLoop) {
     other.form.Show();
     other.form.Close();
     EXPECT_TRUE(main.form.Visible()) << "only the main form ends the loop";
-    main.form.Widget()->close();
+    tk::testing::Window(main.form)->close();
   });
   EXPECT_EQ(tk::Application::Instance().Run(), 0);
   EXPECT_EQ(main.activations, 1) << "Run shows the main form";

@@ -5,6 +5,7 @@
 
 #include "form_fixture.h"
 #include "toolkit/controls.h"
+#include "toolkit/testing/widgets.h"
 #include "toolkit/text.h"
 
 namespace {
@@ -19,7 +20,7 @@ class EditField : public ::testing::Test {
     ASSERT_TRUE(tk_test::ShowActive(form.form));
     edit.SetFocus();
   }
-  QLineEdit* Line() const { return static_cast<QLineEdit*>(edit.Widget()); }
+  QLineEdit* Line() const { return static_cast<QLineEdit*>(tk::testing::Widget(edit)); }
 
   CountingForm form{"FormEdit", 300, 100};
   tk::Edit edit{form.form, "Edit51", 8, 8, 200, 24};

@@ -19,7 +19,7 @@
 
 #include "form_fixture.h"
 #include "toolkit/file_dialog.h"
-#include "toolkit/testing.h"
+#include "toolkit/testing/dialog_seam.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/form.h"
+#include "toolkit/testing/widgets.h"
 #include "waiting.h"
 
 namespace tk_test {
@@ -31,7 +32,7 @@ struct CountingForm {
 // Shows the form and waits until the window system has made it active.
 inline bool ShowActive(tk::Form& form) {
   form.Show();
-  if (!WaitUntilActive(form.Widget())) return false;
+  if (!WaitUntilActive(tk::testing::Window(form))) return false;
   HandlePendingEvents();
   return true;
 }

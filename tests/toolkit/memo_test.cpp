@@ -7,6 +7,7 @@
 
 #include "form_fixture.h"
 #include "toolkit/controls.h"
+#include "toolkit/testing/widgets.h"
 #include "toolkit/text.h"
 
 namespace {
@@ -29,7 +30,7 @@ int LaidOutLines(const QPlainTextEdit& box) {
 class MemoBox : public ::testing::Test {
  protected:
   void SetUp() override { memo.SetFont("MS Sans Serif", 13); }
-  QPlainTextEdit* Box() const { return static_cast<QPlainTextEdit*>(memo.Widget()); }
+  QPlainTextEdit* Box() const { return static_cast<QPlainTextEdit*>(tk::testing::Widget(memo)); }
 
   CountingForm form{"FormMemo", 393, 300};
   tk::Memo memo{form.form, "Memo1", 16, 16, 361, 137};

@@ -14,7 +14,8 @@
 #include "toolkit/controls.h"
 #include "toolkit/error_text.h"
 #include "toolkit/messages.h"
-#include "toolkit/testing.h"
+#include "toolkit/testing/dialog_seam.h"
+#include "toolkit/testing/widgets.h"
 
 namespace {
 
@@ -103,8 +104,8 @@ class FailingButton : public ::testing::Test {
 };
 
 TEST_F(FailingButton, TheFormGoesOnWorkingAfterTheErrorDisplay) {
-  QTest::mouseClick(failing.Widget(), Qt::LeftButton);
-  QTest::mouseClick(working.Widget(), Qt::LeftButton);
+  QTest::mouseClick(tk::testing::Widget(failing), Qt::LeftButton);
+  QTest::mouseClick(tk::testing::Widget(working), Qt::LeftButton);
   EXPECT_EQ(worked, 1);
   EXPECT_TRUE(form.form.Visible());
   EXPECT_EQ(form.activations, 1);
@@ -140,16 +141,16 @@ TEST_F(FailingButton, TheRealErrorDisplayComesUpAndEnterClosesIt) {
   tk::testing::RecordBoxes(false);
   BoxSeen seen;
   const auto closer = CloseNextBoxWith(Qt::Key_Return, seen);
-  QTest::mouseClick(failing.Widget(), Qt::LeftButton);
+  QTest::mouseClick(tk::testing::Widget(failing), Qt::LeftButton);
   EXPECT_TRUE(seen.closed);
   EXPECT_EQ(seen.title, QString::fromStdString(tk::Application::Instance().Title()));
   EXPECT_EQ(seen.text, QStringLiteral("Invalid numeric input."));
   EXPECT_EQ(seen.icon, QMessageBox::Critical);
   EXPECT_EQ(seen.buttons, 1);
   // The window system gives the input back to the form.
-  QApplication::setActiveWindow(form.form.Widget());
+  QApplication::setActiveWindow(tk::testing::Window(form.form));
   HandlePendingEvents();
-  QTest::mouseClick(working.Widget(), Qt::LeftButton);
+  QTest::mouseClick(tk::testing::Widget(working), Qt::LeftButton);
   EXPECT_EQ(worked, 1);
   EXPECT_EQ(form.activations, 1) << "the box closing is no activation";
 }

@@ -2,6 +2,7 @@
 #include <QScreen>
 
 #include "form_fixture.h"
+#include "toolkit/testing/widgets.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ QPoint CentreFor(const QWidget& window) {
 TEST(Placement, FirstShowCentresTheOuterFrameOnTheDesktop) {
   CountingForm a("FormA", 393, 536);
   ASSERT_TRUE(tk_test::ShowActive(a.form));
-  const QWidget& window = *a.form.Widget();
+  const QWidget& window = *tk::testing::Window(a.form);
   EXPECT_EQ(window.size(), QSize(393, 536)) << "the client area";
   EXPECT_EQ(window.frameGeometry().topLeft(), CentreFor(window));
   EXPECT_GT(window.frameGeometry().width(), window.width()) << "the frame is part of the outer size";
@@ -27,13 +28,13 @@ TEST(Placement, AFormLargerThanTheDesktopStaysAtItsTopLeft) {
   const QSize desktop = QGuiApplication::primaryScreen()->geometry().size();
   CountingForm big("FormBig", desktop.width() + 100, desktop.height() + 100);
   ASSERT_TRUE(tk_test::ShowActive(big.form));
-  EXPECT_EQ(big.form.Widget()->frameGeometry().topLeft(), QPoint(0, 0));
+  EXPECT_EQ(tk::testing::Window(big.form)->frameGeometry().topLeft(), QPoint(0, 0));
 }
 
 TEST(Placement, AFormShownAgainComesUpWhereTheUserLeftIt) {
   CountingForm a("FormA");
   ASSERT_TRUE(tk_test::ShowActive(a.form));
-  QWidget& window = *a.form.Widget();
+  QWidget& window = *tk::testing::Window(a.form);
   window.move(37, 41);
   HandlePendingEvents();
   a.form.Hide();
@@ -45,7 +46,7 @@ TEST(Placement, CentreOnDesktopCentresTheNextShowAndAnOpenFormAtOnce) {
   CountingForm a("FormA");
   CountingForm b("FormB");
   ASSERT_TRUE(tk_test::ShowActive(a.form));
-  QWidget& window = *a.form.Widget();
+  QWidget& window = *tk::testing::Window(a.form);
   window.move(37, 41);
   a.form.Hide();
   a.form.CentreOnDesktop();

@@ -18,6 +18,7 @@
 #include "toolkit/form.h"
 #include "toolkit/messages.h"
 #include "toolkit/qt/application_impl.h"
+#include "toolkit/qt/form_window.h"
 #include "toolkit/qt/qt_text.h"
 #include "toolkit/qt/x11_window.h"
 
@@ -88,7 +89,8 @@ void Application::Impl::Activated(Form& form) {
 }
 
 Form* Application::Impl::FormOf(const QObject* window) const {
-  const auto form = std::find_if(forms.begin(), forms.end(), [window](Form* f) { return f->Widget() == window; });
+  const auto form =
+      std::find_if(forms.begin(), forms.end(), [window](Form* f) { return detail::WindowOf(*f) == window; });
   return form == forms.end() ? nullptr : *form;
 }
 

@@ -1,8 +1,9 @@
 #include <QPushButton>
 
 #include "toolkit/controls.h"
-#include "toolkit/form.h"
 #include "toolkit/messages.h"
+#include "toolkit/qt/form_window.h"
+#include "toolkit/qt/native.h"
 #include "toolkit/qt/qt_text.h"
 
 namespace tk {
@@ -18,8 +19,9 @@ QString Shown(const std::string& ansi) { return detail::FromAnsi(ansi).replace(u
 }  // namespace
 
 Button::Button(Form& owner, const char* name, int left, int top, int width, int height, const std::string& caption)
-    : Control(owner, new QPushButton(Shown(caption), owner.Widget()), name, left, top, width, height) {
-  QPushButton& button = Push(widget_);
+    : Control(owner, new detail::Native(new QPushButton(Shown(caption), detail::WindowOf(owner))), name, left, top,
+              width, height) {
+  QPushButton& button = Push(detail::WidgetOf(*this));
   // Enter and Esc press no button of the program's windows.
   button.setAutoDefault(false);
   button.setDefault(false);
@@ -29,9 +31,9 @@ Button::Button(Form& owner, const char* name, int left, int top, int width, int 
 }
 
 std::string Button::Caption() const {
-  return detail::ToAnsi(Push(widget_).text().replace(QStringLiteral("&&"), QStringLiteral("&")));
+  return detail::ToAnsi(Push(detail::WidgetOf(*this)).text().replace(QStringLiteral("&&"), QStringLiteral("&")));
 }
 
-void Button::SetCaption(const std::string& ansi) { Push(widget_).setText(Shown(ansi)); }
+void Button::SetCaption(const std::string& ansi) { Push(detail::WidgetOf(*this)).setText(Shown(ansi)); }
 
 }  // namespace tk

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "toolkit/form.h"
+#include "toolkit/qt/native.h"
 #include "toolkit/qt/qt_text.h"
 #include "toolkit/qt/widget_font.h"
 
@@ -14,39 +14,41 @@ QFont detail::PixelFont(const std::string& family, int pixelHeight) {
   return font;
 }
 
-Control::Control(Form& owner, QWidget* widget, const char* name, int left, int top, int width, int height)
-    : owner_(owner), widget_(widget) {
-  widget_->setObjectName(QString::fromLatin1(name));
-  widget_->setGeometry(left, top, width, height);
+Control::Control(Form& owner, detail::Native* native, const char* name, int left, int top, int width, int height)
+    : owner_(owner), native_(native) {
+  native_->Widget()->setObjectName(QString::fromLatin1(name));
+  native_->Widget()->setGeometry(left, top, width, height);
 }
 
 // The window classes hold their controls as members, so a control goes
 // before its form and takes its widget with it.
-Control::~Control() { delete widget_; }
+Control::~Control() = default;
 
-int Control::Left() const { return widget_->x(); }
-int Control::Top() const { return widget_->y(); }
-int Control::Width() const { return widget_->width(); }
-int Control::Height() const { return widget_->height(); }
-void Control::SetTop(int top) { widget_->move(widget_->x(), top); }
+int Control::Left() const { return native_->Widget()->x(); }
+int Control::Top() const { return native_->Widget()->y(); }
+int Control::Width() const { return native_->Widget()->width(); }
+int Control::Height() const { return native_->Widget()->height(); }
+void Control::SetTop(int top) { native_->Widget()->move(native_->Widget()->x(), top); }
 
-bool Control::Visible() const { return !widget_->isHidden(); }
-void Control::SetVisible(bool visible) { widget_->setVisible(visible); }
-bool Control::Enabled() const { return widget_->isEnabled(); }
-void Control::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
-bool Control::Focused() const { return widget_->hasFocus(); }
-void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+bool Control::Visible() const { return !native_->Widget()->isHidden(); }
+void Control::SetVisible(bool visible) { native_->Widget()->setVisible(visible); }
+bool Control::Enabled() const { return native_->Widget()->isEnabled(); }
+void Control::SetEnabled(bool enabled) { native_->Widget()->setEnabled(enabled); }
+bool Control::Focused() const { return native_->Widget()->hasFocus(); }
+void Control::SetFocus() { native_->Widget()->setFocus(Qt::OtherFocusReason); }
 
 void Control::SetTabStop(bool tabStop) {
-  const Qt::FocusPolicy policy = widget_->focusPolicy();
-  widget_->setFocusPolicy(tabStop ? Qt::FocusPolicy(policy | Qt::TabFocus | Qt::ClickFocus)
-                                  : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+  const Qt::FocusPolicy policy = native_->Widget()->focusPolicy();
+  native_->Widget()->setFocusPolicy(tabStop ? Qt::FocusPolicy(policy | Qt::TabFocus | Qt::ClickFocus)
+                                            : Qt::FocusPolicy(policy & ~Qt::TabFocus));
 }
 
 void Control::SetFont(const std::string& family, int pixelHeight) {
-  widget_->setFont(detail::PixelFont(family, pixelHeight));
+  native_->Widget()->setFont(detail::PixelFont(family, pixelHeight));
 }
 
-void Control::SetAccessibleName(const std::string& ansi) { widget_->setAccessibleName(detail::FromAnsi(ansi)); }
+void Control::SetAccessibleName(const std::string& ansi) {
+  native_->Widget()->setAccessibleName(detail::FromAnsi(ansi));
+}
 
 }  // namespace tk

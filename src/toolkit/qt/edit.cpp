@@ -5,9 +5,10 @@
 #include <limits>
 
 #include "toolkit/controls.h"
-#include "toolkit/form.h"
 #include "toolkit/messages.h"
 #include "toolkit/qt/edit_widget.h"
+#include "toolkit/qt/form_window.h"
+#include "toolkit/qt/native.h"
 #include "toolkit/qt/qt_text.h"
 
 namespace tk {
@@ -67,26 +68,26 @@ EditWidget& Field(QWidget* widget) { return *static_cast<EditWidget*>(widget); }
 }  // namespace
 
 Edit::Edit(Form& owner, const char* name, int left, int top, int width, int height)
-    : Control(owner, new EditWidget(owner.Widget()), name, left, top, width, height) {
-  Field(widget_).onKeyDown = [this](int key) {
+    : Control(owner, new detail::Native(new EditWidget(detail::WindowOf(owner))), name, left, top, width, height) {
+  Field(detail::WidgetOf(*this)).onKeyDown = [this](int key) {
     if (OnKeyDown) OnKeyDown(key);
   };
 }
 
-std::string Edit::Text() const { return detail::ToAnsi(Field(widget_).text()); }
+std::string Edit::Text() const { return detail::ToAnsi(Field(detail::WidgetOf(*this)).text()); }
 
 void Edit::SetText(const std::string& ansi) {
-  EditWidget& field = Field(widget_);
+  EditWidget& field = Field(detail::WidgetOf(*this));
   field.Filter().programSetting = true;
   field.setText(detail::FromAnsi(ansi));
   field.Filter().programSetting = false;
 }
 
-void Edit::SetMaxTyped(int characters) { Field(widget_).Filter().maxTyped = std::max(0, characters); }
+void Edit::SetMaxTyped(int characters) { Field(detail::WidgetOf(*this)).Filter().maxTyped = std::max(0, characters); }
 
 void Edit::SetRightToLeftReading(bool on) {
   if (QLocale().textDirection() != Qt::RightToLeft) return;
-  EditWidget& field = Field(widget_);
+  EditWidget& field = Field(detail::WidgetOf(*this));
   field.setLayoutDirection(on ? Qt::RightToLeft : Qt::LeftToRight);
   field.setAlignment(on ? Qt::AlignRight : Qt::AlignLeft);
 }

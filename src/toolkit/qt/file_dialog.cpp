@@ -8,7 +8,7 @@
 #include <QTreeView>
 
 #include "toolkit/qt/file_filter.h"
-#include "toolkit/qt/test_seam.h"
+#include "toolkit/qt/interception.h"
 
 namespace tk {
 namespace {
@@ -33,11 +33,13 @@ void FitColumns(QFileDialog& dialog) {
 }  // namespace
 
 bool FileDialog::Execute() {
-  if (const std::optional<detail::DialogAnswer> answer = detail::TakeDialogAnswer()) {
-    if (!answer->chosen) return false;
-    FileName = answer->path;
-    FilterIndex = answer->filterIndex;
-    return true;
+  if (const detail::Interception* interception = detail::CurrentInterception()) {
+    if (const std::optional<detail::DialogAnswer> answer = interception->answerDialog()) {
+      if (!answer->chosen) return false;
+      FileName = answer->path;
+      FilterIndex = answer->filterIndex;
+      return true;
+    }
   }
 
   const std::vector<detail::FileType> types = detail::ParseFilter(Filter);

@@ -4,10 +4,10 @@
 #include <QGuiApplication>
 #include <QSet>
 
-#include "toolkit/control.h"
 #include "toolkit/qt/application_impl.h"
 #include "toolkit/qt/dispatch.h"
 #include "toolkit/qt/form_window.h"
+#include "toolkit/qt/native.h"
 #include "toolkit/qt/qt_text.h"
 #include "toolkit/qt/widget_font.h"
 #include "toolkit/qt/x11_window.h"
@@ -15,7 +15,7 @@
 namespace tk {
 
 struct Form::Impl {
-  std::unique_ptr<FormWindow> window;
+  std::unique_ptr<detail::FormWindow> window;
   // Placed at the desktop's centre when it next comes up.
   bool centrePending = true;
 };
@@ -33,7 +33,7 @@ void Activate(QWidget& window) {
 
 }  // namespace
 
-bool FormWindow::event(QEvent* event) {
+bool detail::FormWindow::event(QEvent* event) {
   if (event->type() == detail::FrameChangedEvent()) {
     centring.FrameMayHaveChanged(*this);
     return true;
@@ -44,25 +44,25 @@ bool FormWindow::event(QEvent* event) {
   return handled;
 }
 
-void FormWindow::closeEvent(QCloseEvent* event) {
+void detail::FormWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   form_.Close();
 }
 
-void FormWindow::changeEvent(QEvent* event) {
+void detail::FormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange) centring.FrameMayHaveChanged(*this);
   // Sent after Qt has passed the new caption on to the window system.
   if (event->type() == QEvent::WindowTitleChange) detail::KeepEmptyCaptionEmpty(*this);
 }
 
-void FormWindow::moveEvent(QMoveEvent* event) {
+void detail::FormWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   centring.FrameMayHaveChanged(*this);
 }
 
 Form::Form(const char* name, int clientWidth, int clientHeight) : impl_(std::make_unique<Impl>()) {
-  impl_->window = std::make_unique<FormWindow>(*this);
+  impl_->window = std::make_unique<detail::FormWindow>(*this);
   QWidget& window = *impl_->window;
   window.setObjectName(QString::fromLatin1(name));
   window.setWindowTitle(QString::fromLatin1(name));
@@ -78,7 +78,7 @@ Form::~Form() {
   impl_->window.reset();
 }
 
-QWidget* Form::Widget() const { return impl_->window.get(); }
+detail::FormWindow& Form::Handle() const { return *impl_->window; }
 
 std::string Form::Caption() const { return detail::ToAnsi(impl_->window->windowTitle()); }
 
@@ -89,7 +89,7 @@ void Form::SetFont(const std::string& family, int pixelHeight) {
 }
 
 void Form::Show() {
-  FormWindow& window = *impl_->window;
+  detail::FormWindow& window = *impl_->window;
   if (window.isVisible()) return;
   if (impl_->centrePending) {
     // The platform window knows the frame it will get once it exists.
@@ -110,7 +110,7 @@ void Form::Show() {
 }
 
 void Form::Hide() {
-  FormWindow& window = *impl_->window;
+  detail::FormWindow& window = *impl_->window;
   if (!window.isVisible()) return;
   window.hide();
   window.centring.Stop();
@@ -125,7 +125,7 @@ void Form::Close() {
 
 void Form::CentreOnDesktop() {
   impl_->centrePending = true;
-  FormWindow& window = *impl_->window;
+  detail::FormWindow& window = *impl_->window;
   if (!window.isVisible()) return;
   window.centring.Place(window);
   impl_->centrePending = false;
@@ -142,15 +142,15 @@ void Form::SetTabOrder(std::initializer_list<Control*> order) {
   QSet<QWidget*> listed;
   for (Control* control : order) {
     control->SetTabStop(true);
-    listed.insert(control->Widget());
+    listed.insert(detail::WidgetOf(*control));
   }
   for (QWidget* child : impl_->window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (!listed.contains(child)) child->setFocusPolicy(Qt::FocusPolicy(child->focusPolicy() & ~Qt::TabFocus));
   }
   QWidget* previous = nullptr;
   for (Control* control : order) {
-    if (previous != nullptr) QWidget::setTabOrder(previous, control->Widget());
-    previous = control->Widget();
+    if (previous != nullptr) QWidget::setTabOrder(previous, detail::WidgetOf(*control));
+    previous = detail::WidgetOf(*control);
   }
 }
 

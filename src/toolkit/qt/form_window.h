@@ -5,11 +5,10 @@
 #include <QMoveEvent>
 #include <QWidget>
 
+#include "toolkit/form.h"
 #include "toolkit/qt/desktop_centring.h"
 
-namespace tk {
-
-class Form;
+namespace tk::detail {
 
 // A form's top-level window: the close box asks the form, which decides
 // whether to hide the window or end the program.
@@ -17,7 +16,7 @@ class FormWindow : public QWidget {
  public:
   explicit FormWindow(Form& form) : form_(form) {}
 
-  detail::DesktopCentring centring;
+  DesktopCentring centring;
 
  protected:
   bool event(QEvent* event) override;
@@ -29,4 +28,6 @@ class FormWindow : public QWidget {
   Form& form_;
 };
 
-}  // namespace tk
+inline FormWindow* WindowOf(const Form& form) { return &form.Handle(); }
+
+}  // namespace tk::detail

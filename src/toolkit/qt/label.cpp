@@ -1,7 +1,8 @@
 #include <QLabel>
 
 #include "toolkit/controls.h"
-#include "toolkit/form.h"
+#include "toolkit/qt/form_window.h"
+#include "toolkit/qt/native.h"
 #include "toolkit/qt/qt_text.h"
 
 namespace tk {
@@ -30,8 +31,9 @@ QLabel* MakeLabel(QWidget* parent, const std::string& caption, Alignment alignme
 
 Label::Label(Form& owner, const char* name, int left, int top, int width, int height, const std::string& caption,
              Alignment alignment)
-    : Control(owner, MakeLabel(owner.Widget(), caption, alignment), name, left, top, width, height) {}
+    : Control(owner, new detail::Native(MakeLabel(detail::WindowOf(owner), caption, alignment)), name, left, top, width,
+              height) {}
 
-std::string Label::Caption() const { return detail::ToAnsi(static_cast<QLabel*>(widget_)->text()); }
+std::string Label::Caption() const { return detail::ToAnsi(static_cast<QLabel*>(detail::WidgetOf(*this))->text()); }
 
 }  // namespace tk

@@ -3,8 +3,9 @@
 #include <QTextLayout>
 
 #include "toolkit/controls.h"
-#include "toolkit/form.h"
+#include "toolkit/qt/form_window.h"
 #include "toolkit/qt/memo_widget.h"
+#include "toolkit/qt/native.h"
 #include "toolkit/qt/qt_text.h"
 
 namespace tk {
@@ -66,31 +67,31 @@ MemoWidget& Box(QWidget* widget) { return *static_cast<MemoWidget*>(widget); }
 }  // namespace
 
 Memo::Memo(Form& owner, const char* name, int left, int top, int width, int height)
-    : Control(owner, new MemoWidget(owner.Widget()), name, left, top, width, height) {}
+    : Control(owner, new detail::Native(new MemoWidget(detail::WindowOf(owner))), name, left, top, width, height) {}
 
 std::string Memo::Text() const {
-  QString text = Box(widget_).document()->toRawText();
+  QString text = Box(detail::WidgetOf(*this)).document()->toRawText();
   text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
   text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
   return detail::ToAnsi(text);
 }
 
-void Memo::SetText(const std::string& ansi) { Box(widget_).setPlainText(detail::FromAnsi(ansi)); }
+void Memo::SetText(const std::string& ansi) { Box(detail::WidgetOf(*this)).setPlainText(detail::FromAnsi(ansi)); }
 
-void Memo::SetReadOnly(bool readOnly) { Box(widget_).setReadOnly(readOnly); }
+void Memo::SetReadOnly(bool readOnly) { Box(detail::WidgetOf(*this)).setReadOnly(readOnly); }
 
-void Memo::SetWantReturns(bool wantReturns) { Box(widget_).SetWantReturns(wantReturns); }
+void Memo::SetWantReturns(bool wantReturns) { Box(detail::WidgetOf(*this)).SetWantReturns(wantReturns); }
 
 void Memo::SetVerticalScrollBar(bool on) {
-  Box(widget_).setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  Box(detail::WidgetOf(*this)).setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 bool Memo::HasVerticalScrollBar() const {
-  return Box(widget_).verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+  return Box(detail::WidgetOf(*this)).verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
 }
 
 int Memo::DisplayedLineCount() const {
-  const MemoWidget& box = Box(widget_);
+  const MemoWidget& box = Box(detail::WidgetOf(*this));
   // The viewport's width as the box lays it out, worked out from the frame
   // and the scroll bar so that it holds before the box was ever shown.
   int viewport = box.contentsRect().width();
@@ -117,7 +118,7 @@ int Memo::DisplayedLineCount() const {
 }
 
 void Memo::ScrollToTop() {
-  MemoWidget& box = Box(widget_);
+  MemoWidget& box = Box(detail::WidgetOf(*this));
   box.moveCursor(QTextCursor::Start);
   box.verticalScrollBar()->setValue(0);
 }

@@ -12,8 +12,8 @@
 #include "toolkit/error_text.h"
 #include "toolkit/qt/desktop_centring.h"
 #include "toolkit/qt/dispatch.h"
+#include "toolkit/qt/interception.h"
 #include "toolkit/qt/qt_text.h"
-#include "toolkit/qt/test_seam.h"
 #include "toolkit/qt/x11_window.h"
 
 namespace tk {
@@ -49,14 +49,16 @@ class CentredBox : public QMessageBox {
   detail::DesktopCentring centring_;
 };
 
+bool TakenInstead(detail::BoxKind kind, const std::string& caption, const std::string& text) {
+  const detail::Interception* interception = detail::CurrentInterception();
+  return interception != nullptr && interception->takeBox(kind, caption, text);
+}
+
 }  // namespace
 
 void ShowMessage(const std::string& ansi) {
   const std::string& title = Application::Instance().Title();
-  if (detail::RecordingBoxes()) {
-    detail::RecordBox({testing::ShownBox::Kind::Message, title, ansi});
-    return;
-  }
+  if (TakenInstead(detail::BoxKind::Message, title, ansi)) return;
   CentredBox box(QMessageBox::NoIcon, detail::FromAnsi(title), detail::FromAnsi(ansi));
   box.setObjectName(QStringLiteral("MessageDialog"));
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
@@ -68,10 +70,7 @@ void ShowMessage(const std::string& ansi) {
 void ShowErrorDisplay(const std::string& ansi) {
   const std::string& title = Application::Instance().Title();
   const std::string text = WithFinalStop(ansi);
-  if (detail::RecordingBoxes()) {
-    detail::RecordBox({testing::ShownBox::Kind::Error, title, text});
-    return;
-  }
+  if (TakenInstead(detail::BoxKind::Error, title, text)) return;
   CentredBox box(QMessageBox::Critical, detail::FromAnsi(title), detail::FromAnsi(text), QMessageBox::Ok);
   box.setObjectName(QStringLiteral("ErrorDisplay"));
   box.exec();

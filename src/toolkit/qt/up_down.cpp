@@ -1,8 +1,9 @@
 #include <algorithm>
 
 #include "toolkit/controls.h"
-#include "toolkit/form.h"
 #include "toolkit/messages.h"
+#include "toolkit/qt/form_window.h"
+#include "toolkit/qt/native.h"
 #include "toolkit/qt/up_down_widget.h"
 
 namespace tk {
@@ -41,13 +42,14 @@ void UpDownWidget::PlaceArrows() {
 }
 
 UpDown::UpDown(Form& owner, const char* name, int left, int top, int width, int height, int min, int max)
-    : Control(owner, new UpDownWidget(owner.Widget(), min, max), name, left, top, width, height) {
-  UpDownWidget& pair = Pair(widget_);
+    : Control(owner, new detail::Native(new UpDownWidget(detail::WindowOf(owner), min, max)), name, left, top, width,
+              height) {
+  UpDownWidget& pair = Pair(detail::WidgetOf(*this));
   pair.PlaceArrows();
   pair.up->setObjectName(QString::fromLatin1(name) + QStringLiteral("Up"));
   pair.down->setObjectName(QString::fromLatin1(name) + QStringLiteral("Down"));
   const auto step = [this](int by) {
-    UpDownWidget& arrows = Pair(widget_);
+    UpDownWidget& arrows = Pair(detail::WidgetOf(*this));
     const int next = std::clamp(arrows.position + by, arrows.min, arrows.max);
     if (next == arrows.position) return;
     arrows.position = next;
@@ -57,14 +59,11 @@ UpDown::UpDown(Form& owner, const char* name, int left, int top, int width, int 
   QObject::connect(pair.down, &QToolButton::clicked, &pair, [step] { step(-1); });
 }
 
-int UpDown::Position() const { return Pair(widget_).position; }
+int UpDown::Position() const { return Pair(detail::WidgetOf(*this)).position; }
 
 void UpDown::SetPosition(int position) {
-  UpDownWidget& pair = Pair(widget_);
+  UpDownWidget& pair = Pair(detail::WidgetOf(*this));
   pair.position = std::clamp(position, pair.min, pair.max);
 }
-
-QAbstractButton* UpDown::UpArrow() const { return Pair(widget_).up; }
-QAbstractButton* UpDown::DownArrow() const { return Pair(widget_).down; }
 
 }  // namespace tk

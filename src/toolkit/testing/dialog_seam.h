@@ -1,7 +1,9 @@
 #pragma once
 
-// The test seam: tests answer the next file dialogs without showing them and
-// record the message boxes the program would show.
+// The test seam of the dialogs and boxes, a test-only library: tests answer
+// the next file dialogs without showing them and record the message boxes
+// the program would show. The first use puts it between the program and its
+// dialogs and boxes.
 
 #include <string>
 #include <vector>
