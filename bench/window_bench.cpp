@@ -34,6 +34,7 @@
 #include "shell/program_windows.h"
 #include "toolkit/application.h"
 #include "toolkit/testing/dialog_seam.h"
+#include "toolkit/testing/quiet_offscreen.h"
 #include "toolkit/testing/widgets.h"
 
 namespace talevorn::bench {
@@ -339,18 +340,6 @@ void PrintFigures(const FigureReporter& results) {
               kSizes);
 }
 
-// Qt's offscreen platform says so on every form shown; nothing else is dropped.
-QtMessageHandler standardHandler = nullptr;
-
-void DropRaiseWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.contains(QLatin1String("does not support raise()"))) return;
-  if (standardHandler != nullptr) {
-    standardHandler(type, context, message);
-  } else {
-    std::fprintf(stderr, "%s\n", qPrintable(message));
-  }
-}
-
 }  // namespace
 }  // namespace talevorn::bench
 
@@ -365,7 +354,7 @@ int main(int argc, char** argv) {
   arguments.push_back(nullptr);
   benchmark::Initialize(&count, arguments.data());
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-  bench::standardHandler = qInstallMessageHandler(bench::DropRaiseWarning);
+  tk::testing::QuietOffscreenWarnings();
   tk::Application application(count, arguments.data());
   tk::testing::RecordBoxes(true);
 

@@ -8,7 +8,7 @@
 #include "files/game_file.h"
 #include "files/project_file.h"
 #include "model/story.h"
-#include "story_fixture.h"
+#include "story_builder.h"
 
 namespace talevorn::cli_test {
 namespace {
@@ -124,7 +124,7 @@ std::vector<CheckCase> CheckCases() {
   };
 }
 
-class CliCheckFindings : public testing::TestWithParam<CheckCase> {};
+class CliCheckFindings : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(CliCheckFindings, ProjectFileNamesEachFindingWithItsText) {
   const CheckCase& c = GetParam();
@@ -152,7 +152,7 @@ TEST_P(CliCheckFindings, GameFileNamesNumbersOnly) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stories, CliCheckFindings, testing::ValuesIn(CheckCases()),
+INSTANTIATE_TEST_SUITE_P(Stories, CliCheckFindings, ::testing::ValuesIn(CheckCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Only a project file can hold them: the game writer cannot carry them.

@@ -6,14 +6,14 @@
 
 namespace {
 
-class TestFolderRemoval : public testing::EmptyTestEventListener {
-  void OnTestEnd(const testing::TestInfo&) override { talevorn::cli_test::RemoveTestFolder(); }
+class TestFolderRemoval : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo&) override { talevorn::cli_test::RemoveTestFolder(); }
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  testing::UnitTest::GetInstance()->listeners().Append(new TestFolderRemoval);
+  ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new TestFolderRemoval);
   return RUN_ALL_TESTS();
 }

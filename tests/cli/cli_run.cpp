@@ -2,23 +2,21 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <iconv.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
-#include <system_error>
+
+#include "scratch_folder.h"
 
 namespace talevorn::cli_test {
 namespace {
 
-// The running test's own folder under the system temp folder, made when it
-// first needs one and removed when it ends; empty meanwhile.
-std::string testFolder;
+// The running test's own folder, made when it first needs one and removed when it ends.
+std::optional<talevorn::testing::ScratchFolder> testFolder;
 
 std::vector<char*> Pointers(std::vector<std::string>& texts) {
   std::vector<char*> pointers;
@@ -59,57 +57,15 @@ CliRun RunCli(const std::vector<std::string>& args, const std::string& input,
 }
 
 std::string FreshDir() {
-  if (testFolder.empty()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "talevorn-cli-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed for " + pattern);
-    testFolder = pattern;
-  }
+  if (!testFolder) testFolder.emplace();
   static int serial = 0;
-  const std::filesystem::path dir = std::filesystem::path(testFolder) / std::to_string(++serial);
+  const std::string dir = *testFolder / std::to_string(++serial);
   std::filesystem::create_directory(dir);
-  return dir.string();
+  return dir;
 }
 
-void RemoveTestFolder() {
-  if (testFolder.empty()) return;
-  std::error_code ignored;
-  std::filesystem::remove_all(testFolder, ignored);
-  testFolder.clear();
-}
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << bytes;
-}
+void RemoveTestFolder() { testFolder.reset(); }
 
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }
-
-namespace {
-
-std::string Converted(const std::string& text, const char* from, const char* to) {
-  iconv_t cd = iconv_open(to, from);
-  std::string out(text.size() * 3, '\0');
-  char* in = const_cast<char*>(text.data());
-  char* dst = out.data();
-  std::size_t inLeft = text.size(), outLeft = out.size();
-  const std::size_t done = iconv(cd, &in, &inLeft, &dst, &outLeft);
-  iconv_close(cd);
-  if (done == static_cast<std::size_t>(-1)) throw std::runtime_error("not convertible: " + text);
-  out.resize(out.size() - outLeft);
-  return out;
-}
-
-}  // namespace
-
-std::string Ansi(const std::string& utf8) { return Converted(utf8, "UTF-8", "WINDOWS-1250"); }
-
-std::string Utf8(const std::string& ansi) { return Converted(ansi, "WINDOWS-1250", "UTF-8"); }
 
 }  // namespace talevorn::cli_test

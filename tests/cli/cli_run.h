@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "bytes.h"
+#include "story_builder.h"
+#include "windows_1250.h"
+
 namespace talevorn::cli_test {
 
 struct CliRun {
@@ -22,12 +26,18 @@ CliRun RunCli(const std::vector<std::string>& args, const std::string& input = "
 // with everything in it when the test ends (cli_main.cpp).
 std::string FreshDir();
 void RemoveTestFolder();
-std::string ReadBytes(const std::string& path);
-void WriteBytes(const std::string& path, const std::string& bytes);
 bool Exists(const std::string& path);
 
-// The same text in the story files' Windows-1250, and back.
-std::string Ansi(const std::string& utf8);
-std::string Utf8(const std::string& ansi);
+// What the tests share, here by the command-line tests' own names.
+using talevorn::testing::Ansi;
+using talevorn::testing::EventSpec;
+using talevorn::testing::LoadStory;
+using talevorn::testing::OptionSpec;
+using talevorn::testing::ReadBytes;
+using talevorn::testing::StorySpec;
+using talevorn::testing::Utf8;
+using talevorn::testing::WriteBytes;
+using talevorn::testing::WriteGame;
+using talevorn::testing::WriteProject;
 
 }  // namespace talevorn::cli_test

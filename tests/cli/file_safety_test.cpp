@@ -19,7 +19,7 @@
 
 #include "cli_run.h"
 #include "limited_run.h"
-#include "story_fixture.h"
+#include "story_builder.h"
 
 namespace talevorn::cli_test {
 namespace {

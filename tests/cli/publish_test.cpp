@@ -6,7 +6,7 @@
 #include "files/game_file.h"
 #include "files/project_file.h"
 #include "model/story.h"
-#include "story_fixture.h"
+#include "story_builder.h"
 
 namespace talevorn::cli_test {
 namespace {

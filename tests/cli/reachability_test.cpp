@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "cli_run.h"
 #include "model/story.h"
-#include "story_fixture.h"
 
 namespace talevorn::cli_test {
 namespace {

@@ -108,7 +108,7 @@ TEST_F(EditorCommandsTest, AProjectSavedAndOpenedAgainComesBackWhole) {
   EXPECT_EQ(CurrentEvent, 3);
   EXPECT_EQ(editor().Edit6.Text(), "007");  // saving does not reload the page
   EXPECT_EQ(GameTitle, "");                 // nor touch what the last file set
-  EXPECT_EQ(ReadFile(PathOf("zamek.prj")).substr(0, 3), "3\r\n");
+  EXPECT_EQ(ReadBytes(PathOf("zamek.prj")).substr(0, 3), "3\r\n");
 
   Click(editor().Button1);
   Open(PathOf("zamek.prj"), kProject);
@@ -190,7 +190,7 @@ TEST_P(AnEmptyStory, IsSavedWithTheCountZeroAndTheEditorsOwnFlag) {
   Save(PathOf("pusta"), GetParam().type);
   ExpectNoBox();
   EXPECT_EQ(EventCount, 0);
-  EXPECT_EQ(ReadFile(PathOf("pusta")), GetParam().bytes);
+  EXPECT_EQ(ReadBytes(PathOf("pusta")), GetParam().bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, AnEmptyStory,
@@ -209,7 +209,7 @@ void PrintTo(const FlagLine& c, std::ostream* os) { *os << '"' << c.line << "\" 
 class TheStateSavingLine : public EditorTest, public ::testing::WithParamInterface<FlagLine> {};
 
 TEST_P(TheStateSavingLine, SetsTheCheckBoxOnlyWhenOneOrTwoBlanks) {
-  WriteFile(PathOf("flaga.prj"), std::string("0\r\nT\r\nA\r\n") + GetParam().line + "\r\n");
+  WriteBytes(PathOf("flaga.prj"), std::string("0\r\nT\r\nA\r\n") + GetParam().line + "\r\n");
   if (GetParam().tickedBefore) Click(editor().CheckBox1);
   Open(PathOf("flaga.prj"), kProject);
   ExpectNoBox();
@@ -262,7 +262,7 @@ TEST_P(AProjectThatFailsToOpen, LeavesTheEditorAsItWas) {
   if (c.bytes == "/") {
     std::filesystem::create_directory(PathOf(c.name));
   } else if (c.bytes) {
-    WriteFile(PathOf(c.name), *c.bytes);
+    WriteBytes(PathOf(c.name), *c.bytes);
   }
   PrepareEditorWithWork();
   const EditorSnapshot before = Snapshot();
@@ -319,7 +319,7 @@ void OpenInTheRealDialog(const std::string& path, int type) {
   });
   typist.start(10);
   guard.start(5000);
-  EditorTest::Click(EditorTest::editor().Button2);
+  Click(EditorTest::editor().Button2);
 }
 
 // A device is refused like every file that is not a story, whether the

@@ -219,7 +219,7 @@ TEST_F(EditorWindowTest, TheFocusStartsInTheEventText) {
 
 // Enter or Esc in a field presses no button: each command would leave a trace here.
 TEST_F(EditorWindowTest, EnterOrEscInAFieldPressesNoButton) {
-  WriteFile(PathOf("z_pliku.prj"), "0\r\nZ pliku\r\n\r\n \r\n");
+  WriteBytes(PathOf("z_pliku.prj"), "0\r\nZ pliku\r\n\r\n \r\n");
   tk::testing::AnswerNextDialog(PathOf("z_pliku.prj"), 1);  // for "Otwórz" or "Zapisz", if one ran
   Type(editor().Edit50, "Tytuł");
   Type(editor().Memo1, "Tekst");

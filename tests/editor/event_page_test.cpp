@@ -337,7 +337,7 @@ class PastedLineBreaks : public EditorTest, public ::testing::WithParamInterface
 
 TEST_P(PastedLineBreaks, BecomeBlanksAsTheTextEntersTheField) {
   const QString pasted = QString::fromUtf8("a\r\nb\rc\nd") + QChar(0x2028) + "e" + QChar(0x2029) + "f";
-  PasteInto(Control(GetParam().name), pasted);
+  Paste(Control(GetParam().name), pasted);
   EXPECT_EQ(TextOf(GetParam().name), "a b c d e f");
   ClickUp();
   if (GetParam().slot >= 0) {
@@ -351,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, PastedLineBreaks,
 
 TEST_F(EventPageTest, CharactersOutsideTheCodePageBecomeQuestionMarksAtOnce) {
   Type(editor().Edit1, "żółw ж €");
-  PasteInto(editor().Memo1, QString::fromUtf8("Łódź 日本"));
+  Paste(editor().Memo1, QString::fromUtf8("Łódź 日本"));
   Type(editor().Edit50, "Ωmega");
   EXPECT_EQ(editor().Edit1.Text(), tk::Ansi("żółw ? €"));
   EXPECT_EQ(editor().Memo1.Text(), tk::Ansi("Łódź ??"));

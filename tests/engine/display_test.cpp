@@ -24,8 +24,8 @@ TEST_F(EngineTest, ShowingAnEventOffersTheOptionsWhoseConditionsHold) {
     SCOPED_TRACE(c.name);
     ClearStory();
     // Every slot has a caption; the ones not offered fail a condition instead.
-    for (int k = 1; k <= kOptions; ++k) SetOption(6, k, "Opcja", 0, 0, 0, 6);
-    for (int k : c.offered) SetOption(6, k, "Opcja");
+    for (int k = 1; k <= kOptions; ++k) SetOption(6, k, {"Opcja", 0, 0, 0, 6});
+    for (int k : c.offered) SetOption(6, k, {"Opcja"});
     CurrentEvent = 6;
     const Offered offered = Show();
     for (int k = 1; k <= kOptions; ++k) {

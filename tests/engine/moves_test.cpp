@@ -40,7 +40,7 @@ TEST_F(EngineTest, ChoosingFollowsOnlyTargetsWithinTheTables) {
     SCOPED_TRACE(c.target);
     StartPlay();
     CurrentEvent = 12;
-    SetOption(12, 4, "Idź", 0, 0, 0, 0, c.target);
+    SetOption(12, 4, {"Idź", 0, 0, 0, 0, c.target});
     EXPECT_EQ(Target(12, 4), c.move);
     const VisitedFlags before = VisitedTable();
     EXPECT_EQ(Choose(4), c.move != 0);
@@ -55,8 +55,8 @@ TEST_F(EngineTest, ChoosingFollowsOnlyTargetsWithinTheTables) {
 }
 
 TEST_F(EngineTest, ChoosingReadsTheOptionOfTheCurrentEventAtTheTime) {
-  SetOption(1, 3, "Idź", 0, 0, 0, 0, 20);
-  SetOption(2, 3, "Idź", 0, 0, 0, 0, 30);
+  SetOption(1, 3, {"Idź", 0, 0, 0, 0, 20});
+  SetOption(2, 3, {"Idź", 0, 0, 0, 0, 30});
   CurrentEvent = 2;
   ASSERT_TRUE(Choose(3));
   EXPECT_EQ(CurrentEvent, 30);
@@ -68,13 +68,13 @@ TEST_F(EngineTest, ChoosingReadsTheOptionOfTheCurrentEventAtTheTime) {
 
 TEST_F(EngineTest, EndPlayGivesTheEditorItsStoryAndEventBack) {
   EventTexts(4, 0) = "Edytor";
-  SetOption(4, 8, "Opcja edytora", 1, 2, 3, 4, 5);
+  SetOption(4, 8, {"Opcja edytora", 1, 2, 3, 4, 5});
   EventTexts(10000, 8) = "Ostatnia";
   StashStory();
   SavedEvent = 4;
   ClearStory();
   EventTexts(4, 0) = "Gra";
-  SetOption(1, 1, "Opcja gry", 0, 0, 0, 0, 2);
+  SetOption(1, 1, {"Opcja gry", 0, 0, 0, 0, 2});
   GameId = "gra";
   CurrentEvent = 2;
   Visited(2) = 1;

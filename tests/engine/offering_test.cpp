@@ -55,7 +55,7 @@ TEST_F(EngineTest, OfferingRuleFollowsCaptionAndConditions) {
   visited[10000] = 1;
   for (const OfferingCase& c : kOfferingCases) {
     SCOPED_TRACE(c.name);
-    SetOption(7, 2, c.caption, c.true1, c.true2, c.true3, c.falseEvent);
+    SetOption(7, 2, {c.caption, c.true1, c.true2, c.true3, c.falseEvent});
     EXPECT_EQ(IsOffered(7, 2, visited), c.offered);
     EXPECT_EQ(OfferedOptions(7, visited)[2], c.offered);
   }
@@ -64,14 +64,14 @@ TEST_F(EngineTest, OfferingRuleFollowsCaptionAndConditions) {
 TEST_F(EngineTest, TargetEventPlaysNoPartInOffering) {
   for (std::int32_t target : {0, -4, 10001, 12}) {
     SCOPED_TRACE(target);
-    SetOption(7, 8, "Idź", 0, 0, 0, 0, target);
+    SetOption(7, 8, {"Idź", 0, 0, 0, 0, target});
     EXPECT_TRUE(IsOffered(7, 8, VisitedTable()));
   }
 }
 
 TEST_F(EngineTest, ShownEventCountsAsHappenedForItsOwnOptions) {
-  SetOption(9, 1, "Wymaga siebie", 9);
-  SetOption(9, 2, "Wyklucza siebie", 0, 0, 0, 9);
+  SetOption(9, 1, {"Wymaga siebie", 9});
+  SetOption(9, 2, {"Wyklucza siebie", 0, 0, 0, 9});
   ASSERT_EQ(Visited(9), 0);
   CurrentEvent = 9;
   const Offered offered = Show();
@@ -81,7 +81,7 @@ TEST_F(EngineTest, ShownEventCountsAsHappenedForItsOwnOptions) {
 }
 
 TEST_F(EngineTest, ConditionOfZeroLooksAtEventZero) {
-  SetOption(2, 1, "Idź");
+  SetOption(2, 1, {"Idź"});
   Visited(0) = 0;  // only start of play keeps it at 1
   EXPECT_FALSE(IsOffered(2, 1, VisitedTable()));
   StartPlay();

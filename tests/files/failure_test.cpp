@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 
+#include "bytes.h"
 #include "child_process.h"
 #include "files/file_error.h"
 #include "files/game_file.h"
@@ -24,7 +25,8 @@
 #include "files/story_file.h"
 #include "files/write_signals.h"
 #include "model/story.h"
-#include "scratch.h"
+#include "scratch_folder.h"
+#include "story_builder.h"
 
 namespace talevorn {
 namespace {
@@ -58,7 +60,7 @@ const Step kWriters[] = {
 class FileFailures : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::FreshStory();
+    testing::ResetStory();
     EventTexts(1, 0) = "Las";
     EventTexts(2, 4) = std::string(2000, 'x');
     EventCount = 2;

@@ -5,10 +5,13 @@
 #include <filesystem>
 #include <string>
 
+#include "bytes.h"
+#include "file_checks.h"
 #include "files/file_error.h"
 #include "files/project_file.h"
 #include "model/story.h"
-#include "scratch.h"
+#include "scratch_folder.h"
+#include "story_builder.h"
 
 namespace talevorn {
 namespace {
@@ -20,7 +23,7 @@ using testing::WriteBytes;
 
 class GameFileTest : public ::testing::Test {
  protected:
-  void SetUp() override { testing::FreshStory(); }
+  void SetUp() override { testing::ResetStory(); }
 
   // A story of 12 events with texts, gaps and numbers of every sign.
   static void FillStory() {

@@ -13,11 +13,14 @@
 #include <set>
 #include <string>
 
+#include "bytes.h"
 #include "child_process.h"
+#include "file_checks.h"
 #include "files/project_file.h"
 #include "files/write_signals.h"
 #include "model/story.h"
-#include "scratch.h"
+#include "scratch_folder.h"
+#include "story_builder.h"
 
 namespace talevorn {
 namespace {
@@ -51,7 +54,7 @@ std::string ListingOf(const std::string& folder) {
 class InPlaceSaving : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::FreshStory();
+    testing::ResetStory();
     for (std::int32_t e = 1; e <= 40; ++e) EventTexts(e, 0) = "Zdarzenie " + std::to_string(e);
     EventCount = 40;
     ::chmod(folder.path().c_str(), 0755);

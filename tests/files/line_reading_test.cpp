@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "bytes.h"
 #include "files/file_error.h"
 #include "files/story_file.h"
-#include "scratch.h"
+#include "scratch_folder.h"
 
 namespace talevorn {
 namespace {

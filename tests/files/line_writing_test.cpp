@@ -3,8 +3,9 @@
 #include <climits>
 #include <string>
 
+#include "bytes.h"
 #include "files/story_file.h"
-#include "scratch.h"
+#include "scratch_folder.h"
 
 namespace talevorn {
 namespace {

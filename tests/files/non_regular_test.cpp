@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 
+#include "bytes.h"
 #include "child_process.h"
 #include "files/file_error.h"
 #include "files/game_file.h"
@@ -24,7 +25,8 @@
 #include "files/state_file.h"
 #include "files/write_signals.h"
 #include "model/story.h"
-#include "scratch.h"
+#include "scratch_folder.h"
+#include "story_builder.h"
 
 namespace talevorn {
 namespace {
@@ -87,7 +89,7 @@ class Socket {
 class NonRegularFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::FreshStory();
+    testing::ResetStory();
     EventTexts(1, 0) = "Las";
     EventCount = 1;
     GameId = "Las";

@@ -4,9 +4,12 @@
 
 #include <string>
 
+#include "bytes.h"
+#include "file_checks.h"
 #include "files/file_error.h"
 #include "model/story.h"
-#include "scratch.h"
+#include "scratch_folder.h"
+#include "story_builder.h"
 
 namespace talevorn {
 namespace {
@@ -18,7 +21,7 @@ using testing::WriteBytes;
 
 class ProjectFileTest : public ::testing::Test {
  protected:
-  void SetUp() override { testing::FreshStory(); }
+  void SetUp() override { testing::ResetStory(); }
   ScratchFolder folder;
   const std::string path = folder / "las.prj";
 };

@@ -20,10 +20,12 @@
 #include <set>
 #include <string>
 
+#include "bytes.h"
 #include "child_process.h"
 #include "files/project_file.h"
 #include "model/story.h"
-#include "scratch.h"
+#include "scratch_folder.h"
+#include "story_builder.h"
 
 namespace talevorn {
 namespace {
@@ -65,7 +67,7 @@ std::set<std::string> Names(const std::string& listing) {
 class SavingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::FreshStory();
+    testing::ResetStory();
     EventTexts(1, 0) = "Nowa tre\x9c\x9c";
     EventTexts(1, 3) = std::string(100000, 'p');
     EventCount = 1;
@@ -258,7 +260,7 @@ TEST_F(SavingTest, AGroupMemberSavingASharedFileKeepsItsGroup) {
 
   const auto asOwner = AsUser(kOwner, kOwner, {kSharedGroup});
   const Outcome read = RunInChild(asOwner, [&] {
-    testing::FreshStory();
+    testing::ResetStory();
     ReadProjectFile(path);
     if (EventTexts(1, 0) != "Zapisane przez cz\xb3onka grupy") throw std::runtime_error("another story");
   });

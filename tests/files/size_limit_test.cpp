@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "bytes.h"
 #include "child_process.h"
 #include "files/file_error.h"
 #include "files/game_file.h"
@@ -20,7 +21,8 @@
 #include "files/state_file.h"
 #include "files/story_file.h"
 #include "model/story.h"
-#include "scratch.h"
+#include "scratch_folder.h"
+#include "story_builder.h"
 
 namespace talevorn {
 namespace {
@@ -83,7 +85,7 @@ Measured Measure(const std::function<void()>& step) {
   const std::string figures = channel / "figures";
   Measured measured;
   measured.outcome = RunInChild(NoSetup, [&] {
-    testing::FreshStory();
+    testing::ResetStory();
     const std::uint64_t readBefore = BytesRead();
     const std::uint64_t memoryBefore = PeakMemory();
     try {
@@ -130,7 +132,7 @@ TEST(StoryFileSize, AFileOfTheLimitIsRead) {
   ScratchFolder folder;
   const std::string path = folder / "najwiekszy.prj";
   WriteSparse(path, "0\r\nTytu\xb3\r\nAutor\r\n  \r\n", kMaxStoryFileBytes);
-  testing::FreshStory();
+  testing::ResetStory();
   ReadProjectFile(path);
   EXPECT_EQ(GameTitle, "Tytu\xb3");
   EXPECT_EQ(StateSavingFlag, "  ");
@@ -192,7 +194,7 @@ TEST(StoryFileSize, ASavePastTheLimitIsRefusedAndKeepsTheOldFile) {
   const std::string path = folder / "las.prj";
   WriteBytes(path, "0\r\n\r\n\r\n \r\n");
   const Outcome outcome = RunInChild(NoSetup, [&] {
-    testing::FreshStory();
+    testing::ResetStory();
     EventTexts(1, 0).assign(kMaxStoryFileBytes, 'x');
     EventCount = 1;
     WriteProjectFile(path, "T", "A", false);

@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "bytes.h"
 #include "files/file_error.h"
 #include "model/story.h"
-#include "scratch.h"
+#include "scratch_folder.h"
+#include "story_builder.h"
 
 namespace talevorn {
 namespace {
@@ -18,7 +20,7 @@ using testing::WriteBytes;
 class StateFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::FreshStory();
+    testing::ResetStory();
     GameId = "Las";
     EventCount = 3;
     CurrentEvent = 2;

@@ -4,8 +4,9 @@
 
 #include <string>
 
+#include "bytes.h"
 #include "model/story.h"
-#include "scratch.h"
+#include "scratch_folder.h"
 
 namespace talevorn {
 namespace {

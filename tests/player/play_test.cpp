@@ -167,7 +167,7 @@ TEST_F(PlayTest, OfferedOptionsStackUnderTheText) {
     ClearStory();
     EventTexts(1, 0) = "Rozdroże";
     // Options not offered keep a caption but exclude the event on screen.
-    for (int k = 1; k <= kOptions; ++k) SetOption(1, k, "Droga " + std::to_string(k), 0, 1, 0);
+    for (int k = 1; k <= kOptions; ++k) SetOption(1, k, {"Droga " + std::to_string(k), 0, 0, 0, 1});
     for (int k : c.offered) EventNumbers(1, k, FalseEvent) = 0;
     ShowPlayer();
     for (int k = 1; k <= kOptions; ++k) {

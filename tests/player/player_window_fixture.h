@@ -7,8 +7,10 @@
 
 #include "model/story.h"
 #include "player/player_window.h"
+#include "story_builder.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "user_driver.h"
 
 namespace talevorn::testing {
 
@@ -27,9 +29,10 @@ struct PlayerWindows {
 };
 PlayerWindows& Windows();
 
-// Option k of event e with a caption (UTF-8), TrueEvent1, FalseEvent and TargetEvent.
-void SetOption(std::int32_t e, int k, const std::string& caption, std::int32_t true1, std::int32_t falseEvent,
-               std::int32_t target);
+using tk_test::ActiveNow;
+using tk_test::Click;
+using tk_test::OnScreen;
+using tk_test::Settle;
 
 // A small game of four events, GameId "zamek":
 //   1 the gate: "Wejdź do środka" -> 2, "Zawróć" (target 0), "Szukaj klucza" -> 3 unless 3 happened
@@ -53,13 +56,6 @@ class PlayerWindowTest : public ::testing::Test {
   void OpenGame(const std::string& stateSavingFlag = kStateSavingOff);
   // Shows the player on whatever story the test has put into the tables.
   void ShowPlayer();
-  // A click on the real button, which must be on screen.
-  void Click(tk::Button& button);
-  static bool OnScreen(const tk::Control& control);
-  // Waits until the window system has made the window active.
-  static bool ActiveNow(const tk::Form& form);
-  // Handles the window events already queued, waiting for none.
-  static void Settle();
 };
 
 }  // namespace talevorn::testing

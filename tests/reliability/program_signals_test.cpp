@@ -13,19 +13,16 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "files/game_file.h"
-#include "model/story.h"
+#include "scratch_folder.h"
+#include "story_builder.h"
 
 namespace talevorn {
 namespace {
-
-namespace fs = std::filesystem;
 
 // The signals the process ignores, from /proc; 0 when it cannot be read.
 std::uint64_t IgnoredSignals(pid_t pid) {
@@ -40,16 +37,11 @@ std::uint64_t IgnoredSignals(pid_t pid) {
 std::uint64_t Bit(int signal) { return std::uint64_t{1} << (signal - 1); }
 
 TEST(ProgramSignals, BothProgramsIgnoreTheWriteSignalsFromTheStart) {
-  std::string pattern = (fs::temp_directory_path() / "talevorn-signals-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const fs::path folder = pattern;
-  const std::string game = (folder / "las.gra").string();
-  ClearStory();
-  EventTexts(1, 0) = "Brama";
-  EventCount = 1;
-  WriteGameFile(game, "Las", "Ja", false);
+  const testing::ScratchFolder folder;
+  const std::string game = folder / "las.gra";
+  testing::WriteGame(game, {.events = {{1, "Brama", {}}}, .title = "Las", .author = "Ja"});
 
-  const std::string runtime = "XDG_RUNTIME_DIR=" + pattern;
+  const std::string runtime = "XDG_RUNTIME_DIR=" + folder.path();
   const struct {
     const char* name;
     std::vector<std::string> argv;
@@ -107,7 +99,6 @@ TEST(ProgramSignals, BothProgramsIgnoreTheWriteSignalsFromTheStart) {
     }
     ::close(input[1]);
   }
-  fs::remove_all(folder);
 }
 
 }  // namespace

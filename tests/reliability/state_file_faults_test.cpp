@@ -10,9 +10,10 @@
 #include <string>
 
 #include "conditions.h"
-#include "files/game_file.h"
 #include "model/story.h"
 #include "program_under_test.h"
+#include "scratch_folder.h"
+#include "story_builder.h"
 
 namespace talevorn {
 namespace {
@@ -27,14 +28,8 @@ class PlayerStateFaults : public ::testing::Test {
     testing::StartWithEditorShown();
     tk::testing::ClearDialogAnswers();
     testing::TakeBoxes();
-    std::string pattern = (fs::temp_directory_path() / "talevorn-state-faults-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
     const std::string game = (folder_ / "las.gra").string();
-    ClearStory();
-    EventTexts(1, 0) = "Brama";
-    EventCount = 1;
-    WriteGameFile(game, "Las", "Ja", true);
+    testing::WriteGame(game, {.events = {{1, "Brama", {}}}, .title = "Las", .author = "Ja", .stateSaving = true});
     ClearStory();
     tk::testing::AnswerNextDialog(game, 2);
     testing::Click(Form1->Button2);
@@ -44,11 +39,10 @@ class PlayerStateFaults : public ::testing::Test {
   void TearDown() override {
     tk::testing::ClearDialogAnswers();
     if (Form2->Visible()) Form2->Close();
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
   }
 
-  fs::path folder_;
+  testing::ScratchFolder scratch_;
+  const fs::path folder_ = scratch_.path();
 };
 
 TEST_F(PlayerStateFaults, ZapiszAndOtworzOnAFifoWithNoPeerReturnAtOnce) {

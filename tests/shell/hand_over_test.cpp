@@ -59,7 +59,7 @@ TEST_P(TheSelectedTypeDecides, NotTheExtension) {
   Type(editor().Edit50, "Tytuł");
   Save(PathOf(c.name), c.type);
   ExpectNoBox();
-  EXPECT_TRUE(ReadFile(PathOf(c.name)).starts_with(c.firstLine));
+  EXPECT_TRUE(ReadBytes(PathOf(c.name)).starts_with(c.firstLine));
 
   Click(editor().Button1);
   Open(PathOf(c.name), c.type);
@@ -104,7 +104,7 @@ class AGameThatFailsToOpen : public EditorTest, public ::testing::WithParamInter
 
 TEST_P(AGameThatFailsToOpen, GivesTheEditorItsStoryBack) {
   const BadFile& c = GetParam();
-  if (c.bytes) WriteFile(PathOf(c.name), *c.bytes);
+  if (c.bytes) WriteBytes(PathOf(c.name), *c.bytes);
   WriteStory(PathOf("dobra.gra"), true);
   PrepareEditorWithWork();
   const EditorSnapshot before = Snapshot();

@@ -14,16 +14,15 @@
 #include <ostream>
 #include <string>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "editor/editor_window.h"
-#include "files/game_file.h"
 #include "help/help_window.h"
 #include "model/story.h"
 #include "player/player_window.h"
+#include "scratch_folder.h"
 #include "shell/program_windows.h"
+#include "story_builder.h"
 #include "toolkit/application.h"
 #include "toolkit/testing/dialog_seam.h"
 #include "toolkit/testing/widgets.h"
@@ -49,27 +48,14 @@ void PrintTo(const Shown& s, std::ostream* os) {
 
 class StartupTest : public ::testing::Test {
  protected:
+  // A game whose event 1 "Brama" offers "Wejdź", which leads to event 2.
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "talevorn-startup-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << pattern;
-    dir_ = pattern;
-    game_ = (dir_ / "Zamek.gra").string();
-    WriteTwoEventGame();
+    testing::WriteGame(game_, {.events = {{1, "Brama", {{"Wejdź", 0, 0, 0, 0, 2}}}, {2, "Dziedziniec", {}}},
+                               .title = "Zamek",
+                               .author = "Tester"});
+    ClearStory();
     FirstActivationFlag = 0;
     tk::testing::ClearDialogAnswers();
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  // Event 1 "Brama" offers "Wejdź", which leads to event 2.
-  void WriteTwoEventGame() {
-    ClearStory();
-    EventTexts(1, 0) = tk::Ansi("Brama");
-    EventTexts(1, 1) = tk::Ansi("Wejdź");
-    EventNumbers(1, 1, 5) = 2;
-    EventTexts(2, 0) = tk::Ansi("Dziedziniec");
-    EventCount = LastUsedEvent();
-    WriteGameFile(game_, "Zamek", "Tester", false);
-    ClearStory();
   }
 
   void OpenTheGame() {
@@ -94,8 +80,8 @@ class StartupTest : public ::testing::Test {
     return tk::Application::Instance().Run();
   }
 
-  fs::path dir_;
-  std::string game_;
+  testing::ScratchFolder dir_;
+  const std::string game_ = dir_ / "Zamek.gra";
 };
 
 TEST_F(StartupTest, StartsWithOnlyTheEditorShownCentredActiveAndTheStoryEmptied) {
@@ -196,7 +182,7 @@ TEST_F(StartupTest, ClosingTheEditorEndsTheProgramInEveryState) {
       EXPECT_EQ(EventTexts(1, 0), tk::Ansi("Brama")) << "the stashed story was put back";
       EXPECT_EQ(CurrentEvent, 2);
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 1) << "a file was written";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator{}), 1) << "a file was written";
   }
 }
 

@@ -20,7 +20,7 @@ bool WaitUntilActive(const QWidget* window) {
                  window->objectName().toStdString() + " to become the active window");
 }
 
-void HandlePendingEvents() {
+void Settle() {
   // Each round handles what the round before posted: a window-system event
   // queues the program's reaction to it.
   for (int round = 0; round < 4; ++round) QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -40,8 +40,7 @@ QWidget* OnNextModal::Shown() const {
 void OnNextModal::Poll() {
   QWidget* dialog = Shown();
   if (!acted_) {
-    if (dialog != nullptr && dialog->isVisible() &&
-        (kind_ == Kind::PopUp || QApplication::activeWindow() == dialog)) {
+    if (dialog != nullptr && dialog->isVisible() && (kind_ == Kind::PopUp || QApplication::activeWindow() == dialog)) {
       acted_ = true;
       clock_.restart();
       act_(*dialog);

@@ -25,7 +25,7 @@ bool WaitUntilActive(const QWidget* window);
 // Handles every event already queued (posted events and those the window
 // system queued), without waiting for any to come: afterwards, whatever the
 // program was asked to do has been done, or will not be.
-void HandlePendingEvents();
+void Settle();
 
 // Acts on the next modal dialog, from inside its own event loop, once it is
 // shown and the active window (or on the next pop-up menu once it is

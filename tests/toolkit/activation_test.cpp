@@ -12,7 +12,7 @@
 namespace {
 
 using tk_test::CountingForm;
-using tk_test::HandlePendingEvents;
+using tk_test::Settle;
 using tk_test::ShowActive;
 using tk_test::WaitFor;
 using tk_test::WaitUntilActive;
@@ -27,10 +27,10 @@ TEST_F(Activation, ShowRunsTheHandlerOnceBeforeItReturns) {
   a.form.Show();
   EXPECT_EQ(a.activations, 1);
   ASSERT_TRUE(WaitUntilActive(tk::testing::Window(a.form)));
-  HandlePendingEvents();
+  Settle();
   EXPECT_EQ(a.activations, 1);
   a.form.Show();
-  HandlePendingEvents();
+  Settle();
   EXPECT_EQ(a.activations, 1) << "showing a visible form does nothing";
 }
 
@@ -45,7 +45,7 @@ TEST_F(Activation, MovingBetweenFormsRunsTheHandlerOfTheOneEntered) {
     QApplication::setActiveWindow(tk::testing::Window(b.form));
     EXPECT_TRUE(WaitFor([&] { return b.activations == round; }, "B's activation handler"));
   }
-  HandlePendingEvents();
+  Settle();
   EXPECT_EQ(a.activations, 3);
   EXPECT_EQ(b.activations, 3);
 }
@@ -53,19 +53,19 @@ TEST_F(Activation, MovingBetweenFormsRunsTheHandlerOfTheOneEntered) {
 TEST_F(Activation, ReturningFromOutsideTheProgramRunsNoHandler) {
   ASSERT_TRUE(ShowActive(a.form));
   QApplication::setActiveWindow(nullptr);
-  HandlePendingEvents();
+  Settle();
   QApplication::setActiveWindow(tk::testing::Window(a.form));
-  HandlePendingEvents();
+  Settle();
   EXPECT_EQ(a.activations, 1);
 
   QWidget stranger;
   stranger.show();
-  HandlePendingEvents();
+  Settle();
   QApplication::setActiveWindow(&stranger);
-  HandlePendingEvents();
+  Settle();
   ASSERT_FALSE(tk::testing::Window(a.form)->isActiveWindow());
   QApplication::setActiveWindow(tk::testing::Window(a.form));
-  HandlePendingEvents();
+  Settle();
   EXPECT_EQ(a.activations, 1) << "a window that is not a form does not count as another form";
 }
 
@@ -79,7 +79,7 @@ TEST_F(Activation, AModalBoxClosingRunsNoHandler) {
   EXPECT_TRUE(closer.Acted()) << "the box came up as the active window";
   // The window system gives the input back to the form under the box.
   QApplication::setActiveWindow(tk::testing::Window(a.form));
-  HandlePendingEvents();
+  Settle();
   EXPECT_EQ(a.activations, 1);
 }
 
@@ -95,7 +95,7 @@ TEST_F(Activation, TheHandlerRunsBeforeTheInputThatFollowsTheActivation) {
   QApplication::setActiveWindow(tk::testing::Window(a.form));
   QTest::mouseClick(tk::testing::Widget(button), Qt::LeftButton);
   EXPECT_EQ(order, (std::vector<std::string>{"activate", "click"}));
-  HandlePendingEvents();
+  Settle();
   EXPECT_EQ(order.size(), 2u);
 }
 
@@ -111,7 +111,7 @@ TEST_F(Activation, APressIntoAnotherFormEntersItBeforeThePressIsHandled) {
   QTest::mouseClick(tk::testing::Widget(button), Qt::LeftButton);
   QTest::mouseClick(tk::testing::Widget(button), Qt::LeftButton);
   QApplication::setActiveWindow(tk::testing::Window(a.form));
-  HandlePendingEvents();
+  Settle();
   EXPECT_EQ(order, (std::vector<std::string>{"activate", "click", "click"}));
 }
 
@@ -123,9 +123,9 @@ TEST_F(Activation, AHiddenFormIsForgotten) {
 
   b.form.Show();
   b.form.Hide();
-  HandlePendingEvents();
+  Settle();
   QApplication::setActiveWindow(tk::testing::Window(a.form));
-  HandlePendingEvents();
+  Settle();
   EXPECT_EQ(a.activations, 3) << "the form last active was hidden, so A is entered anew";
 }
 

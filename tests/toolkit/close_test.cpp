@@ -32,7 +32,7 @@ TEST_F(Closing, AnotherFormIsHiddenByCloseAndByItsCloseBox) {
   EXPECT_FALSE(other.form.Visible());
 
   other.form.Show();
-  tk_test::HandlePendingEvents();
+  tk_test::Settle();
   EXPECT_FALSE(tk::testing::Window(other.form)->close()) << "the window stays in existence";
   EXPECT_EQ(otherCloses, 2);
   EXPECT_FALSE(other.form.Visible());

@@ -21,7 +21,7 @@ namespace {
 
 using tk::testing::ShownBox;
 using tk_test::CountingForm;
-using tk_test::HandlePendingEvents;
+using tk_test::Settle;
 
 TEST(FinalStop, IsAddedWhenTheLastCharacterCodeIsAboveTheStop) {
   const struct {
@@ -149,7 +149,7 @@ TEST_F(FailingButton, TheRealErrorDisplayComesUpAndEnterClosesIt) {
   EXPECT_EQ(seen.buttons, 1);
   // The window system gives the input back to the form.
   QApplication::setActiveWindow(tk::testing::Window(form.form));
-  HandlePendingEvents();
+  Settle();
   QTest::mouseClick(tk::testing::Widget(working), Qt::LeftButton);
   EXPECT_EQ(worked, 1);
   EXPECT_EQ(form.activations, 1) << "the box closing is no activation";

@@ -7,7 +7,7 @@
 namespace {
 
 using tk_test::CountingForm;
-using tk_test::HandlePendingEvents;
+using tk_test::Settle;
 
 QPoint CentreFor(const QWidget& window) {
   const QRect desktop = QGuiApplication::primaryScreen()->geometry();
@@ -36,7 +36,7 @@ TEST(Placement, AFormShownAgainComesUpWhereTheUserLeftIt) {
   ASSERT_TRUE(tk_test::ShowActive(a.form));
   QWidget& window = *tk::testing::Window(a.form);
   window.move(37, 41);
-  HandlePendingEvents();
+  Settle();
   a.form.Hide();
   ASSERT_TRUE(tk_test::ShowActive(a.form));
   EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(37, 41));
@@ -59,7 +59,7 @@ TEST(Placement, CentreOnDesktopCentresTheNextShowAndAnOpenFormAtOnce) {
   a.form.CentreOnDesktop();
   EXPECT_EQ(a.activations, 3) << "brought to the front as the active window";
   EXPECT_TRUE(tk_test::WaitUntilActive(&window));
-  HandlePendingEvents();
+  Settle();
   EXPECT_EQ(window.frameGeometry().topLeft(), CentreFor(window)) << "open, moved back at once";
   EXPECT_EQ(a.activations, 3);
 }
