@@ -5,33 +5,45 @@
 namespace talevorn::engine::testing {
 namespace {
 
-TEST(PlayerCaptionTest, BuiltFromTitleAndAuthor) {
-  const struct {
-    std::string title, author, caption;
-  } cases[] = {
-      {"Zamek", "Anna", "Zamek     Autor: Anna"},
-      {"Zamek", "", "Zamek"},
-      {"", "Anna", "Autor: Anna"},
-      {"", "", ""},
-      {"  ", "", "  "},
-      {"", " ", "Autor:  "},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE("title '" + c.title + "', author '" + c.author + "'");
-    EXPECT_EQ(PlayerCaption(c.title, c.author), c.caption);
-  }
+struct CaptionCase {
+  const char* name;
+  std::string title, author, caption;
+  friend void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ThePlayersCaption : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(ThePlayersCaption, IsBuiltFromTitleAndAuthor) {
+  EXPECT_EQ(PlayerCaption(GetParam().title, GetParam().author), GetParam().caption);
 }
 
-TEST(PlayerCaptionTest, StateSavingSetOnlyForExactlyTwoBlanks) {
-  const struct {
-    std::string flag;
-    bool shown;
-  } cases[] = {{"  ", true}, {" ", false}, {"", false}, {"   ", false}, {"\t\t", false}, {"ab", false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE("'" + c.flag + "'");
-    EXPECT_EQ(StateSavingShown(c.flag), c.shown);
-  }
+INSTANTIATE_TEST_SUITE_P(Stories, ThePlayersCaption,
+                         ::testing::Values(CaptionCase{"TitleAndAuthor", "Zamek", "Anna", "Zamek     Autor: Anna"},
+                                           CaptionCase{"TitleAlone", "Zamek", "", "Zamek"},
+                                           CaptionCase{"AuthorAlone", "", "Anna", "Autor: Anna"},
+                                           CaptionCase{"Neither", "", "", ""},
+                                           CaptionCase{"ATitleOfBlanks", "  ", "", "  "},
+                                           CaptionCase{"AnAuthorOfOneBlank", "", " ", "Autor:  "}),
+                         RowName());
+
+struct FlagCase {
+  const char* name;
+  std::string flag;
+  bool shown;
+  friend void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TheStateSavingFlag : public ::testing::TestWithParam<FlagCase> {};
+
+TEST_P(TheStateSavingFlag, ShowsTheStateSavingSetOnlyForExactlyTwoBlanks) {
+  EXPECT_EQ(StateSavingShown(GetParam().flag), GetParam().shown);
 }
+
+INSTANTIATE_TEST_SUITE_P(Flags, TheStateSavingFlag,
+                         ::testing::Values(FlagCase{"TwoBlanks", "  ", true}, FlagCase{"OneBlank", " ", false},
+                                           FlagCase{"Empty", "", false}, FlagCase{"ThreeBlanks", "   ", false},
+                                           FlagCase{"TwoTabs", "\t\t", false}, FlagCase{"TwoLetters", "ab", false}),
+                         RowName());
 
 }  // namespace
 }  // namespace talevorn::engine::testing

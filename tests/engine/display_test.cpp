@@ -9,43 +9,49 @@ namespace {
 struct OfferedCase {
   const char* name;
   std::vector<int> offered;  // option slots with a caption and holding conditions
+  friend void PrintTo(const OfferedCase& c, std::ostream* os) { *os << c.name; }
 };
 
-const OfferedCase kOfferedCases[] = {
-    {"options 2, 5 and 7", {2, 5, 7}},
-    {"all eight", {1, 2, 3, 4, 5, 6, 7, 8}},
-    {"only option 1", {1}},
-    {"only option 8", {8}},
-    {"none", {}},
-};
+class ShowingAnEvent : public EngineTest, public ::testing::WithParamInterface<OfferedCase> {};
 
-TEST_F(EngineTest, ShowingAnEventOffersTheOptionsWhoseConditionsHold) {
-  for (const OfferedCase& c : kOfferedCases) {
-    SCOPED_TRACE(c.name);
-    ClearStory();
-    // Every slot has a caption; the ones not offered fail a condition instead.
-    for (int k = 1; k <= kOptions; ++k) SetOption(6, k, {"Opcja", 0, 0, 0, 6});
-    for (int k : c.offered) SetOption(6, k, {"Opcja"});
-    CurrentEvent = 6;
-    const Offered offered = Show();
-    for (int k = 1; k <= kOptions; ++k) {
-      SCOPED_TRACE(k);
-      const bool expected = std::find(c.offered.begin(), c.offered.end(), k) != c.offered.end();
-      EXPECT_EQ(offered[k], expected);
-    }
+TEST_P(ShowingAnEvent, OffersTheOptionsWhoseConditionsHold) {
+  const OfferedCase& c = GetParam();
+  // Every slot has a caption; the ones not offered fail a condition instead.
+  for (int k = 1; k <= kOptions; ++k) SetOption(6, k, {"Opcja", 0, 0, 0, 6});
+  for (int k : c.offered) SetOption(6, k, {"Opcja"});
+  CurrentEvent = 6;
+  const Offered offered = Show();
+  for (int k = 1; k <= kOptions; ++k) {
+    const bool expected = std::find(c.offered.begin(), c.offered.end(), k) != c.offered.end();
+    EXPECT_EQ(offered[k], expected) << "option " << k;
   }
 }
 
-TEST_F(EngineTest, ScrollBarOnlyAboveEightShownLines) {
-  const struct {
-    int lines;
-    bool scrollBar;
-  } cases[] = {{0, false}, {1, false}, {8, false}, {9, true}, {40, true}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.lines);
-    EXPECT_EQ(NeedsScrollBar(c.lines), c.scrollBar);
-  }
+INSTANTIATE_TEST_SUITE_P(Options, ShowingAnEvent,
+                         ::testing::Values(OfferedCase{"Options2_5And7", {2, 5, 7}},
+                                           OfferedCase{"AllEight", {1, 2, 3, 4, 5, 6, 7, 8}},
+                                           OfferedCase{"OnlyOption1", {1}}, OfferedCase{"OnlyOption8", {8}},
+                                           OfferedCase{"None", {}}),
+                         RowName());
+
+struct LinesCase {
+  const char* name;
+  int lines;
+  bool scrollBar;
+  friend void PrintTo(const LinesCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AShownText : public ::testing::TestWithParam<LinesCase> {};
+
+TEST_P(AShownText, GetsAScrollBarOnlyAboveEightLines) {
+  EXPECT_EQ(NeedsScrollBar(GetParam().lines), GetParam().scrollBar);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lines, AShownText,
+                         ::testing::Values(LinesCase{"None", 0, false}, LinesCase{"One", 1, false},
+                                           LinesCase{"Eight", 8, false}, LinesCase{"Nine", 9, true},
+                                           LinesCase{"Forty", 40, true}),
+                         RowName());
 
 TEST_F(EngineTest, ShowingAnEventMarksOnlyThatEvent) {
   CurrentEvent = 10000;

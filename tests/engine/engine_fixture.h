@@ -4,10 +4,12 @@
 
 #include "engine/engine.h"
 #include "model/story.h"
+#include "row_name.h"
 #include "story_builder.h"
 
 namespace talevorn::engine::testing {
 
+using talevorn::testing::RowName;
 using talevorn::testing::SetOption;
 
 // A fresh story and a fresh start of play for every test.

@@ -18,56 +18,69 @@ struct OfferingCase {
   std::string caption;
   std::int32_t true1, true2, true3, falseEvent;
   bool offered;
+  friend void PrintTo(const OfferingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const OfferingCase kOfferingCases[] = {
-    {"empty caption", "", 0, 0, 0, 0, false},
-    {"empty caption, conditions holding", "", kHappened, 0, 0, kNotHappened, false},
-    {"blank caption", " ", 0, 0, 0, 0, true},
-    {"no conditions", "Idź", 0, 0, 0, 0, true},
-    {"TrueEvent1 happened", "Idź", kHappened, 0, 0, 0, true},
-    {"TrueEvent1 not happened", "Idź", kNotHappened, 0, 0, 0, false},
-    {"TrueEvent2 not happened", "Idź", kHappened, kNotHappened, 0, 0, false},
-    {"TrueEvent3 not happened", "Idź", kHappened, kHappened, kNotHappened, 0, false},
-    {"all three happened", "Idź", kHappened, kHappened, kHappened, 0, true},
-    {"FalseEvent not happened", "Idź", 0, 0, 0, kNotHappened, true},
-    {"FalseEvent happened", "Idź", 0, 0, 0, kHappened, false},
-    {"TrueEvent1 holding 2", "Idź", kOddByte, 0, 0, 0, false},
-    {"FalseEvent holding 2", "Idź", 0, 0, 0, kOddByte, false},
-    {"TrueEvent1 negative", "Idź", -1, 0, 0, 0, false},
-    {"TrueEvent2 above the tables", "Idź", 0, 10001, 0, 0, false},
-    {"TrueEvent3 lowest integer", "Idź", 0, 0, kIntMin, 0, false},
-    {"TrueEvent1 last stored event, happened", "Idź", 10000, 0, 0, 0, true},
-    {"FalseEvent negative", "Idź", 0, 0, 0, -999, true},
-    {"FalseEvent above the tables", "Idź", 0, 0, 0, 10001, true},
-    {"FalseEvent highest integer", "Idź", 0, 0, 0, kIntMax, true},
-    {"FalseEvent last stored event, happened", "Idź", 0, 0, 0, 10000, false},
+    {"EmptyCaption", "", 0, 0, 0, 0, false},
+    {"EmptyCaptionConditionsHolding", "", kHappened, 0, 0, kNotHappened, false},
+    {"BlankCaption", " ", 0, 0, 0, 0, true},
+    {"NoConditions", "Idź", 0, 0, 0, 0, true},
+    {"TrueEvent1Happened", "Idź", kHappened, 0, 0, 0, true},
+    {"TrueEvent1NotHappened", "Idź", kNotHappened, 0, 0, 0, false},
+    {"TrueEvent2NotHappened", "Idź", kHappened, kNotHappened, 0, 0, false},
+    {"TrueEvent3NotHappened", "Idź", kHappened, kHappened, kNotHappened, 0, false},
+    {"AllThreeHappened", "Idź", kHappened, kHappened, kHappened, 0, true},
+    {"FalseEventNotHappened", "Idź", 0, 0, 0, kNotHappened, true},
+    {"FalseEventHappened", "Idź", 0, 0, 0, kHappened, false},
+    {"TrueEvent1Holding2", "Idź", kOddByte, 0, 0, 0, false},
+    {"FalseEventHolding2", "Idź", 0, 0, 0, kOddByte, false},
+    {"TrueEvent1Negative", "Idź", -1, 0, 0, 0, false},
+    {"TrueEvent2AboveTheTables", "Idź", 0, 10001, 0, 0, false},
+    {"TrueEvent3LowestInteger", "Idź", 0, 0, kIntMin, 0, false},
+    {"TrueEvent1LastStoredEventHappened", "Idź", 10000, 0, 0, 0, true},
+    {"FalseEventNegative", "Idź", 0, 0, 0, -999, true},
+    {"FalseEventAboveTheTables", "Idź", 0, 0, 0, 10001, true},
+    {"FalseEventHighestInteger", "Idź", 0, 0, 0, kIntMax, true},
+    {"FalseEventLastStoredEventHappened", "Idź", 0, 0, 0, 10000, false},
 };
+
+class AnOption : public EngineTest, public ::testing::WithParamInterface<OfferingCase> {};
 
 // The flags are the question's own: the player's Visited, as start of play
 // left it, holds none of them.
-TEST_F(EngineTest, OfferingRuleFollowsCaptionAndConditions) {
+TEST_P(AnOption, IsOfferedByItsCaptionAndConditions) {
+  const OfferingCase& c = GetParam();
   VisitedFlags visited{};
   visited[0] = 1;
   visited[kHappened] = 1;
   visited[kNotHappened] = 0;
   visited[kOddByte] = 2;
   visited[10000] = 1;
-  for (const OfferingCase& c : kOfferingCases) {
-    SCOPED_TRACE(c.name);
-    SetOption(7, 2, {c.caption, c.true1, c.true2, c.true3, c.falseEvent});
-    EXPECT_EQ(IsOffered(7, 2, visited), c.offered);
-    EXPECT_EQ(OfferedOptions(7, visited)[2], c.offered);
-  }
+  SetOption(7, 2, {c.caption, c.true1, c.true2, c.true3, c.falseEvent});
+  EXPECT_EQ(IsOffered(7, 2, visited), c.offered);
+  EXPECT_EQ(OfferedOptions(7, visited)[2], c.offered);
 }
 
-TEST_F(EngineTest, TargetEventPlaysNoPartInOffering) {
-  for (std::int32_t target : {0, -4, 10001, 12}) {
-    SCOPED_TRACE(target);
-    SetOption(7, 8, {"Idź", 0, 0, 0, 0, target});
-    EXPECT_TRUE(IsOffered(7, 8, VisitedTable()));
-  }
+INSTANTIATE_TEST_SUITE_P(OfferingRule, AnOption, ::testing::ValuesIn(kOfferingCases), RowName());
+
+struct TargetCase {
+  const char* name;
+  std::int32_t target;
+  friend void PrintTo(const TargetCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AnOptionsTarget : public EngineTest, public ::testing::WithParamInterface<TargetCase> {};
+
+TEST_P(AnOptionsTarget, PlaysNoPartInOffering) {
+  SetOption(7, 8, {"Idź", 0, 0, 0, 0, GetParam().target});
+  EXPECT_TRUE(IsOffered(7, 8, VisitedTable()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Targets, AnOptionsTarget,
+                         ::testing::Values(TargetCase{"Zero", 0}, TargetCase{"Negative", -4},
+                                           TargetCase{"AboveTheTables", 10001}, TargetCase{"AnEvent", 12}),
+                         RowName());
 
 TEST_F(EngineTest, ShownEventCountsAsHappenedForItsOwnOptions) {
   SetOption(9, 1, {"Wymaga siebie", 9});

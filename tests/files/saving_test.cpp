@@ -24,6 +24,7 @@
 #include "child_process.h"
 #include "files/project_file.h"
 #include "model/story.h"
+#include "row_name.h"
 #include "scratch_folder.h"
 #include "story_builder.h"
 
@@ -270,43 +271,49 @@ TEST_F(SavingTest, AGroupMemberSavingASharedFileKeepsItsGroup) {
   EXPECT_EQ(folder.Listing(), "wspolny.prj\n");
 }
 
+struct SaverCase {
+  const char* name;
+  std::function<std::string()> saver;
+  mode_t mode;
+  uid_t uid;
+  gid_t gid;
+  mode_t savedMode;
+  friend void PrintTo(const SaverCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ASaver : public SavingTest, public ::testing::WithParamInterface<SaverCase> {};
+
 // A saver who may give the file its owner (root) keeps owner, group and
 // mode; one who is not of the file's group gives the file their own group,
 // which gets no more than everybody had.
-TEST_F(SavingTest, OwnerAndGroupAreKeptWhereTheSaverMay) {
+TEST_P(ASaver, KeepsOwnerAndGroupWhereItMay) {
   if (::geteuid() != 0) {
     GTEST_SKIP() << "needs root to give files to other users";
   }
+  const SaverCase& c = GetParam();
   ::chmod(folder.path().c_str(), 0777);
-  const struct {
-    const char* name;
-    std::function<std::string()> saver;
-    mode_t mode;
-    uid_t uid;
-    gid_t gid;
-    mode_t savedMode;
-  } cases[] = {
-      {"root", [] { return std::string(); }, 0640, kOwner, kSharedGroup, 0640},
-      {"a member of the group", AsUser(kMember, kMember, {kSharedGroup}), 0664, kMember, kSharedGroup, 0664},
-      {"not of the group", AsUser(kMember, kMember), 0676, kMember, kMember, 0666},
-      {"not of the group, a private group", AsUser(kMember, kMember), 0662, kMember, kMember, 0622},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string path = folder / "plik.prj";
-    WriteBytes(path, kOldContent);
-    ASSERT_EQ(::chown(path.c_str(), kOwner, kSharedGroup), 0);
-    ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
-    const Outcome saved = RunInChild(c.saver, [&] { Save(path); });
-    ASSERT_FALSE(saved.failed) << saved.message;
-    const struct stat st = StatOf(path);
-    EXPECT_EQ(st.st_uid, c.uid);
-    EXPECT_EQ(st.st_gid, c.gid);
-    EXPECT_EQ(st.st_mode & 07777, c.savedMode);
-    EXPECT_EQ(ReadBytes(path), SavedBytes());
-    EXPECT_EQ(folder.Listing(), "plik.prj\n");
-  }
+  const std::string path = folder / "plik.prj";
+  WriteBytes(path, kOldContent);
+  ASSERT_EQ(::chown(path.c_str(), kOwner, kSharedGroup), 0);
+  ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+  const Outcome saved = RunInChild(c.saver, [&] { Save(path); });
+  ASSERT_FALSE(saved.failed) << saved.message;
+  const struct stat st = StatOf(path);
+  EXPECT_EQ(st.st_uid, c.uid);
+  EXPECT_EQ(st.st_gid, c.gid);
+  EXPECT_EQ(st.st_mode & 07777, c.savedMode);
+  EXPECT_EQ(ReadBytes(path), SavedBytes());
+  EXPECT_EQ(folder.Listing(), "plik.prj\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Savers, ASaver,
+    ::testing::Values(SaverCase{"Root", [] { return std::string(); }, 0640, kOwner, kSharedGroup, 0640},
+                      SaverCase{"AMemberOfTheGroup", AsUser(kMember, kMember, {kSharedGroup}), 0664, kMember,
+                                kSharedGroup, 0664},
+                      SaverCase{"NotOfTheGroup", AsUser(kMember, kMember), 0676, kMember, kMember, 0666},
+                      SaverCase{"NotOfTheGroupAPrivateGroup", AsUser(kMember, kMember), 0662, kMember, kMember, 0622}),
+    testing::RowName());
 
 }  // namespace
 }  // namespace talevorn

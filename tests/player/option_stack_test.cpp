@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "player/option_stack.h"
+#include "row_name.h"
 
 namespace talevorn::player {
 namespace {
@@ -12,14 +13,7 @@ struct StackingCase {
   const char* name;
   std::vector<int> offered;  // option slots
   std::array<int, 9> top;    // index 1..8
-};
-
-const StackingCase kStackingCases[] = {
-    {"options 2, 5 and 7", {2, 5, 7}, {0, 168, 168, 208, 208, 208, 248, 248, 288}},
-    {"all eight", {1, 2, 3, 4, 5, 6, 7, 8}, {0, 168, 208, 248, 288, 328, 368, 408, 448}},
-    {"only option 1", {1}, {0, 168, 208, 208, 208, 208, 208, 208, 208}},
-    {"only option 8", {8}, {0, 168, 168, 168, 168, 168, 168, 168, 168}},
-    {"none", {}, {0, 168, 168, 168, 168, 168, 168, 168, 168}},
+  friend void PrintTo(const StackingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 engine::Offered OfferedOf(const std::vector<int>& slots) {
@@ -28,16 +22,21 @@ engine::Offered OfferedOf(const std::vector<int>& slots) {
   return offered;
 }
 
-TEST(OptionStack, OfferedOptionsStackWithoutGapsInSlotOrder) {
-  for (const StackingCase& c : kStackingCases) {
-    SCOPED_TRACE(c.name);
-    const std::array<int, kOptions + 1> top = OptionTops(OfferedOf(c.offered));
-    for (int k = 1; k <= kOptions; ++k) {
-      SCOPED_TRACE(k);
-      EXPECT_EQ(top[k], c.top[k]);
-    }
-  }
+class OfferedOptions : public ::testing::TestWithParam<StackingCase> {};
+
+TEST_P(OfferedOptions, StackWithoutGapsInSlotOrder) {
+  const std::array<int, kOptions + 1> top = OptionTops(OfferedOf(GetParam().offered));
+  for (int k = 1; k <= kOptions; ++k) EXPECT_EQ(top[k], GetParam().top[k]) << "option " << k;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    OptionStack, OfferedOptions,
+    ::testing::Values(StackingCase{"Options2_5And7", {2, 5, 7}, {0, 168, 168, 208, 208, 208, 248, 248, 288}},
+                      StackingCase{"AllEight", {1, 2, 3, 4, 5, 6, 7, 8}, {0, 168, 208, 248, 288, 328, 368, 408, 448}},
+                      StackingCase{"OnlyOption1", {1}, {0, 168, 208, 208, 208, 208, 208, 208, 208}},
+                      StackingCase{"OnlyOption8", {8}, {0, 168, 168, 168, 168, 168, 168, 168, 168}},
+                      StackingCase{"None", {}, {0, 168, 168, 168, 168, 168, 168, 168, 168}}),
+    testing::RowName());
 
 TEST(OptionStack, AllEightOfferedEndAboveTheCommandRow) {
   const std::array<int, kOptions + 1> top = OptionTops(OfferedOf({1, 2, 3, 4, 5, 6, 7, 8}));
