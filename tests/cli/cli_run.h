@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bytes.h"
+#include "row_name.h"
 #include "story_builder.h"
 #include "windows_1250.h"
 
@@ -34,6 +35,7 @@ using talevorn::testing::EventSpec;
 using talevorn::testing::LoadStory;
 using talevorn::testing::OptionSpec;
 using talevorn::testing::ReadBytes;
+using talevorn::testing::RowName;
 using talevorn::testing::StorySpec;
 using talevorn::testing::Utf8;
 using talevorn::testing::WriteBytes;

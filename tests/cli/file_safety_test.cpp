@@ -42,64 +42,87 @@ std::string Listing(const std::string& dir) {
   return listing;
 }
 
-TEST(CliFiles, EveryCommandOnAFifoWithNoPeerReturnsAtOnce) {
+// "@" in an argument or the input stands for the test's folder.
+std::string InFolder(std::string text, const std::string& dir) {
+  if (const std::size_t at = text.find('@'); at != std::string::npos) text.replace(at, 1, dir);
+  return text;
+}
+
+struct FifoCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string input;  // the file standard input reads
+  int status;
+  std::string err;
+  std::string inOut;  // a line the play transcript must hold
+  friend void PrintTo(const FifoCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ACommandOnAFifoWithNoPeer : public ::testing::TestWithParam<FifoCase> {};
+
+TEST_P(ACommandOnAFifoWithNoPeer, ReturnsAtOnce) {
+  const FifoCase& c = GetParam();
   const std::string dir = FreshDir();
   const std::string fifo = dir + "/kolejka";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   WriteProject(dir + "/las.prj", SavingStory());
   WriteGame(dir + "/las.gra", SavingStory());
-  const std::string commands = dir + "/polecenia";
-  WriteBytes(commands, "s " + fifo + "\no " + fifo + "\nq\n");
-  const struct {
-    const char* name;
-    std::vector<std::string> args;
-    std::string input;
-    int status;
-    std::string err;
-    std::string inOut;  // a line the play transcript must hold
-  } cases[] = {
-      {"check --project", {"check", "--project", fifo}, "/dev/null", 2, "File access denied.\n", ""},
-      {"check --game", {"check", "--game", fifo}, "/dev/null", 2, "File access denied.\n", ""},
-      {"publish from it", {"publish", fifo, dir + "/nowa.gra"}, "/dev/null", 2, "File access denied.\n", ""},
-      {"publish into it", {"publish", dir + "/las.prj", fifo}, "/dev/null", 2, "I/O error 6.\n", ""},
-      {"play", {"play", fifo}, "/dev/null", 2, "File access denied.\n", ""},
-      {"map", {"map", "--project", fifo}, "/dev/null", 2, "File access denied.\n", ""},
-      {"play's s", {"play", dir + "/las.gra"}, commands, 0, "", "I/O error 6.\n"},
-      {"play's o", {"play", dir + "/las.gra"}, commands, 0, "", "File access denied.\n"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const LimitedRun run = RunCliWithin(c.args, {.input = c.input});
-    ASSERT_TRUE(run.ended) << "it did not return within a second";
-    EXPECT_EQ(run.status, c.status);
-    EXPECT_EQ(run.err, c.err);
-    if (!c.inOut.empty()) {
-      EXPECT_NE(run.out.find("\n" + c.inOut), std::string::npos) << run.out;
-    }
+  WriteBytes(dir + "/polecenia", "s " + fifo + "\no " + fifo + "\nq\n");
+  std::vector<std::string> args;
+  for (const std::string& arg : c.args) args.push_back(InFolder(arg, dir));
+  const LimitedRun run = RunCliWithin(args, {.input = InFolder(c.input, dir)});
+  ASSERT_TRUE(run.ended) << "it did not return within a second";
+  EXPECT_EQ(run.status, c.status);
+  EXPECT_EQ(run.err, c.err);
+  if (!c.inOut.empty()) {
+    EXPECT_NE(run.out.find("\n" + c.inOut), std::string::npos) << run.out;
   }
   EXPECT_EQ(Listing(dir), "kolejka\nlas.gra\nlas.prj\npolecenia\n");
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    CliFiles, ACommandOnAFifoWithNoPeer,
+    ::testing::Values(
+        FifoCase{"CheckProject", {"check", "--project", "@/kolejka"}, "/dev/null", 2, "File access denied.\n", ""},
+        FifoCase{"CheckGame", {"check", "--game", "@/kolejka"}, "/dev/null", 2, "File access denied.\n", ""},
+        FifoCase{"PublishFromIt", {"publish", "@/kolejka", "@/nowa.gra"}, "/dev/null", 2, "File access denied.\n", ""},
+        FifoCase{"PublishIntoIt", {"publish", "@/las.prj", "@/kolejka"}, "/dev/null", 2, "I/O error 6.\n", ""},
+        FifoCase{"Play", {"play", "@/kolejka"}, "/dev/null", 2, "File access denied.\n", ""},
+        FifoCase{"Map", {"map", "--project", "@/kolejka"}, "/dev/null", 2, "File access denied.\n", ""},
+        FifoCase{"PlaysSave", {"play", "@/las.gra"}, "@/polecenia", 0, "", "I/O error 6.\n"},
+        FifoCase{"PlaysOpen", {"play", "@/las.gra"}, "@/polecenia", 0, "", "File access denied.\n"}),
+    RowName());
+
+struct PublishedGame {
+  const char* name;
+  const char* file;
+  friend void PrintTo(const PublishedGame& c, std::ostream* os) { *os << c.name; }
+};
+
+class AFileSizeLimit : public ::testing::TestWithParam<PublishedGame> {};
+
 // As under `ulimit -f`: the program reports the failure and lives on, the
 // old game is whole and no temporary file is left.
-TEST(CliFiles, AFileSizeLimitFailsThePublishAndKeepsTheOldGame) {
+TEST_P(AFileSizeLimit, FailsThePublishAndKeepsTheOldGame) {
   const std::string dir = FreshDir();
   WriteProject(dir + "/las.prj", SavingStory());
   WriteBytes(dir + "/stara.gra", "stara gra\r\n");
   constexpr rlim_t kLimit = 2048;
   ASSERT_GT(std::filesystem::file_size(dir + "/las.prj"), kLimit);
-  for (const std::string game : {"stara.gra", "nowa.gra"}) {
-    SCOPED_TRACE(game);
-    const LimitedRun run = RunCliWithin({"publish", dir + "/las.prj", dir + "/" + game},
-                                        {.time = std::chrono::seconds(30), .fileSize = kLimit});
-    ASSERT_TRUE(run.ended);
-    EXPECT_EQ(run.signal, 0) << "ended by a signal";
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "I/O error 27.\n");
-  }
+  const LimitedRun run = RunCliWithin({"publish", dir + "/las.prj", dir + "/" + GetParam().file},
+                                      {.time = std::chrono::seconds(30), .fileSize = kLimit});
+  ASSERT_TRUE(run.ended);
+  EXPECT_EQ(run.signal, 0) << "ended by a signal";
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "I/O error 27.\n");
   EXPECT_EQ(ReadBytes(dir + "/stara.gra"), "stara gra\r\n");
   EXPECT_EQ(Listing(dir), "las.prj\nstara.gra\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(CliFiles, AFileSizeLimit,
+                         ::testing::Values(PublishedGame{"OverAnOldGame", "stara.gra"},
+                                           PublishedGame{"AsANewGame", "nowa.gra"}),
+                         RowName());
 
 // A reader of the FIFO takes the first byte and goes while the game is written.
 TEST(CliFiles, AReaderGoingAwayFailsThePublish) {
@@ -156,7 +179,7 @@ TEST(CliFiles, ASaveIsOnDiskBeforeItCounts) {
   EXPECT_EQ(seen, "file rename folder ") << "the calls in the order made";
 }
 
-TEST(CliFiles, EndlessInputEndsPlay) {
+TEST(CliFiles, ALineOf64KiBIsStillRead) {
   const std::string dir = FreshDir();
   WriteGame(dir + "/las.gra", SavingStory());
   const std::string longest = dir + "/najdluzszy";
@@ -165,16 +188,31 @@ TEST(CliFiles, EndlessInputEndsPlay) {
   ASSERT_TRUE(kept.ended);
   EXPECT_EQ(kept.status, 0) << "a line of 64 KiB is still read";
   EXPECT_NE(kept.out.find("\nWpisz numer opcji 1 albo polecenie: r, o, s, q.\n"), std::string::npos);
-
-  for (const std::string& input : {std::string("/dev/zero"), dir + "/za_dlugi"}) {
-    SCOPED_TRACE(input);
-    WriteBytes(dir + "/za_dlugi", std::string(65537, 'x') + "\nq\n");
-    const LimitedRun run = RunCliWithin({"play", dir + "/las.gra"}, {.time = std::chrono::seconds(10), .input = input});
-    ASSERT_TRUE(run.ended) << "the input was read on and on";
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "Za długi wiersz wejścia: ponad 65536 bajtów.\n");
-  }
 }
+
+struct EndlessInput {
+  const char* name;
+  const char* input;  // "@" stands for the test's folder
+  friend void PrintTo(const EndlessInput& c, std::ostream* os) { *os << c.name; }
+};
+
+class EndlessInputOfPlay : public ::testing::TestWithParam<EndlessInput> {};
+
+TEST_P(EndlessInputOfPlay, EndsIt) {
+  const std::string dir = FreshDir();
+  WriteGame(dir + "/las.gra", SavingStory());
+  WriteBytes(dir + "/za_dlugi", std::string(65537, 'x') + "\nq\n");
+  const LimitedRun run = RunCliWithin({"play", dir + "/las.gra"},
+                                      {.time = std::chrono::seconds(10), .input = InFolder(GetParam().input, dir)});
+  ASSERT_TRUE(run.ended) << "the input was read on and on";
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "Za długi wiersz wejścia: ponad 65536 bajtów.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(CliFiles, EndlessInputOfPlay,
+                         ::testing::Values(EndlessInput{"DevZero", "/dev/zero"},
+                                           EndlessInput{"ALineOver64KiB", "@/za_dlugi"}),
+                         RowName());
 
 TEST(CliFiles, ASavedStateNeverReplacesTheGameBeingPlayed) {
   const std::string dir = FreshDir();
