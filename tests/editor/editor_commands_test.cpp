@@ -12,6 +12,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include "editor_alone.h"
 #include "editor_fixture.h"
@@ -127,19 +128,32 @@ TEST_F(EditorCommandsTest, AProjectSavedAndOpenedAgainComesBackWhole) {
   EXPECT_EQ(EventCount, 3);
 }
 
-TEST_F(EditorCommandsTest, EachUseStartsInTheWorkingFolderWithNoFileName) {
-  for (tk::Button* command : {&editor().Button2, &editor().Button3}) {
-    tk::FileDialog& dialog =
-        command == &editor().Button2 ? static_cast<tk::FileDialog&>(editor().OpenDialog1) : editor().SaveDialog1;
-    dialog.FileName = "stary.prj";
-    dialog.InitialDir = "/";
-    tk::testing::CancelNextDialog();
-    Click(*command);
-    EXPECT_EQ(dialog.FileName, "");
-    EXPECT_EQ(std::filesystem::path(dialog.InitialDir), folder());
-  }
+struct DialogCommand {
+  const char* name;
+  tk::Button TForm1::*button;
+  tk::FileDialog& (*dialog)(TForm1&);
+  friend void PrintTo(const DialogCommand& c, std::ostream* os) { *os << c.name; }
+};
+
+class EachUseOfADialog : public EditorTest, public ::testing::WithParamInterface<DialogCommand> {};
+
+TEST_P(EachUseOfADialog, StartsInTheWorkingFolderWithNoFileName) {
+  tk::FileDialog& dialog = GetParam().dialog(editor());
+  dialog.FileName = "stary.prj";
+  dialog.InitialDir = "/";
+  tk::testing::CancelNextDialog();
+  Click(editor().*GetParam().button);
+  EXPECT_EQ(dialog.FileName, "");
+  EXPECT_EQ(std::filesystem::path(dialog.InitialDir), folder());
   EXPECT_TRUE(std::filesystem::is_empty(folder()));
 }
+
+INSTANTIATE_TEST_SUITE_P(EditorCommandsTest, EachUseOfADialog,
+                         ::testing::Values(DialogCommand{"Otworz", &TForm1::Button2,
+                                                         [](TForm1& e) -> tk::FileDialog& { return e.OpenDialog1; }},
+                                           DialogCommand{"Zapisz", &TForm1::Button3,
+                                                         [](TForm1& e) -> tk::FileDialog& { return e.SaveDialog1; }}),
+                         RowName());
 
 TEST_F(EditorCommandsTest, ACancelledOpenChangesNothingAndTheNextMoveCommits) {
   Type(editor().Memo1, "niezapisane");
@@ -175,11 +189,12 @@ TEST_F(EditorCommandsTest, AFailingNumberStopsTheSaveBeforeTheDialog) {
 }
 
 struct EmptySave {
+  const char* name;
   int type;
   bool stateSaving;
   const char* bytes;
 };
-void PrintTo(const EmptySave& c, std::ostream* os) { *os << "type " << c.type << (c.stateSaving ? " on" : " off"); }
+void PrintTo(const EmptySave& c, std::ostream* os) { *os << c.name; }
 
 class AnEmptyStory : public EditorTest, public ::testing::WithParamInterface<EmptySave> {};
 
@@ -194,17 +209,19 @@ TEST_P(AnEmptyStory, IsSavedWithTheCountZeroAndTheEditorsOwnFlag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, AnEmptyStory,
-                         ::testing::Values(EmptySave{kProject, false, "0\r\n\r\n\r\n \r\n"},
-                                           EmptySave{kProject, true, "0\r\n\r\n\r\n  \r\n"},
-                                           EmptySave{kGame, false, ".\r\n0\r\n\r\n\r\n \r\n"},
-                                           EmptySave{kGame, true, ".\r\n0\r\n\r\n\r\n  \r\n"}));
+                         ::testing::Values(EmptySave{"ProjectStateSavingOff", kProject, false, "0\r\n\r\n\r\n \r\n"},
+                                           EmptySave{"ProjectStateSavingOn", kProject, true, "0\r\n\r\n\r\n  \r\n"},
+                                           EmptySave{"GameStateSavingOff", kGame, false, ".\r\n0\r\n\r\n\r\n \r\n"},
+                                           EmptySave{"GameStateSavingOn", kGame, true, ".\r\n0\r\n\r\n\r\n  \r\n"}),
+                         RowName());
 
 struct FlagLine {
+  const char* name;
   const char* line;
   bool tickedBefore;
   bool tickedAfter;
 };
-void PrintTo(const FlagLine& c, std::ostream* os) { *os << '"' << c.line << "\" ticked before: " << c.tickedBefore; }
+void PrintTo(const FlagLine& c, std::ostream* os) { *os << c.name; }
 
 class TheStateSavingLine : public EditorTest, public ::testing::WithParamInterface<FlagLine> {};
 
@@ -218,9 +235,13 @@ TEST_P(TheStateSavingLine, SetsTheCheckBoxOnlyWhenOneOrTwoBlanks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, TheStateSavingLine,
-                         ::testing::Values(FlagLine{" ", true, false}, FlagLine{"  ", false, true},
-                                           FlagLine{"x", true, true}, FlagLine{"x", false, false},
-                                           FlagLine{"", true, true}, FlagLine{"   ", false, false}));
+                         ::testing::Values(FlagLine{"OneBlankUnticks", " ", true, false},
+                                           FlagLine{"TwoBlanksTick", "  ", false, true},
+                                           FlagLine{"ALetterLeavesItTicked", "x", true, true},
+                                           FlagLine{"ALetterLeavesItUnticked", "x", false, false},
+                                           FlagLine{"AnEmptyLineLeavesItTicked", "", true, true},
+                                           FlagLine{"ThreeBlanksLeaveItUnticked", "   ", false, false}),
+                         RowName());
 
 TEST_F(EditorCommandsTest, PomocAsksForTheHelpBesideTheEditor) {
   int requests = 0;
@@ -260,20 +281,15 @@ class AProjectThatFailsToOpen : public EditorTest, public ::testing::WithParamIn
 TEST_P(AProjectThatFailsToOpen, LeavesTheEditorAsItWas) {
   const BadFile& c = GetParam();
   if (c.bytes == "/") {
-    std::filesystem::create_directory(PathOf(c.name));
+    std::filesystem::create_directory(PathOf(c.file));
   } else if (c.bytes) {
-    WriteBytes(PathOf(c.name), *c.bytes);
+    WriteBytes(PathOf(c.file), *c.bytes);
   }
   PrepareEditorWithWork();
   const EditorSnapshot before = Snapshot();
 
-  Open(PathOf(c.name), kProject);
-  const std::string shown = ShownError();
-  if (*c.message != '\0') {
-    EXPECT_EQ(shown, c.message);
-  } else {
-    EXPECT_FALSE(shown.empty());
-  }
+  Open(PathOf(c.file), kProject);
+  EXPECT_EQ(ShownError(), c.message);
   ExpectSameEditor(before);
   EXPECT_TRUE(editor().Visible());
   ExpectTheWorkIsCommittedByTheNextMove();
@@ -281,13 +297,16 @@ TEST_P(AProjectThatFailsToOpen, LeavesTheEditorAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, AProjectThatFailsToOpen,
-    ::testing::Values(BadFile{"brak.prj", std::nullopt, "File not found."},
-                      BadFile{"slowo.prj", "2\r\nTekst\r\nOpcja\r\nslowo\r\n", "Invalid numeric input."},
-                      BadFile{"drugie.prj",
+    ::testing::Values(BadFile{"Missing", "brak.prj", std::nullopt, "File not found."},
+                      BadFile{"AWordForANumber", "slowo.prj", "2\r\nTekst\r\nOpcja\r\nslowo\r\n",
+                              "Invalid numeric input."},
+                      BadFile{"AWordInTheSecondEvent", "drugie.prj",
                               "2\r\n" + ProjectEvent("Pierwsze z pliku") + "Drugie\r\nOpcja\r\n1\r\nzle\r\n",
                               "Invalid numeric input."},
-                      BadFile{"gra.prj", ".\r\n1\r\n", "Invalid numeric input."},
-                      BadFile{"duzo.prj", "10001\r\n" + ProjectEvent("Za dużo"), ""}, BadFile{"folder.prj", "/", ""}));
+                      BadFile{"AGameFile", "gra.prj", ".\r\n1\r\n", "Invalid numeric input."},
+                      BadFile{"TooManyEvents", "duzo.prj", "10001\r\n" + ProjectEvent("Za dużo"), kTooManyEvents},
+                      BadFile{"AFolder", "folder.prj", "/", "File access denied."}),
+    RowName());
 
 TEST_F(EditorCommandsTest, KoniecClosesTheEditorWithoutAskingOrSaving) {
   Type(editor().Memo1, "niezapisane");
@@ -325,22 +344,40 @@ void OpenInTheRealDialog(const std::string& path, int type) {
 // A device is refused like every file that is not a story, whether the
 // seam answers the dialog or the user types it there: the dialog keeps a
 // name that exists as typed instead of adding the type's extension.
-TEST_F(EditorCommandsTest, ADeviceIsRefusedAsItIsChosen) {
+
+struct Device {
+  const char* name;
+  const char* path;
+  friend void PrintTo(const Device& c, std::ostream* os) { *os << c.name; }
+};
+
+struct FileType {
+  const char* name;
+  int type;
+  friend void PrintTo(const FileType& c, std::ostream* os) { *os << c.name; }
+};
+
+class ADevice : public EditorTest, public ::testing::WithParamInterface<std::tuple<Device, FileType>> {};
+
+TEST_P(ADevice, IsRefusedAsItIsChosen) {
+  const std::string device = std::get<0>(GetParam()).path;
+  const int type = std::get<1>(GetParam()).type;
   PrepareEditorWithWork();
   const EditorSnapshot before = Snapshot();
-  for (const std::string device : {"/dev/zero", "/dev/null"}) {
-    for (const int type : {kProject, kGame}) {
-      SCOPED_TRACE(device + " as type " + std::to_string(type));
-      Open(device, type);
-      EXPECT_EQ(ShownError(), "File access denied.");
-      OpenInTheRealDialog(device, type);
-      EXPECT_EQ(editor().OpenDialog1.FileName, device);
-      EXPECT_EQ(ShownError(), "File access denied.");
-      EXPECT_TRUE(editor().Visible());
-      ExpectSamePageAndStory(before);
-    }
-  }
+  Open(device, type);
+  EXPECT_EQ(ShownError(), "File access denied.");
+  OpenInTheRealDialog(device, type);
+  EXPECT_EQ(editor().OpenDialog1.FileName, device);
+  EXPECT_EQ(ShownError(), "File access denied.");
+  EXPECT_TRUE(editor().Visible());
+  ExpectSamePageAndStory(before);
 }
+
+INSTANTIATE_TEST_SUITE_P(EditorCommandsTest, ADevice,
+                         ::testing::Combine(::testing::Values(Device{"DevZero", "/dev/zero"},
+                                                              Device{"DevNull", "/dev/null"}),
+                                            ::testing::Values(FileType{"Projekt", kProject}, FileType{"Gra", kGame})),
+                         RowPairName());
 
 }  // namespace
 }  // namespace talevorn::testing

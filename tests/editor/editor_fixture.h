@@ -13,6 +13,7 @@
 #include "editor/editor_window.h"
 #include "editor_snapshot.h"
 #include "model/story.h"
+#include "row_name.h"
 #include "scratch_folder.h"
 #include "toolkit/controls.h"
 #include "toolkit/testing/dialog_seam.h"
@@ -91,9 +92,15 @@ void ExpectTheWorkIsCommittedByTheNextMove();
 // A file that a command must refuse.
 struct BadFile {
   const char* name;
+  const char* file;
   std::optional<std::string> bytes;  // none: no such file; "/": a folder
   const char* message;               // as the error display shows it (Windows-1250)
 };
+// "Za dużo zdarzeń w pliku: 10001 (najwyżej 10000)" as the error display shows
+// it: ")" comes before "." and gets none.
+inline constexpr const char* kTooManyEvents =
+    "Za du\xBFo zdarze\xF1 w pliku: 10001 (najwy\xBF"
+    "ej 10000)";
 void PrintTo(const BadFile& c, std::ostream* os);
 // An event of a project file: its text, then eight empty options.
 std::string ProjectEvent(const std::string& text);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "player_window_fixture.h"
+#include "row_name.h"
 #include "toolkit/testing/widgets.h"
 #include "toolkit/text.h"
 
@@ -123,21 +124,28 @@ class PlayerTabOrderTest : public PlayerWindowTest {
   }
 };
 
-TEST_F(PlayerTabOrderTest, TabSkipsHiddenButtons) {
-  const struct {
-    std::string flag;
-    std::vector<std::string> round;
-  } cases[] = {
-      {"  ", {"Memo1", "Button1", "Button2", "Button4", "Button9", "Button10", "Button11", "Button12"}},
-      {" ", {"Memo1", "Button1", "Button2", "Button4", "Button13", "Button14"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE("flag '" + c.flag + "'");
-    OpenGame(c.flag);
-    EXPECT_EQ(TabRound(), c.round);
-    player().Close();
-  }
+struct TabCase {
+  const char* name;
+  std::string flag;
+  std::vector<std::string> round;
+  friend void PrintTo(const TabCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TabWithTheCommandSet : public PlayerTabOrderTest, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(TabWithTheCommandSet, SkipsHiddenButtons) {
+  OpenGame(GetParam().flag);
+  EXPECT_EQ(TabRound(), GetParam().round);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayerTabOrderTest, TabWithTheCommandSet,
+    ::testing::Values(TabCase{"StateSaving",
+                              "  ",
+                              {"Memo1", "Button1", "Button2", "Button4", "Button9", "Button10", "Button11",
+                               "Button12"}},
+                      TabCase{"Plain", " ", {"Memo1", "Button1", "Button2", "Button4", "Button13", "Button14"}}),
+    RowName());
 
 }  // namespace
 }  // namespace talevorn::testing

@@ -45,11 +45,12 @@ namespace {
 using HandOverTest = EditorTest;
 
 struct TypeAgainstName {
-  int type;
   const char* name;
+  int type;
+  const char* file;
   const char* firstLine;
 };
-void PrintTo(const TypeAgainstName& c, std::ostream* os) { *os << "type " << c.type << ' ' << c.name; }
+void PrintTo(const TypeAgainstName& c, std::ostream* os) { *os << c.name; }
 
 class TheSelectedTypeDecides : public EditorTest, public ::testing::WithParamInterface<TypeAgainstName> {};
 
@@ -57,12 +58,12 @@ TEST_P(TheSelectedTypeDecides, NotTheExtension) {
   const TypeAgainstName c = GetParam();
   Type(editor().Memo1, "Treść");
   Type(editor().Edit50, "Tytuł");
-  Save(PathOf(c.name), c.type);
+  Save(PathOf(c.file), c.type);
   ExpectNoBox();
-  EXPECT_TRUE(ReadBytes(PathOf(c.name)).starts_with(c.firstLine));
+  EXPECT_TRUE(ReadBytes(PathOf(c.file)).starts_with(c.firstLine));
 
   Click(editor().Button1);
-  Open(PathOf(c.name), c.type);
+  Open(PathOf(c.file), c.type);
   ExpectNoBox();
   if (c.type == kGame) {
     EXPECT_FALSE(editor().Visible());
@@ -77,8 +78,9 @@ TEST_P(TheSelectedTypeDecides, NotTheExtension) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, TheSelectedTypeDecides,
-                         ::testing::Values(TypeAgainstName{kProject, "historia.gra", "1\r\n"},
-                                           TypeAgainstName{kGame, "historia.prj", ".\r\n1\r\n"}));
+                         ::testing::Values(TypeAgainstName{"AProjectNamedGra", kProject, "historia.gra", "1\r\n"},
+                                           TypeAgainstName{"AGameNamedPrj", kGame, "historia.prj", ".\r\n1\r\n"}),
+                         RowName());
 
 TEST_F(HandOverTest, EachDialogRemembersTheTypeLastChosenInIt) {
   WriteStory(PathOf("las.gra"), true);
@@ -104,18 +106,13 @@ class AGameThatFailsToOpen : public EditorTest, public ::testing::WithParamInter
 
 TEST_P(AGameThatFailsToOpen, GivesTheEditorItsStoryBack) {
   const BadFile& c = GetParam();
-  if (c.bytes) WriteBytes(PathOf(c.name), *c.bytes);
+  if (c.bytes) WriteBytes(PathOf(c.file), *c.bytes);
   WriteStory(PathOf("dobra.gra"), true);
   PrepareEditorWithWork();
   const EditorSnapshot before = Snapshot();
 
-  Open(PathOf(c.name), kGame);
-  const std::string shown = ShownError();
-  if (*c.message != '\0') {
-    EXPECT_EQ(shown, c.message);
-  } else {
-    EXPECT_FALSE(shown.empty());
-  }
+  Open(PathOf(c.file), kGame);
+  EXPECT_EQ(ShownError(), c.message);
   EXPECT_TRUE(editor().Visible());
   EXPECT_FALSE(Form2->Visible());
   ExpectSamePageAndStory(before);
@@ -129,10 +126,11 @@ TEST_P(AGameThatFailsToOpen, GivesTheEditorItsStoryBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, AGameThatFailsToOpen,
-                         ::testing::Values(BadFile{"brak.gra", std::nullopt, "File not found."},
-                                           BadFile{"projekt.gra", "1\r\n" + ProjectEvent("Tekst"),
+                         ::testing::Values(BadFile{"Missing", "brak.gra", std::nullopt, "File not found."},
+                                           BadFile{"AProjectFile", "projekt.gra", "1\r\n" + ProjectEvent("Tekst"),
                                                    "Invalid numeric input."},
-                                           BadFile{"duzo.gra", ".\r\n10001\r\n", ""}));
+                                           BadFile{"TooManyEvents", "duzo.gra", ".\r\n10001\r\n", kTooManyEvents}),
+                         RowName());
 
 enum class PlayerClosedBy { KoniecButton, CloseBox };
 void PrintTo(PlayerClosedBy by, std::ostream* os) {
@@ -172,8 +170,10 @@ TEST_P(HandOver, ToThePlayerAndBackKeepsThePageAndItsUncommittedEdits) {
   ExpectTheWorkIsCommittedByTheNextMove();
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, HandOver, ::testing::Values(PlayerClosedBy::KoniecButton, PlayerClosedBy::CloseBox));
-
+INSTANTIATE_TEST_SUITE_P(Ways, HandOver, ::testing::Values(PlayerClosedBy::KoniecButton, PlayerClosedBy::CloseBox),
+                         [](const auto& info) {
+                           return info.param == PlayerClosedBy::KoniecButton ? "Koniec" : "CloseBox";
+                         });
 
 TEST_F(HandOverTest, OnlyMovesAndSavingCommitThePage) {
   Type(editor().Memo1, "niezapisane");

@@ -17,6 +17,7 @@
 
 #include "editor/editor_window.h"
 #include "help/help_window.h"
+#include "row_name.h"
 #include "toolkit/testing/widgets.h"
 #include "toolkit/text.h"
 #include "windows_fixture.h"
@@ -159,28 +160,33 @@ TEST_F(HelpWindowTest, FirstPomocShowsItCentredAtLineOneWithNoTextCursor) {
   EXPECT_TRUE(Form1->Visible()) << "the editor stays beside it";
 }
 
+struct ClosingWay {
+  const char* name;
+  void (*close)();
+  friend void PrintTo(const ClosingWay& c, std::ostream* os) { *os << c.name; }
+};
+
+class EachWayOfClosingHelp : public HelpWindowTest, public ::testing::WithParamInterface<ClosingWay> {};
+
 // Every way of closing only hides the window; the next "Pomoc" centres it and
 // shows line 1 again, wherever it was moved and however far it was scrolled.
-TEST_F(HelpWindowTest, ComesBackCentredAtLineOneAfterEachWayOfClosing) {
-  const struct {
-    const char* way;
-    std::function<void()> close;
-  } ways[] = {
-      {"Zamknij", [] { QTest::mouseClick(tk::testing::Widget(Form3->Button1), Qt::LeftButton); }},
-      {"the close box", [] { tk::testing::Window(*Form3)->close(); }},
-  };
-  for (const auto& way : ways) {
-    SCOPED_TRACE(way.way);
-    OpenHelp();
-    MoveAndScroll();
-    way.close();
-    QApplication::processEvents();
-    EXPECT_FALSE(Form3->Visible());
-    EXPECT_TRUE(Form1->Visible()) << "closing help must not end the program";
-    OpenHelp();
-    ExpectCentredAtLineOne();
-  }
+TEST_P(EachWayOfClosingHelp, BringsItBackCentredAtLineOne) {
+  OpenHelp();
+  MoveAndScroll();
+  GetParam().close();
+  QApplication::processEvents();
+  EXPECT_FALSE(Form3->Visible());
+  EXPECT_TRUE(Form1->Visible()) << "closing help must not end the program";
+  OpenHelp();
+  ExpectCentredAtLineOne();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    HelpWindowTest, EachWayOfClosingHelp,
+    ::testing::Values(ClosingWay{"Zamknij",
+                                 [] { QTest::mouseClick(tk::testing::Widget(Form3->Button1), Qt::LeftButton); }},
+                      ClosingWay{"TheCloseBox", [] { tk::testing::Window(*Form3)->close(); }}),
+    testing::RowName());
 
 TEST_F(HelpWindowTest, PomocWhileOpenBringsItBackToTheCentreAndFront) {
   OpenHelp();

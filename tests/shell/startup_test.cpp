@@ -20,6 +20,7 @@
 #include "help/help_window.h"
 #include "model/story.h"
 #include "player/player_window.h"
+#include "row_name.h"
 #include "scratch_folder.h"
 #include "shell/program_windows.h"
 #include "story_builder.h"
@@ -143,48 +144,53 @@ TEST_F(StartupTest, ThePlayerComesBackForTheNextGameWhereTheUserLeftIt) {
   EXPECT_EQ(exitCode, 0);
 }
 
+struct ClosingState {
+  const char* name;
+  bool helpOpen;
+  bool playing;
+  void (*close)();
+  friend void PrintTo(const ClosingState& c, std::ostream* os) { *os << c.name; }
+};
+
+class ClosingTheEditor : public StartupTest, public ::testing::WithParamInterface<ClosingState> {};
+
 // A close request on the editor ends the loop with 0 in every state, asks
 // nothing and writes nothing; while a game is played the player's close
 // procedure does not run, so the editor's stashed story is dropped.
-TEST_F(StartupTest, ClosingTheEditorEndsTheProgramInEveryState) {
-  const struct {
-    const char* state;
-    bool helpOpen;
-    bool playing;
-    std::function<void()> close;
-  } cases[] = {
-      {"editing, Koniec", false, false, [] { Click(Form1->Button5); }},
-      {"editing beside help, close box", true, false, [] { tk::testing::Window(*Form1)->close(); }},
-      {"playing, the program's close command", false, true, [] { Form1->Close(); }},
-      {"playing beside help, the program's close command", true, true, [] { Form1->Close(); }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.state);
-    FirstActivationFlag = 0;
-    int exitCode = -1;
-    {
-      ProgramWindows windows;
-      exitCode = RunWith([&] {
-        EventTexts(1, 0) = "the editor's story";
-        if (c.helpOpen) Click(Form1->Button4);
-        if (c.playing) {
-          OpenTheGame();
-          Click(Form2->Button1);
-          EXPECT_EQ(CurrentEvent, 2);
-        }
-        c.close();
-      });
-    }
-    // The loop has ended and the windows are gone; neither ran the player's close.
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_TRUE(tk::testing::TakeShownBoxes().empty()) << "nothing is asked";
-    if (c.playing) {
-      EXPECT_EQ(EventTexts(1, 0), tk::Ansi("Brama")) << "the stashed story was put back";
-      EXPECT_EQ(CurrentEvent, 2);
-    }
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator{}), 1) << "a file was written";
+TEST_P(ClosingTheEditor, EndsTheProgram) {
+  const ClosingState& c = GetParam();
+  int exitCode = -1;
+  {
+    ProgramWindows windows;
+    exitCode = RunWith([&] {
+      EventTexts(1, 0) = "the editor's story";
+      if (c.helpOpen) Click(Form1->Button4);
+      if (c.playing) {
+        OpenTheGame();
+        Click(Form2->Button1);
+        EXPECT_EQ(CurrentEvent, 2);
+      }
+      c.close();
+    });
   }
+  // The loop has ended and the windows are gone; neither ran the player's close.
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_TRUE(tk::testing::TakeShownBoxes().empty()) << "nothing is asked";
+  if (c.playing) {
+    EXPECT_EQ(EventTexts(1, 0), tk::Ansi("Brama")) << "the stashed story was put back";
+    EXPECT_EQ(CurrentEvent, 2);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator{}), 1) << "a file was written";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    StartupTest, ClosingTheEditor,
+    ::testing::Values(ClosingState{"EditingKoniec", false, false, [] { Click(Form1->Button5); }},
+                      ClosingState{"EditingBesideHelpCloseBox", true, false,
+                                   [] { tk::testing::Window(*Form1)->close(); }},
+                      ClosingState{"PlayingTheProgramsCloseCommand", false, true, [] { Form1->Close(); }},
+                      ClosingState{"PlayingBesideHelpTheProgramsCloseCommand", true, true, [] { Form1->Close(); }}),
+    testing::RowName());
 
 }  // namespace
 }  // namespace talevorn

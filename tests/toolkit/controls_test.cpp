@@ -126,25 +126,31 @@ TEST_F(Controls, CheckBoxIsTickedByTheUserOrTheProgram) {
   EXPECT_FALSE(check.Checked());
 }
 
-TEST_F(Controls, LabelsAreFixedPlainAndCentredVertically) {
-  const struct {
-    tk::Alignment alignment;
-    Qt::Alignment horizontal;
-  } cases[] = {
-      {tk::Alignment::Left, Qt::AlignLeft},
-      {tk::Alignment::Centre, Qt::AlignHCenter},
-      {tk::Alignment::Right, Qt::AlignRight},
-  };
-  for (const auto& c : cases) {
-    tk::Label label(form.form, "Label1", 400, 160, 137, 25, tk::Ansi("<b>Warunki</b> / nr zdarzeń"), c.alignment);
-    const auto& shown = *static_cast<QLabel*>(tk::testing::Widget(label));
-    EXPECT_EQ(shown.alignment(), c.horizontal | Qt::AlignVCenter);
-    EXPECT_EQ(shown.textFormat(), Qt::PlainText);
-    EXPECT_FALSE(shown.wordWrap());
-    EXPECT_EQ(label.Caption(), tk::Ansi("<b>Warunki</b> / nr zdarzeń"));
-    EXPECT_EQ(tk::testing::Widget(label)->size(), QSize(137, 25));
-  }
+struct LabelCase {
+  const char* name;
+  tk::Alignment alignment;
+  Qt::Alignment horizontal;
+  friend void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ALabel : public Controls, public ::testing::WithParamInterface<LabelCase> {};
+
+TEST_P(ALabel, IsFixedPlainAndCentredVertically) {
+  tk::Label label(form.form, "Label1", 400, 160, 137, 25, tk::Ansi("<b>Warunki</b> / nr zdarzeń"),
+                  GetParam().alignment);
+  const auto& shown = *static_cast<QLabel*>(tk::testing::Widget(label));
+  EXPECT_EQ(shown.alignment(), GetParam().horizontal | Qt::AlignVCenter);
+  EXPECT_EQ(shown.textFormat(), Qt::PlainText);
+  EXPECT_FALSE(shown.wordWrap());
+  EXPECT_EQ(label.Caption(), tk::Ansi("<b>Warunki</b> / nr zdarzeń"));
+  EXPECT_EQ(tk::testing::Widget(label)->size(), QSize(137, 25));
 }
+
+INSTANTIATE_TEST_SUITE_P(Controls, ALabel,
+                         ::testing::Values(LabelCase{"Left", tk::Alignment::Left, Qt::AlignLeft},
+                                           LabelCase{"Centre", tk::Alignment::Centre, Qt::AlignHCenter},
+                                           LabelCase{"Right", tk::Alignment::Right, Qt::AlignRight}),
+                         tk_test::RowName());
 
 TEST_F(Controls, NamesFontsAndAccessibleNames) {
   EXPECT_EQ(tk::testing::Window(form.form)->findChild<QWidget*>(QStringLiteral("Edit2")), tk::testing::Widget(second));

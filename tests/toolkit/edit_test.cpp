@@ -58,14 +58,16 @@ TEST_F(EditField, WithoutALimitAnyLengthCanBeTyped) {
   EXPECT_EQ(edit.Text().size(), 40000u);
 }
 
-TEST_F(EditField, PastedLineBreaksBecomeBlanks) {
-  for (const QString& lineBreak : {QStringLiteral("\r\n"), QStringLiteral("\r"), QStringLiteral("\n"),
-                                   QString(QChar::LineSeparator), QString(QChar::ParagraphSeparator)}) {
-    edit.SetText("<");
-    Paste(Line(), QStringLiteral("a") + lineBreak + QStringLiteral("b") + lineBreak);
-    EXPECT_EQ(edit.Text(), "<a b ") << lineBreak.toUtf8().toHex().constData();
-  }
+class APastedLineBreak : public EditField, public ::testing::WithParamInterface<tk_test::LineBreak> {};
+
+TEST_P(APastedLineBreak, BecomesABlank) {
+  const QString& lineBreak = GetParam().text;
+  edit.SetText("<");
+  Paste(Line(), QStringLiteral("a") + lineBreak + QStringLiteral("b") + lineBreak);
+  EXPECT_EQ(edit.Text(), "<a b ");
 }
+
+INSTANTIATE_TEST_SUITE_P(EditField, APastedLineBreak, ::testing::ValuesIn(tk_test::kLineBreaks), tk_test::RowName());
 
 TEST_F(EditField, ACharacterTheCodePageCannotHoldBecomesAQuestionMarkAsItComesIn) {
   Type(Line(), QString::fromUtf8("żółw ж€"));

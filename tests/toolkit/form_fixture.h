@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <QTest>
 
+#include <ostream>
+
+#include "row_name.h"
 #include "toolkit/application.h"
 #include "toolkit/form.h"
 #include "toolkit/testing/widgets.h"
@@ -22,5 +26,22 @@ struct CountingForm {
   tk::Form form;
   int activations = 0;
 };
+
+// The line breaks a user can paste, each as a named row.
+struct LineBreak {
+  const char* name;
+  QString text;
+  friend void PrintTo(const LineBreak& c, std::ostream* os) { *os << c.name; }
+};
+
+inline const LineBreak kLineBreaks[] = {
+    {"CrLf", QStringLiteral("\r\n")},
+    {"Cr", QStringLiteral("\r")},
+    {"Lf", QStringLiteral("\n")},
+    {"LineSeparator", QString(QChar::LineSeparator)},
+    {"ParagraphSeparator", QString(QChar::ParagraphSeparator)},
+};
+
+using talevorn::testing::RowName;
 
 }  // namespace tk_test
