@@ -5,6 +5,7 @@
 #include <string>
 
 #include "toolkit/text.h"
+#include "toolkit/window_font.h"
 
 namespace talevorn {
 
@@ -91,15 +92,15 @@ TForm3::TForm3()
       Memo1(*this, "Memo1", 16, 16, 305, 329),
       Button1(*this, "Button1", 128, 368, 83, 25, tk::Ansi("Zamknij")) {
   SetCaption(tk::Ansi("Pomoc"));
-  SetFont("MS Sans Serif", 11);
+  SetFont(tk::kWindowFont, tk::kWindowFontHeight);
 
-  Memo1.SetFont("MS Sans Serif", 13);
+  Memo1.SetFont(tk::kWindowFont, tk::kControlFontHeight);
   Memo1.SetReadOnly(true);
   Memo1.SetVerticalScrollBar(true);
   Memo1.SetText(HelpText());
   Memo1.SetAccessibleName(tk::Ansi("Pomoc"));
 
-  Button1.SetFont("MS Sans Serif", 13);
+  Button1.SetFont(tk::kWindowFont, tk::kControlFontHeight);
   Button1.OnClick = [this] { Button1Click(); };
 
   SetTabOrder({&Memo1, &Button1});

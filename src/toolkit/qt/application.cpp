@@ -21,6 +21,7 @@
 #include "toolkit/qt/form_window.h"
 #include "toolkit/qt/qt_text.h"
 #include "toolkit/qt/x11_window.h"
+#include "toolkit/window_font.h"
 
 namespace tk {
 namespace {
@@ -137,7 +138,7 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
   // Only the main form's close ends the program; hidden forms and closed
   // dialogs never do.
   QGuiApplication::setQuitOnLastWindowClosed(false);
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+  QFont::insertSubstitution(QString::fromLatin1(kWindowFont), QStringLiteral("Liberation Sans"));
   impl_->title = ApplicationTitleFor(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
 
   // Window systems queue activations: a form shown and then another in one
