@@ -57,7 +57,7 @@ class FrameWatch : public QObject, public QAbstractNativeEventFilter {
 }  // namespace
 
 void KeepEmptyCaptionEmpty(QWidget& window) {
-  if (!window.windowTitle().isEmpty() || !window.testAttribute(Qt::WA_WState_Created)) return;
+  if (!window.windowTitle().isEmpty() || window.internalWinId() == 0) return;
   xcb_connection_t* connection = Connection();
   if (connection == nullptr) return;
   static const xcb_atom_t netWmName = Atom(connection, "_NET_WM_NAME");
