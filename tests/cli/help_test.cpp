@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "cli_run.h"
 
 namespace talevorn::cli_test {

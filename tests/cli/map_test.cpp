@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <map>
+#include <vector>
 
 #include "cli_run.h"
 #include "files/project_file.h"

@@ -17,6 +17,7 @@
 #include <string>
 #include <system_error>
 #include <tuple>
+#include <vector>
 
 #include "bytes.h"
 #include "conditions.h"

@@ -1,6 +1,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 #include "form_fixture.h"
 #include "toolkit/testing/widgets.h"
 

@@ -1,5 +1,8 @@
 #include "toolkit/file_dialog.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
