@@ -11,11 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli_run.h"
@@ -154,6 +155,42 @@ TEST(CliFiles, AReaderGoingAwayFailsThePublish) {
   EXPECT_EQ(run.err, "I/O error 32.\n");
 }
 
+// The path strace shows (-y) for the descriptor of the line's fsync; empty
+// for another call.
+std::string FsyncedPath(std::string_view line) {
+  const std::size_t call = line.find("fsync(");
+  if (call == std::string_view::npos) return {};
+  std::size_t at = call + std::string_view("fsync(").size();
+  const std::size_t digits = at;
+  while (at < line.size() && std::isdigit(static_cast<unsigned char>(line[at]))) ++at;
+  if (at == digits || at == line.size() || line[at] != '<') return {};
+  const std::size_t end = line.find(">)", at);
+  return end == std::string_view::npos ? std::string() : std::string(line.substr(at + 1, end - at - 1));
+}
+
+// ".las.gra.PID-1.tmp", the first temporary name a save of las.gra tries.
+bool IsSavesTemporary(std::string_view name) {
+  constexpr std::string_view kStart = ".las.gra.", kEnd = "-1.tmp";
+  if (!name.starts_with(kStart) || !name.ends_with(kEnd)) return false;
+  const std::string_view pid = name.substr(kStart.size(), name.size() - kStart.size() - kEnd.size());
+  return !pid.empty() && pid.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A rename, renameat or renameat2 of that temporary file to las.gra.
+bool RenamesTemporaryToTheGame(std::string_view line) {
+  const std::size_t call = line.find("rename");
+  if (call == std::string_view::npos) return false;
+  for (std::size_t at = line.find(".las.gra.", call); at != std::string_view::npos;
+       at = line.find(".las.gra.", at + 1)) {
+    const std::size_t end = line.find(".tmp", at);
+    if (end == std::string_view::npos) return false;
+    if (IsSavesTemporary(line.substr(at, end + 4 - at)) && line.find("las.gra", end) != std::string_view::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // The rename that puts a save in place is on disk only once its folder is:
 // the program syncs the new file, renames it, then syncs the folder.
 TEST(CliFiles, ASaveIsOnDiskBeforeItCounts) {
@@ -169,13 +206,14 @@ TEST(CliFiles, ASaveIsOnDiskBeforeItCounts) {
   }
   std::ifstream calls(log);
   std::string line, seen;
-  const std::regex fileSync(R"(fsync\(\d+<)" + dir + R"(/\.las\.gra\.\d+-1\.tmp>\))");
-  const std::regex rename(R"(rename(at2?)?\(.*\.las\.gra\.\d+-1\.tmp.*las\.gra)");
-  const std::regex folderSync(R"(fsync\(\d+<)" + dir + R"(>\))");
   while (std::getline(calls, line)) {
-    if (std::regex_search(line, fileSync)) seen += "file ";
-    if (std::regex_search(line, rename)) seen += "rename ";
-    if (std::regex_search(line, folderSync)) seen += "folder ";
+    const std::string synced = FsyncedPath(line);
+    const std::size_t folder = synced.rfind('/');
+    if (folder != std::string::npos && synced.substr(0, folder) == dir && IsSavesTemporary(synced.substr(folder + 1))) {
+      seen += "file ";
+    }
+    if (RenamesTemporaryToTheGame(line)) seen += "rename ";
+    if (synced == dir) seen += "folder ";
   }
   EXPECT_EQ(seen, "file rename folder ") << "the calls in the order made";
 }
