@@ -21,7 +21,8 @@
 #include "editor/editor_window.h"
 #include "model/story.h"
 #include "ready_report.h"
-#include "toolkit/testing.h"
+#include "toolkit/testing/dialog_seam.h"
+#include "toolkit/testing/widgets.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ constexpr int kGameType = 2;
 void Open(const QString& path, int type) {
   const std::string name = QFile::encodeName(path).toStdString();
   tk::testing::AnswerNextDialog(name, type);
-  qobject_cast<QAbstractButton*>(talevorn::Form1->Button2.Widget())->click();
+  qobject_cast<QAbstractButton*>(tk::testing::Widget(talevorn::Form1->Button2))->click();
   const auto boxes = tk::testing::TakeShownBoxes();
   if (!boxes.empty()) {
     std::fprintf(stderr, "opening %s failed: %s\n", name.c_str(), boxes.front().text.c_str());

@@ -29,11 +29,13 @@
 #include "files/game_file.h"
 #include "files/project_file.h"
 #include "model/story.h"
-#include "player/player_window.h"
 #include "playable_story.h"
+#include "player/player_window.h"
 #include "shell/program_windows.h"
 #include "toolkit/application.h"
-#include "toolkit/testing.h"
+#include "toolkit/testing/dialog_seam.h"
+#include "toolkit/testing/quiet_offscreen.h"
+#include "toolkit/testing/widgets.h"
 
 namespace talevorn::bench {
 namespace {
@@ -111,15 +113,15 @@ bool Failed(benchmark::State& state) {
 
 void Open(const std::string& path, int type) {
   tk::testing::AnswerNextDialog(path, type);
-  Press(Form1->Button2.Widget());
+  Press(tk::testing::Widget(Form1->Button2));
 }
 
 void Save(const std::string& path, int type) {
   tk::testing::AnswerNextDialog(path, type);
-  Press(Form1->Button3.Widget());
+  Press(tk::testing::Widget(Form1->Button3));
 }
 
-void ClosePlayer() { Press(Form2->Button13.Widget()); }
+void ClosePlayer() { Press(tk::testing::Widget(Form2->Button13)); }
 
 // The editor shown with the story of this many events opened, at event 1.
 bool EditorWith(benchmark::State& state, int events) {
@@ -163,7 +165,8 @@ void EditorMove(benchmark::State& state) {
   if (!EditorWith(state, kFullStory)) return;
   Timing timed(state);
   for (auto _ : state) {
-    QAbstractButton* arrow = Form1->UpDown1.Position() == 1 ? Form1->UpDown1.UpArrow() : Form1->UpDown1.DownArrow();
+    QAbstractButton* arrow =
+        Form1->UpDown1.Position() == 1 ? tk::testing::UpArrow(Form1->UpDown1) : tk::testing::DownArrow(Form1->UpDown1);
     const std::int32_t before = CurrentEvent;
     timed([&] { Press(arrow); });
     if (Failed(state)) return;
@@ -210,7 +213,7 @@ void PlayerOption(benchmark::State& state) {
   Timing timed(state);
   for (auto _ : state) {
     const std::int32_t before = CurrentEvent;
-    timed([] { Press(Form2->Button1.Widget()); });
+    timed([] { Press(tk::testing::Widget(Form2->Button1)); });
     if (Failed(state)) return;
     if (CurrentEvent == before) return state.SkipWithError("the option did not move");
   }
@@ -221,8 +224,8 @@ void PlayerRestart(benchmark::State& state) {
   if (!PlayerWith(state, Events(state))) return;
   Timing timed(state);
   for (auto _ : state) {
-    Press(Form2->Button1.Widget());
-    timed([] { Press(Form2->Button14.Widget()); });
+    Press(tk::testing::Widget(Form2->Button1));
+    timed([] { Press(tk::testing::Widget(Form2->Button14)); });
     if (Failed(state)) return;
     if (CurrentEvent != 1) return state.SkipWithError("restart did not go back to event 1");
   }
@@ -337,18 +340,6 @@ void PrintFigures(const FigureReporter& results) {
               kSizes);
 }
 
-// Qt's offscreen platform says so on every form shown; nothing else is dropped.
-QtMessageHandler standardHandler = nullptr;
-
-void DropRaiseWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.contains(QLatin1String("does not support raise()"))) return;
-  if (standardHandler != nullptr) {
-    standardHandler(type, context, message);
-  } else {
-    std::fprintf(stderr, "%s\n", qPrintable(message));
-  }
-}
-
 }  // namespace
 }  // namespace talevorn::bench
 
@@ -363,7 +354,7 @@ int main(int argc, char** argv) {
   arguments.push_back(nullptr);
   benchmark::Initialize(&count, arguments.data());
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-  bench::standardHandler = qInstallMessageHandler(bench::DropRaiseWarning);
+  tk::testing::QuietOffscreenWarnings();
   tk::Application application(count, arguments.data());
   tk::testing::RecordBoxes(true);
 

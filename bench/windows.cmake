@@ -9,8 +9,8 @@ add_library(talevorn_playable_story STATIC ${CMAKE_CURRENT_LIST_DIR}/playable_st
 target_link_libraries(talevorn_playable_story PUBLIC talevorn_benchmark_story)
 
 add_executable(window_bench ${CMAKE_CURRENT_LIST_DIR}/window_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/figure_report.cpp)
-target_link_libraries(window_bench PRIVATE talevorn_windows talevorn_playable_story benchmark::benchmark
-                                           Qt6::Widgets Qt6::Test)
+target_link_libraries(window_bench PRIVATE talevorn_windows talevorn_toolkit_testing talevorn_playable_story
+                                           benchmark::benchmark Qt6::Widgets Qt6::Test)
 
 # The start-up floor: one empty Qt Widgets window.
 add_executable(bare_qt_window ${CMAKE_CURRENT_LIST_DIR}/bare_qt_window.cpp)
@@ -27,7 +27,7 @@ foreach(source IN LISTS program_sources)
 endforeach()
 add_executable(startup_probe ${probe_sources})
 target_include_directories(startup_probe PRIVATE $<TARGET_PROPERTY:talevorn,INCLUDE_DIRECTORIES>)
-target_link_libraries(startup_probe PRIVATE $<TARGET_PROPERTY:talevorn,LINK_LIBRARIES> Qt6::Widgets)
+target_link_libraries(startup_probe PRIVATE $<TARGET_PROPERTY:talevorn,LINK_LIBRARIES> talevorn_toolkit_testing Qt6::Widgets)
 
 add_executable(process_probe ${CMAKE_CURRENT_LIST_DIR}/process_probe.cpp)
 add_executable(story_files_tool ${CMAKE_CURRENT_LIST_DIR}/story_files_tool.cpp)

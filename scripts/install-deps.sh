@@ -9,10 +9,11 @@
 set -euo pipefail
 
 # Building and running: the compiler, CMake, Qt's widgets with the platform
-# plugins that show them, Qt's own Polish texts, and the font of the windows.
+# plugins that show them, the X client library the captions are written with,
+# Qt's own Polish texts, and the font of the windows.
 run=(
   cmake make g++ pkg-config
-  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-liberation
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libxcb1-dev fonts-liberation
 )
 # dpkg-shlibdeps finds the package's dependencies; CPack looks for the
 # programs with file.

@@ -12,9 +12,13 @@ struct KnownCode {
 };
 
 constexpr KnownCode kKnownCodes[] = {
-    {2, "File not found"},    {3, "Invalid filename"}, {4, "Too many open files"},
-    {5, "File access denied"}, {100, "Read beyond end of file"}, {101, "Disk full"},
-    {106, "Invalid numeric input"},
+    {kFileNotFound, "File not found"},
+    {kInvalidFilename, "Invalid filename"},
+    {kTooManyOpenFiles, "Too many open files"},
+    {kFileAccessDenied, "File access denied"},
+    {kReadBeyondEnd, "Read beyond end of file"},
+    {kDiskFull, "Disk full"},
+    {kInvalidNumericInput, "Invalid numeric input"},
 };
 
 // "Za dużo zdarzeń w pliku: N (najwyżej 10000)" in Windows-1250.
@@ -44,7 +48,7 @@ void RequireKnownFileError(const FileError& error) {
 }
 
 bool IsInvalidNumericInput(const FileError& error) {
-  return error.code() == 106 && std::string(error.what()) == "Invalid numeric input";
+  return error.code() == kInvalidNumericInput && std::string(error.what()) == "Invalid numeric input";
 }
 
 bool IsCountRefusal(const FileError& error, std::int32_t count) {

@@ -11,8 +11,7 @@
 #include "cli/story_check.h"
 #include "cli/story_map.h"
 #include "cli/terminal_play.h"
-#include "files/game_file.h"
-#include "files/project_file.h"
+#include "files/story_format.h"
 #include "model/story.h"
 
 namespace talevorn::cli {
@@ -36,20 +35,15 @@ int Help(const Console& console, const char* help) {
 
 int Check(const Args& args, const Console& console) {
   if (AsksForHelp(args)) return Help(console, kCheckHelp);
-  if (args.size() != 3 || (args[1] != "--project" && args[1] != "--game")) {
-    return Usage(console, kCheckHelp);
-  }
-  const bool project = args[1] == "--project";
+  const StoryFormat* format = args.size() == 3 ? FormatOfOption(args[1]) : nullptr;
+  if (format == nullptr) return Usage(console, kCheckHelp);
   ClearStory();
-  if (project) {
-    ReadProjectFile(args[2]);
-  } else {
-    ReadGameFile(args[2]);
-  }
+  format->read(args[2]);
   const Recoder storyToUtf8(kStoryCodeset, kUtf8);
   const std::vector<Finding> findings = CheckStory();
+  // A file for playing only keeps its texts to itself.
   for (const Finding& finding : findings) {
-    console.out << console.text.own(FindingLine(finding, project, storyToUtf8)) << '\n';
+    console.out << console.text.own(FindingLine(finding, !format->plays, storyToUtf8)) << '\n';
   }
   return findings.empty() ? kExitClean : kExitFindings;
 }
@@ -85,7 +79,7 @@ int Play(const Args& args, const Console& console) {
   if (AsksForHelp(args)) return Help(console, kPlayHelp);
   if (args.size() != 2) return Usage(console, kPlayHelp);
   ClearStory();
-  ReadGameFile(args[1]);
+  kGameFormat.read(args[1]);
   PlayStory({.in = std::cin,
              .out = console.out,
              .text = console.text,
@@ -97,9 +91,9 @@ int Play(const Args& args, const Console& console) {
 
 int Map(const Args& args, const Console& console) {
   if (AsksForHelp(args)) return Help(console, kMapHelp);
-  if (args.size() != 3 || args[1] != "--project") return Usage(console, kMapHelp);
+  if (args.size() != 3 || args[1] != kProjectFormat.option) return Usage(console, kMapHelp);
   ClearStory();
-  ReadProjectFile(args[2]);
+  kProjectFormat.read(args[2]);
   console.out << StoryMapDot(Recoder(kStoryCodeset, kUtf8));
   return kExitClean;
 }

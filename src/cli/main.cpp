@@ -5,9 +5,9 @@
 #include <iostream>
 
 #include "cli/commands.h"
-#include "cli/error_text.h"
 #include "files/file_error.h"
 #include "files/write_signals.h"
+#include "toolkit/error_text.h"
 
 int main(int argc, char** argv) {
   talevorn::IgnoreWriteSignals();
@@ -22,10 +22,10 @@ int main(int argc, char** argv) {
     return status;
   } catch (const talevorn::FileError& failure) {
     std::cout.flush();
-    std::cerr << text.story(ErrorDisplayText(failure.what())) << '\n';
+    std::cerr << text.story(tk::WithFinalStop(failure.what())) << '\n';
   } catch (const std::exception& failure) {
     std::cout.flush();
-    std::cerr << text.own(ErrorDisplayText(failure.what())) << '\n';
+    std::cerr << text.own(tk::WithFinalStop(failure.what())) << '\n';
   }
   return kExitFailure;
 }

@@ -1,17 +1,15 @@
 #include "cli/publish.h"
 
-#include "files/game_file.h"
-#include "files/project_file.h"
+#include "files/story_format.h"
 #include "model/story.h"
 
 namespace talevorn::cli {
 
 void PublishGame(const std::string& projectPath, const std::string& gamePath) {
   ClearStory();
-  ReadProjectFile(projectPath);
-  EventCount = LastUsedEvent();
+  kProjectFormat.read(projectPath);
   // The editor's check box is ticked by exactly two blanks and starts unticked.
-  WriteGameFile(gamePath, GameTitle, GameAuthor, StateSavingFlag == kStateSavingOn);
+  SaveStory(kGameFormat, gamePath, GameTitle, GameAuthor, StateSavingFlag == kStateSavingOn);
 }
 
 }  // namespace talevorn::cli

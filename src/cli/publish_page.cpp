@@ -9,13 +9,12 @@
 #include "cli/page_text.h"
 #include "cli/text_encoding.h"
 #include "cli/web_page.h"
-#include "files/file_error.h"
-#include "files/game_file.h"
+#include "engine/engine.h"
+#include "files/path.h"
 #include "files/posix_file.h"
-#include "files/project_file.h"
 #include "files/story_file.h"
+#include "files/story_format.h"
 #include "model/story.h"
-#include "player/engine.h"
 
 namespace talevorn::cli {
 namespace {
@@ -62,7 +61,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 std::string GameFileBytes() {
   const ScratchFolder scratch;
   const std::string path = scratch.File("story.gra");
-  WriteGameFile(path, GameTitle, GameAuthor, StateSavingFlag == kStateSavingOn);
+  kGameFormat.write(path, GameTitle, GameAuthor, StateSavingFlag == kStateSavingOn);
   FileForReading file;
   file.Open(path);
   std::string bytes;
@@ -78,7 +77,7 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == st
 std::string PageTitle() {
   const Recoder toUtf8(kStoryCodeset, kUtf8);
   for (const std::string& title : {HtmlText(toUtf8(GameTitle)),
-                                   HtmlText(toUtf8(player::PlayerCaption(GameTitle, GameAuthor)))}) {
+                                   HtmlText(toUtf8(engine::PlayerCaption(GameTitle, GameAuthor)))}) {
     if (!IsBlank(title)) return title;
   }
   return "Talevorn";
@@ -87,10 +86,8 @@ std::string PageTitle() {
 // The page's game identity: its file name without the folder and without
 // the extension (the last "." and what follows it).
 std::string PageGameId(const std::string& pagePath) {
-  const std::size_t slash = pagePath.find_last_of('/');
-  const std::string name = slash == std::string::npos ? pagePath : pagePath.substr(slash + 1);
-  const std::size_t dot = name.rfind('.');
-  return dot == std::string::npos ? name : name.substr(0, dot);
+  const std::string_view name = FileNameOf(pagePath);
+  return std::string(name.substr(0, name.rfind('.')));
 }
 
 }  // namespace
@@ -101,9 +98,9 @@ void PublishPage(const std::string& storyPath, const std::string& pagePath) {
   }
   ClearStory();
   if (IsGameFile(storyPath)) {
-    ReadGameFile(storyPath);
+    kGameFormat.read(storyPath);
   } else {
-    ReadProjectFile(storyPath);
+    kProjectFormat.read(storyPath);
     EventCount = LastUsedEvent();
   }
   std::string page;

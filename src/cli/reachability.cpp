@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "engine/engine.h"
 #include "model/story.h"
-#include "player/engine.h"
 
 namespace talevorn::cli {
 namespace {
@@ -15,11 +15,12 @@ class Explorer {
   Explorer() : waiting_(kEventsStored + 1) {
     result_.reached.assign(kEventsStored + 1, false);
     result_.possible.assign(kEventsStored + 1, {});
+    // As at the start of play: nothing has happened, and a condition of 0 holds.
+    visited_[0] = 1;
   }
 
   Reachability Run() {
-    player::ResetVisited();
-    Reach(player::kStartEvent);
+    Reach(engine::kStartEvent);
     while (!queue_.empty()) {
       const std::int32_t e = queue_.back();
       queue_.pop_back();
@@ -27,7 +28,6 @@ class Explorer {
       // Options that were waiting for e to be reached get another look.
       for (const auto& [waiter, k] : std::exchange(waiting_[e], {})) Consider(waiter, k);
     }
-    player::ResetVisited();
     return std::move(result_);
   }
 
@@ -39,19 +39,19 @@ class Explorer {
   }
 
   bool OfferedAtBest(std::int32_t e, int k) {
-    std::array<std::int32_t, 5> touched{e, player::kStartEvent};
+    std::array<std::int32_t, 5> touched{e, engine::kStartEvent};
     std::size_t count = 2;
     for (int field : kTrueFields) {
       const std::int32_t t = EventNumbers(e, k, field);
       if (IsStoredEvent(t) && result_.reached[t]) touched[count++] = t;
     }
-    for (std::size_t i = 0; i < count; ++i) Visited(touched[i]) = 1;
+    for (std::size_t i = 0; i < count; ++i) visited_[touched[i]] = 1;
     const std::int32_t excluded = EventNumbers(e, k, FalseEvent);
-    if (IsStoredEvent(excluded) && excluded != e && excluded != player::kStartEvent) {
-      Visited(excluded) = 0;
+    if (IsStoredEvent(excluded) && excluded != e && excluded != engine::kStartEvent) {
+      visited_[excluded] = 0;
     }
-    const bool offered = player::IsOffered(e, k);
-    for (std::size_t i = 0; i < count; ++i) Visited(touched[i]) = 0;
+    const bool offered = engine::IsOffered(e, k, visited_);
+    for (std::size_t i = 0; i < count; ++i) visited_[touched[i]] = 0;
     return offered;
   }
 
@@ -69,12 +69,12 @@ class Explorer {
       return;
     }
     result_.possible[e][k] = true;
-    CurrentEvent = e;
-    const std::int32_t target = player::MoveTarget(k);
-    if (target > 0) Reach(target);
+    if (const std::int32_t target = engine::Target(e, k); target > 0) Reach(target);
   }
 
   Reachability result_;
+  // The kindest Visited an option of the event in question can meet; all 0 between questions but element 0.
+  VisitedFlags visited_{};
   std::vector<std::int32_t> queue_;
   std::vector<std::vector<std::pair<std::int32_t, int>>> waiting_;
 };

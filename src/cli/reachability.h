@@ -19,7 +19,7 @@ struct Reachability {
   std::vector<std::array<bool, 9>> possible;  // [event][option 1..8]
 };
 
-// Uses Visited and CurrentEvent as scratch and leaves them as ResetVisited does.
+// Reads the story only: the player's Visited and CurrentEvent stay as they are.
 Reachability ExploreStory();
 
 }  // namespace talevorn::cli

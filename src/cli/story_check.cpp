@@ -4,9 +4,9 @@
 #include <string>
 
 #include "cli/reachability.h"
+#include "engine/engine.h"
 #include "files/game_file.h"
 #include "model/story.h"
-#include "player/engine.h"
 
 namespace talevorn::cli {
 namespace {
@@ -31,7 +31,7 @@ class Checker {
     }
     const Reachability reach = ExploreStory();
     for (std::int32_t e = 1; e <= kEventsStored; ++e) {
-      if (e != player::kStartEvent && !IsUsed(e)) continue;
+      if (e != engine::kStartEvent && !IsUsed(e)) continue;
       CheckEvent(e, reach);
     }
     if (const int b = FirstUncarried(GameTitle); b >= 0) {
@@ -127,7 +127,7 @@ class Checker {
     };
     if (EventTexts(e, k).empty()) return blame(Blocker::NoCaption, 0, 0);
     if (excluded == e) return blame(Blocker::ExcludesItself, FalseEvent, excluded);
-    if (excluded == player::kStartEvent) return blame(Blocker::ExcludesStart, FalseEvent, excluded);
+    if (excluded == engine::kStartEvent) return blame(Blocker::ExcludesStart, FalseEvent, excluded);
     for (int f : kTrueFields) {
       const std::int32_t t = EventNumbers(e, k, f);
       if (t != 0 && t == excluded) return blame(Blocker::RequiresExcluded, f, t);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "cli/text_wrap.h"
+#include "engine/engine.h"
 #include "model/story.h"
-#include "player/engine.h"
 
 namespace talevorn::cli {
 namespace {
@@ -103,7 +103,7 @@ std::string StoryMapDot(const Recoder& storyToUtf8) {
   std::string dot;
   dot.reserve(static_cast<std::size_t>(kEventsStored) * kNodeBytes + edges.size());
   dot += "digraph story {\n  graph [fontname=Helvetica";
-  const std::string caption = player::PlayerCaption(GameTitle, GameAuthor);
+  const std::string caption = engine::PlayerCaption(GameTitle, GameAuthor);
   if (!caption.empty()) {
     dot += ", labelloc=t, label=\"";
     AppendLabel(dot, caption, storyToUtf8, std::numeric_limits<int>::max());

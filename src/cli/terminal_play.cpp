@@ -12,12 +12,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "cli/error_text.h"
 #include "cli/text_wrap.h"
+#include "engine/engine.h"
 #include "files/file_error.h"
 #include "files/state_file.h"
 #include "model/story.h"
-#include "player/engine.h"
+#include "toolkit/error_text.h"
 
 namespace talevorn::cli {
 namespace {
@@ -43,10 +43,10 @@ class Session {
   explicit Session(const Terminal& terminal) : t_(terminal), game_(IdentityOf(terminal.game)) {}
 
   void Run() {
-    const std::string caption = player::PlayerCaption(GameTitle, GameAuthor);
+    const std::string caption = engine::PlayerCaption(GameTitle, GameAuthor);
     if (!caption.empty()) t_.out << Story(PrintableText(caption, false)) << '\n';
-    saving_ = player::StateSavingShown(StateSavingFlag);
-    player::ResetVisited();
+    saving_ = engine::StateSavingShown(StateSavingFlag);
+    engine::StartPlay();
     Show();
     std::string line;
     while (Prompt("> "), ReadLine(line)) {
@@ -84,13 +84,13 @@ class Session {
   }
 
   void Show() {
-    const player::EventDisplay display = player::ShowEvent(CurrentEvent);
+    const engine::Offered offered = engine::Show();
     t_.out << '\n';
     const std::string text = PrintableText(EventTexts(CurrentEvent, 0), true);
     for (std::string_view line : WrapText(text, t_.width)) t_.out << Story(line) << '\n';
     count_ = 0;
     for (int k = 1; k <= kOptions; ++k) {
-      if (!display.offered[k]) continue;
+      if (!offered[k]) continue;
       slots_[++count_] = k;
       if (count_ == 1) t_.out << '\n';
       ShowOption(count_, EventTexts(CurrentEvent, k));
@@ -120,7 +120,7 @@ class Session {
     const std::string rest = Trimmed(line.substr(1));
     if (command == 'q' && rest.empty()) return false;
     if (command == 'r' && rest.empty()) {
-      player::ResetVisited();
+      engine::Restart();
       Show();
       return true;
     }
@@ -150,10 +150,8 @@ class Session {
       Hint();
       return;
     }
-    const std::int32_t target = player::MoveTarget(slots_[number]);
-    if (target <= 0) return;  // an option that leads nowhere does nothing
-    CurrentEvent = target;
-    Show();
+    // An option that leads nowhere does nothing.
+    if (engine::Choose(slots_[number])) Show();
   }
 
   void Save(const std::string& path) {
@@ -182,7 +180,7 @@ class Session {
   }
 
   void ShowFailure(const FileError& failure) {
-    t_.out << Story(ErrorDisplayText(failure.what())) << '\n';
+    t_.out << Story(tk::WithFinalStop(failure.what())) << '\n';
   }
 
   void Hint() {

@@ -1,13 +1,10 @@
-#include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "editor/editor_window.h"
-#include "files/game_file.h"
-#include "files/project_file.h"
+#include "files/story_format.h"
 #include "model/story.h"
-#include "player/player_window.h"
-#include "shell/help_window.h"
+#include "model/story_backup.h"
 
 namespace talevorn {
 namespace {
@@ -16,8 +13,6 @@ void PrepareDialog(tk::FileDialog& dialog) {
   dialog.InitialDir = std::filesystem::current_path().string();
   dialog.FileName.clear();
 }
-
-constexpr int kProjectType = 1;
 
 }  // namespace
 
@@ -46,32 +41,20 @@ void TForm1::Button2Click() {
   PrepareDialog(OpenDialog1);
   if (!OpenDialog1.Execute()) return;
   // The selected type decides the format, whatever the name's extension says.
-  if (OpenDialog1.FilterIndex == kProjectType) {
-    OpenProjectFile(OpenDialog1.FileName);
+  const StoryFormat& format = FormatOfFilterIndex(OpenDialog1.FilterIndex);
+  if (format.plays) {
+    OpenToPlay(format, OpenDialog1.FileName);
   } else {
-    OpenGameFile(OpenDialog1.FileName);
+    OpenToEdit(format, OpenDialog1.FileName);
   }
 }
 
-void TForm1::OpenProjectFile(const std::string& path) {
-  // A file that fails part-way must not replace the story being edited: the
-  // backup tables are free while the editor is shown, so they hold it meanwhile.
-  StashStory();
-  const std::int32_t count = EventCount;
-  const std::string title = GameTitle;
-  const std::string author = GameAuthor;
-  const std::string flag = StateSavingFlag;
+void TForm1::OpenToEdit(const StoryFormat& format, const std::string& path) {
+  // A file that fails part-way must not replace the story being edited.
+  StoryBackup backup;
   ClearStory();
-  try {
-    ReadProjectFile(path);
-  } catch (...) {
-    RestoreStory();
-    EventCount = count;
-    GameTitle = title;
-    GameAuthor = author;
-    StateSavingFlag = flag;
-    throw;
-  }
+  format.read(path);
+  backup.Keep();
 
   if (StateSavingFlag == kStateSavingOff) {
     CheckBox1.SetChecked(false);
@@ -86,12 +69,12 @@ void TForm1::OpenProjectFile(const std::string& path) {
   LoadPage();
 }
 
-void TForm1::OpenGameFile(const std::string& path) {
+void TForm1::OpenToPlay(const StoryFormat& format, const std::string& path) {
   StashStory();
   SavedEvent = CurrentEvent;
   ClearStory();
   try {
-    ReadGameFile(path);
+    format.read(path);
   } catch (...) {
     // The editor stays shown, so it takes its story back at once.
     RestoreStory();
@@ -99,7 +82,7 @@ void TForm1::OpenGameFile(const std::string& path) {
     throw;
   }
   Hide();
-  Form2->Show();
+  if (OnPlayGame) OnPlayGame();
 }
 
 void TForm1::Button3Click() {
@@ -107,19 +90,13 @@ void TForm1::Button3Click() {
   EventCount = LastUsedEvent();
   PrepareDialog(SaveDialog1);
   if (!SaveDialog1.Execute()) return;
-  const std::string& path = SaveDialog1.FileName;
-  const bool stateSaving = CheckBox1.Checked();
-  if (SaveDialog1.FilterIndex == kProjectType) {
-    WriteProjectFile(path, Edit50.Text(), Edit31.Text(), stateSaving);
-  } else {
-    WriteGameFile(path, Edit50.Text(), Edit31.Text(), stateSaving);
-  }
+  // The story cannot change under the modal dialog: the count taken again is the one above.
+  SaveStory(FormatOfFilterIndex(SaveDialog1.FilterIndex), SaveDialog1.FileName, Edit50.Text(), Edit31.Text(),
+            CheckBox1.Checked());
 }
 
 void TForm1::Button4Click() {
-  Form3->CentreOnDesktop();
-  Form3->Memo1.ScrollToTop();
-  Form3->Show();
+  if (OnHelp) OnHelp();
 }
 
 void TForm1::Button5Click() { Close(); }

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "editor/event_page_fields.h"
+#include "files/story_format.h"
 #include "toolkit/text.h"
+#include "toolkit/window_font.h"
 
 namespace talevorn {
 
@@ -14,9 +16,6 @@ namespace {
 
 constexpr int kClientWidth = 697;
 constexpr int kClientHeight = 536;
-constexpr const char* kFontName = "MS Sans Serif";
-constexpr int kWindowFontHeight = 11;
-constexpr int kControlFontHeight = 13;
 
 // The option rows: a caption field and five number fields, 40 pixels apart.
 constexpr int kCaptionLeft = 16;
@@ -115,12 +114,12 @@ TForm1::TForm1()
       Edit48(*this, "Edit48", kNumberLeft[4], RowTop(8), kNumberWidth, kFieldHeight),
       Edit49(*this, "Edit49", kNumberLeft[5], RowTop(8), kNumberWidth, kFieldHeight) {
   SetCaption(WindowCaption());
-  SetFont(kFontName, kWindowFontHeight);
+  SetFont(tk::kWindowFont, tk::kWindowFontHeight);
 
   for (tk::Control* control : std::initializer_list<tk::Control*>{
            &Label1, &Label10, &Label9, &Label4, &Label7, &Label3, &Label5, &Label6, &Label8, &Memo1, &CheckBox1,
            &Edit51, &Edit50, &Edit31, &Button1, &Button2, &Button3, &Button4, &Button5}) {
-    control->SetFont(kFontName, kControlFontHeight);
+    control->SetFont(tk::kWindowFont, tk::kControlFontHeight);
   }
 
   Memo1.SetWantReturns(false);
@@ -139,18 +138,18 @@ TForm1::TForm1()
   for (int option = 1; option <= kOptions; ++option) {
     const OptionRow& row = RowOfOption(option);
     tk::Edit& caption = this->*row.caption;
-    caption.SetFont(kFontName, kControlFontHeight);
+    caption.SetFont(tk::kWindowFont, tk::kControlFontHeight);
     caption.SetAccessibleName(tk::Ansi("Dostępne możliwości: ") + std::to_string(option));
     for (int field = 1; field <= kFields; ++field) {
       tk::Edit& number = this->*row.numbers[field - 1];
-      number.SetFont(kFontName, kControlFontHeight);
+      number.SetFont(tk::kWindowFont, tk::kControlFontHeight);
       number.SetMaxTyped(kMaxTypedNumber);
       number.SetAccessibleName(FieldName(option, field));
     }
   }
 
   for (tk::FileDialog* dialog : std::initializer_list<tk::FileDialog*>{&OpenDialog1, &SaveDialog1}) {
-    dialog->Filter = "Projekt|*.prj|Gra|*.gra";
+    dialog->Filter = StoryFilter();
     dialog->FilterIndex = 1;
     dialog->DefaultExt = "prj";
   }

@@ -4,6 +4,7 @@
 // and their forty numbers), the story's title, author and state-saving check
 // box, the event-number field with its up-down, and the five commands.
 
+#include <functional>
 #include <string>
 
 #include "toolkit/controls.h"
@@ -11,6 +12,8 @@
 #include "toolkit/form.h"
 
 namespace talevorn {
+
+struct StoryFormat;
 
 class TForm1 : public tk::Form {
  public:
@@ -53,6 +56,11 @@ class TForm1 : public tk::Form {
   tk::OpenDialog OpenDialog1;
   tk::SaveDialog SaveDialog1;
 
+  // What the editor asks of the program's other windows: "Pomoc" shows the
+  // help, and a game file once read is played, the editor hidden by then.
+  std::function<void()> OnHelp;
+  std::function<void()> OnPlayGame;
+
   // The event page at CurrentEvent: fields into the tables, and back.
   void CommitPage();
   void LoadPage();
@@ -72,8 +80,9 @@ class TForm1 : public tk::Form {
   tk::Edit& NumberField(int option, int field);
   void EmptyNumberFields();
   void EmptyPage();
-  void OpenProjectFile(const std::string& path);
-  void OpenGameFile(const std::string& path);
+  // "Otwórz" of a file of a format for editing, and of one for playing.
+  void OpenToEdit(const StoryFormat& format, const std::string& path);
+  void OpenToPlay(const StoryFormat& format, const std::string& path);
 };
 
 extern TForm1* Form1;

@@ -1,19 +1,18 @@
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
 #include "editor/editor_window.h"
+#include "editor/event_number_error.h"
 #include "editor/event_page_fields.h"
 #include "editor/number_conversion.h"
 #include "model/story.h"
-#include "toolkit/text.h"
 
 namespace talevorn {
 namespace {
 
 // Events below 1 have no room in the tables, and the up-down cannot show them.
 void CheckEditorEvent(std::int32_t e) {
-  if (e < 1 || e > kEditorEvents) throw std::out_of_range(tk::Ansi("Numer zdarzenia musi leżeć między 1 a 9999"));
+  if (e < 1 || e > kEditorEvents) throw EventNumberError();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "files/game_file.h"
 
 #include "files/event_count.h"
+#include "files/path.h"
 #include "files/story_file.h"
 #include "model/story.h"
 
@@ -57,8 +58,7 @@ std::string UnshiftText(std::string_view text) {
 }
 
 std::string GameIdOf(std::string_view path) {
-  const auto slash = path.find_last_of('/');
-  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  const std::string_view name = FileNameOf(path);
   constexpr std::size_t kExtension = 4;  // ".gra"
   return name.size() <= kExtension ? std::string() : std::string(name.substr(0, name.size() - kExtension));
 }

@@ -5,16 +5,10 @@
 #include <cerrno>
 
 #include "files/file_error.h"
+#include "files/path.h"
 
 namespace talevorn {
 namespace {
-
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
 
 bool IsFolder(const std::string& path) {
   struct stat st {};

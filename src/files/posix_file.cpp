@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "files/os_failure.h"
+#include "files/path.h"
 #include "files/size_limit.h"
 
 namespace talevorn {
@@ -58,17 +59,6 @@ int LockError(int fd, int how) {
 int ReadRefusal(const struct stat& st) {
   if (S_ISDIR(st.st_mode)) return EISDIR;
   return S_ISREG(st.st_mode) ? 0 : EACCES;
-}
-
-std::string FolderPrefixOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string FolderOf(const std::string& path) {
-  const std::string prefix = FolderPrefixOf(path);
-  if (prefix.empty()) return ".";
-  return prefix.size() == 1 ? prefix : prefix.substr(0, prefix.size() - 1);
 }
 
 // The file a chain of symbolic links ends at; empty when the chain loops.

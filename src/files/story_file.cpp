@@ -5,8 +5,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "files/eight_byte_digits.h"
 #include "files/file_error.h"
-#include "files/number_chars.h"
+#include "files/number_grammar.h"
 #include "files/posix_file.h"
 
 namespace talevorn {
@@ -168,6 +169,26 @@ void AllocateBuffer() {
   if (!StoryFile.buffer) StoryFile.buffer = std::make_unique_for_overwrite<char[]>(kWriteBuffer);
 }
 
+// The line as the writer leaves it, well inside the piece in memory: up to
+// seven digits, with or without "-", right at the position and then CR LF.
+// Every line of a file this program wrote takes this way, with one look at
+// the position and one move of it.
+bool WrittenNumberLine(std::int32_t& number) {
+  constexpr std::size_t kLookAhead = 16;  // sign, eight bytes of digits, CR LF
+  if (StoryFile.size - StoryFile.pos < kLookAhead) return false;
+  const char* buffer = StoryFile.buffer.get();
+  const char* p = buffer + StoryFile.pos;
+  const bool negative = *p == '-';
+  const char* digits = p + (negative ? 1 : 0);
+  std::uint64_t value = 0;
+  const int count = EightByteDigits(digits, value);
+  const char* after = digits + count;
+  if (count == 0 || count == 8 || after[0] != kCr || after[1] != kLf) return false;
+  StoryFile.pos = static_cast<std::size_t>(after + 2 - buffer);
+  number = Signed(value, negative);
+  return true;
+}
+
 }  // namespace
 
 void OpenForReading(const std::string& path) {
@@ -243,26 +264,6 @@ std::string ReadTextLine() {
   std::string text;
   ReadTextLineInto(text);
   return text;
-}
-
-// The line as the writer leaves it, well inside the piece in memory: up to
-// seven digits, with or without "-", right at the position and then CR LF.
-// Every line of a file this program wrote takes this way, with one look at
-// the position and one move of it.
-bool WrittenNumberLine(std::int32_t& number) {
-  constexpr std::size_t kLookAhead = 16;  // sign, eight bytes of digits, CR LF
-  if (StoryFile.size - StoryFile.pos < kLookAhead) return false;
-  const char* buffer = StoryFile.buffer.get();
-  const char* p = buffer + StoryFile.pos;
-  const bool negative = *p == '-';
-  const char* digits = p + (negative ? 1 : 0);
-  std::uint64_t value = 0;
-  const int count = EightByteDigits(digits, value);
-  const char* after = digits + count;
-  if (count == 0 || count == 8 || after[0] != kCr || after[1] != kLf) return false;
-  StoryFile.pos = static_cast<std::size_t>(after + 2 - buffer);
-  number = Signed(value, negative);
-  return true;
 }
 
 std::int32_t ReadNumberLine() {

@@ -14,7 +14,7 @@ constinit OnFirstUse<TextTable> backupTexts;
 constinit OnFirstUse<TextTable> shiftedTexts;
 constinit OnFirstUse<NumberTable> eventNumbers;
 constinit OnFirstUse<NumberTable> backupNumbers;
-std::array<std::uint8_t, kEventsStored + 1> visited;
+VisitedFlags visited;
 
 void OutOfRange(const char* table, std::int64_t e, int slot, int field) {
   throw std::out_of_range(std::string(table) + " index out of range: event " + std::to_string(e) +

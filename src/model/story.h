@@ -14,6 +14,10 @@
 
 namespace talevorn {
 
+// One byte per event 0..10000: 1 for an event that has happened in play, 0
+// for one that has not; a loaded state may leave other values.
+using VisitedFlags = std::array<std::uint8_t, kEventsStored + 1>;
+
 namespace detail {
 // The tables themselves; reach them only through the accessors below, which
 // check the indices. Index 0 of the event dimension holds event 1.
@@ -42,7 +46,7 @@ extern OnFirstUse<TextTable> backupTexts;
 extern OnFirstUse<TextTable> shiftedTexts;
 extern OnFirstUse<NumberTable> eventNumbers;
 extern OnFirstUse<NumberTable> backupNumbers;
-extern std::array<std::uint8_t, kEventsStored + 1> visited;
+extern VisitedFlags visited;
 
 [[noreturn]] void OutOfRange(const char* table, std::int64_t e, int slot, int field);
 
@@ -79,6 +83,8 @@ inline std::uint8_t& Visited(std::int32_t e) {
   if (!IsVisitedIndex(e)) detail::OutOfRange("Visited", e, 0, 0);
   return detail::visited[e];
 }
+// The whole of Visited, to read.
+inline const VisitedFlags& VisitedTable() { return detail::visited; }
 
 extern std::int32_t CurrentEvent;
 extern std::int32_t SavedEvent;

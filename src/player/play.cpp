@@ -1,7 +1,9 @@
+#include <array>
+
+#include "engine/engine.h"
 #include "model/story.h"
-#include "player/engine.h"
+#include "player/option_stack.h"
 #include "player/player_window.h"
-#include "toolkit/application.h"
 
 namespace talevorn {
 
@@ -13,9 +15,9 @@ void TForm2::FormActivate() {
   Memo1.SetFocus();
   Memo1.SetEnabled(false);
   Memo1.SetEnabled(true);
-  player::ResetVisited();
-  SetCaption(player::PlayerCaption(GameTitle, GameAuthor));
-  const bool stateSaving = player::StateSavingShown(StateSavingFlag);
+  engine::StartPlay();
+  SetCaption(engine::PlayerCaption(GameTitle, GameAuthor));
+  const bool stateSaving = engine::StateSavingShown(StateSavingFlag);
   for (tk::Button* button : {&Button9, &Button10, &Button11, &Button12}) button->SetVisible(stateSaving);
   for (tk::Button* button : {&Button13, &Button14}) button->SetVisible(!stateSaving);
   dalej();
@@ -26,20 +28,23 @@ void TForm2::dalej() {
   for (int k = 1; k <= kOptions; ++k) OptionButton(k).SetVisible(false);
   Memo1.SetText(EventTexts(e, 0));
   // Counted at the width the previous event's scroll bar left.
-  Memo1.SetVerticalScrollBar(player::NeedsScrollBar(Memo1.DisplayedLineCount()));
+  Memo1.SetVerticalScrollBar(engine::NeedsScrollBar(Memo1.DisplayedLineCount()));
   for (int k = 1; k <= kOptions; ++k) OptionButton(k).SetCaption(EventTexts(e, k));
-  const player::EventDisplay display = player::ShowEvent(e);
+  const engine::Offered offered = engine::Show();
+  // Button1 keeps its layout top, which is where the stack begins.
+  const std::array<int, kOptions + 1> top = player::OptionTops(offered);
   for (int k = 1; k <= kOptions; ++k) {
-    if (display.offered[k]) OptionButton(k).SetVisible(true);
-    if (k > 1) OptionButton(k).SetTop(display.top[k]);
+    if (offered[k]) OptionButton(k).SetVisible(true);
+    if (k > 1) OptionButton(k).SetTop(top[k]);
   }
+  // The buttons came and went under the focus, which Qt moved on to whatever
+  // stood next, unseen: a Space would pick an option or restart the game.
+  // No control holds the focus; the first Tab enters the text.
+  FocusNoControl();
 }
 
 void TForm2::ChooseOption(int k) {
-  const std::int32_t target = player::MoveTarget(k);
-  if (target == 0) return;
-  CurrentEvent = target;
-  dalej();
+  if (engine::Choose(k)) dalej();
 }
 
 void TForm2::Button1Click() { ChooseOption(1); }
@@ -52,7 +57,7 @@ void TForm2::Button7Click() { ChooseOption(7); }
 void TForm2::Button8Click() { ChooseOption(8); }
 
 void TForm2::Restart() {
-  player::ResetVisited();
+  engine::Restart();
   dalej();
 }
 
@@ -63,9 +68,9 @@ void TForm2::Button12Click() { Close(); }
 
 void TForm2::FormClose() {
   awaitingStart_ = true;
-  tk::Application::Instance().MainForm()->Show();
+  if (OnEnd) OnEnd();
   Hide();
-  player::EndPlay();
+  engine::EndPlay();
 }
 
 }  // namespace talevorn

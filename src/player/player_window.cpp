@@ -1,13 +1,11 @@
 #include "player/player_window.h"
 
 #include "toolkit/text.h"
+#include "toolkit/window_font.h"
 
 namespace talevorn {
 namespace {
 
-constexpr const char* kFontFamily = "MS Sans Serif";
-constexpr int kFormFontHeight = 11;
-constexpr int kControlFontHeight = 13;
 constexpr const char* kStateFilter = "Stan gry|*.sav";
 constexpr const char* kStateDefaultExt = "*.sav";
 
@@ -33,9 +31,9 @@ TForm2::TForm2()
       Button13(*this, "Button13", 208, 496, 169, 25, "Koniec"),
       Button14(*this, "Button14", 16, 496, 169, 25, "Restart") {
   SetCaption("Form2");
-  SetFont(kFontFamily, kFormFontHeight);
+  SetFont(tk::kWindowFont, tk::kWindowFontHeight);
 
-  Memo1.SetFont(kFontFamily, kControlFontHeight);
+  Memo1.SetFont(tk::kWindowFont, tk::kControlFontHeight);
   Memo1.SetReadOnly(true);
   Memo1.SetWantReturns(false);
   Memo1.SetVerticalScrollBar(false);
@@ -43,7 +41,7 @@ TForm2::TForm2()
 
   tk::Button* const buttons[] = {&Button1, &Button2,  &Button3,  &Button4,  &Button5,  &Button6,  &Button7,
                                  &Button8, &Button9,  &Button10, &Button11, &Button12, &Button13, &Button14};
-  for (tk::Button* button : buttons) button->SetFont(kFontFamily, kControlFontHeight);
+  for (tk::Button* button : buttons) button->SetFont(tk::kWindowFont, tk::kControlFontHeight);
   for (tk::Button* narrow : {&Button9, &Button10, &Button11, &Button12}) narrow->SetVisible(false);
 
   SetTabOrder({&Memo1, &Button1, &Button2, &Button3, &Button4, &Button5, &Button6, &Button7, &Button8, &Button9,

@@ -3,6 +3,8 @@
 // The player window: the current event's text, up to eight option buttons
 // stacked under it and one of two rows of commands.
 
+#include <functional>
+
 #include "toolkit/controls.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/form.h"
@@ -30,6 +32,9 @@ class TForm2 : public tk::Form {
   tk::Button Button14;
   tk::OpenDialog OpenDialog1;
   tk::SaveDialog SaveDialog1;
+
+  // Runs first as the window closes: the program shows the editor again.
+  std::function<void()> OnEnd;
 
   void FormActivate();
   void FormClose();

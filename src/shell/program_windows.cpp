@@ -1,8 +1,8 @@
 #include "shell/program_windows.h"
 
 #include "editor/editor_window.h"
+#include "help/help_window.h"
 #include "player/player_window.h"
-#include "shell/help_window.h"
 
 namespace talevorn {
 
@@ -11,6 +11,9 @@ ProgramWindows::ProgramWindows()
   Form1 = editor_.get();
   Form2 = player_.get();
   Form3 = help_.get();
+  editor_->OnHelp = [help = help_.get()] { help->Open(); };
+  editor_->OnPlayGame = [player = player_.get()] { player->Show(); };
+  player_->OnEnd = [editor = editor_.get()] { editor->Show(); };
 }
 
 ProgramWindows::~ProgramWindows() {

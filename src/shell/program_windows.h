@@ -2,7 +2,9 @@
 
 // The program's three windows, Form1 (editor, the main window), Form2
 // (player) and Form3 (help): created hidden in that order, so that the
-// editor, being first, is the main window; they live until this object goes.
+// editor, being first, is the main window, and wired to each other: "Pomoc"
+// opens the help, a game file read in the editor is played, and the player's
+// end shows the editor. They live until this object goes.
 
 #include <memory>
 

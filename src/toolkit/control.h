@@ -1,12 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <string>
-
-class QWidget;
 
 namespace tk {
 
 class Form;
+
+namespace detail {
+// The window system's widget behind a control: only the toolkit's
+// implementation and its test library know what it is.
+class Native;
+}  // namespace detail
 
 // What every control on a form has: a designer name (its objectName), a
 // place and size in logical pixels within the form's client area, visibility,
@@ -17,8 +22,8 @@ class Control {
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
 
-  // The Qt widget, for the toolkit itself and for tests.
-  QWidget* Widget() const { return widget_; }
+  // The widget behind the control, opaque outside the toolkit's implementation.
+  detail::Native& Handle() const { return *native_; }
 
   int Left() const;
   int Top() const;
@@ -40,10 +45,13 @@ class Control {
   void SetAccessibleName(const std::string& ansi);
 
  protected:
-  Control(Form& owner, QWidget* widget, const char* name, int left, int top, int width, int height);
+  // Takes the widget over; it goes with the control.
+  Control(Form& owner, detail::Native* native, const char* name, int left, int top, int width, int height);
 
   Form& owner_;
-  QWidget* widget_;
+
+ private:
+  std::unique_ptr<detail::Native> native_;
 };
 
 }  // namespace tk

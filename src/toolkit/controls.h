@@ -8,8 +8,6 @@
 
 #include "toolkit/control.h"
 
-class QAbstractButton;
-
 namespace tk {
 
 // Windows key code of Enter, as OnKeyDown reports it.
@@ -79,8 +77,6 @@ class UpDown : public Control {
 
   int Position() const;
   void SetPosition(int position);  // kept within [min, max]; runs no handler
-  QAbstractButton* UpArrow() const;
-  QAbstractButton* DownArrow() const;
   std::function<void()> OnClick;
 };
 

@@ -18,11 +18,15 @@
 #include <memory>
 #include <string>
 
-class QWidget;
-
 namespace tk {
 
 class Control;
+
+namespace detail {
+// The window system's window behind a form: only the toolkit's
+// implementation and its test library know what it is.
+class FormWindow;
+}  // namespace detail
 
 class Form {
  public:
@@ -31,8 +35,8 @@ class Form {
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
 
-  // The Qt window, for the toolkit itself and for tests.
-  QWidget* Widget() const;
+  // The window behind the form, opaque outside the toolkit's implementation.
+  detail::FormWindow& Handle() const;
 
   std::string Caption() const;
   void SetCaption(const std::string& ansi);

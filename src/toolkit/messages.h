@@ -12,10 +12,8 @@ namespace tk {
 void ShowMessage(const std::string& ansi);
 
 // The error display: a modal message box with the error icon, one OK button,
-// the application title as caption, and the message with "." added when its
-// last character's code is above ".".
+// the application title as caption, and the message as WithFinalStop gives it.
 void ShowErrorDisplay(const std::string& ansi);
-std::string WithFinalStop(const std::string& message);
 
 // Runs a handler; an exception it throws ends it and goes to the error
 // display, and nothing crosses into the message loop.

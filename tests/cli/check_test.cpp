@@ -2,13 +2,14 @@
 
 #include <cstdio>
 #include <sstream>
+#include <vector>
 
 #include "cli_run.h"
 #include "files/file_error.h"
 #include "files/game_file.h"
 #include "files/project_file.h"
 #include "model/story.h"
-#include "story_fixture.h"
+#include "story_builder.h"
 
 namespace talevorn::cli_test {
 namespace {
@@ -124,7 +125,7 @@ std::vector<CheckCase> CheckCases() {
   };
 }
 
-class CliCheckFindings : public testing::TestWithParam<CheckCase> {};
+class CliCheckFindings : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(CliCheckFindings, ProjectFileNamesEachFindingWithItsText) {
   const CheckCase& c = GetParam();
@@ -152,7 +153,7 @@ TEST_P(CliCheckFindings, GameFileNamesNumbersOnly) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stories, CliCheckFindings, testing::ValuesIn(CheckCases()),
+INSTANTIATE_TEST_SUITE_P(Stories, CliCheckFindings, ::testing::ValuesIn(CheckCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Only a project file can hold them: the game writer cannot carry them.
@@ -216,29 +217,33 @@ struct FailureCase {
   const char* name;
   std::vector<std::string> args;  // "@" stands for the folder of the test's files
   std::string message;            // on standard error
+  friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 };
 
-TEST(CliCheck, UnreadableFilesEndWithTheEditorsMessage) {
+class AnUnreadableFile : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(AnUnreadableFile, EndsTheCheckWithTheEditorsMessage) {
   const std::string dir = FreshDir();
   WriteBytes(dir + "/words.prj", "jeden\r\n");
-  const FailureCase cases[] = {
-      {"missing project", {"--project", "@/none.prj"}, "File not found.\n"},
-      {"missing game", {"--game", "@/none.gra"}, "File not found.\n"},
-      {"project read as a game", {"--game", EXAMPLES_DIR "/las.prj"}, "Invalid numeric input.\n"},
-      {"words for a count", {"--project", "@/words.prj"}, "Invalid numeric input.\n"},
-  };
-  for (const FailureCase& c : cases) {
-    std::vector<std::string> args{"check"};
-    for (std::string arg : c.args) {
-      if (arg[0] == '@') arg = dir + arg.substr(1);
-      args.push_back(arg);
-    }
-    const CliRun run = RunCli(args);
-    EXPECT_EQ(run.status, 2) << c.name;
-    EXPECT_EQ(run.err, c.message) << c.name;
-    EXPECT_EQ(run.out, "") << c.name;
+  std::vector<std::string> args{"check"};
+  for (std::string arg : GetParam().args) {
+    if (arg[0] == '@') arg = dir + arg.substr(1);
+    args.push_back(arg);
   }
+  const CliRun run = RunCli(args);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, GetParam().message);
+  EXPECT_EQ(run.out, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    CliCheck, AnUnreadableFile,
+    ::testing::Values(FailureCase{"MissingProject", {"--project", "@/none.prj"}, "File not found.\n"},
+                      FailureCase{"MissingGame", {"--game", "@/none.gra"}, "File not found.\n"},
+                      FailureCase{
+                          "ProjectReadAsAGame", {"--game", EXAMPLES_DIR "/las.prj"}, "Invalid numeric input.\n"},
+                      FailureCase{"WordsForACount", {"--project", "@/words.prj"}, "Invalid numeric input.\n"}),
+    RowName());
 
 }  // namespace
 }  // namespace talevorn::cli_test

@@ -2,18 +2,21 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <iconv.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
+
+#include "scratch_folder.h"
 
 namespace talevorn::cli_test {
 namespace {
+
+// The running test's own folder, made when it first needs one and removed when it ends.
+std::optional<talevorn::testing::ScratchFolder> testFolder;
 
 std::vector<char*> Pointers(std::vector<std::string>& texts) {
   std::vector<char*> pointers;
@@ -54,53 +57,15 @@ CliRun RunCli(const std::vector<std::string>& args, const std::string& input,
 }
 
 std::string FreshDir() {
+  if (!testFolder) testFolder.emplace();
   static int serial = 0;
-  const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "cli";
-  for (char& c : name) {
-    if (c == '/') c = '_';
-  }
-  const std::filesystem::path dir =
-      std::filesystem::path(testing::TempDir()) / "talevorn-cli" /
-      (name + "." + std::to_string(getpid()) + "." + std::to_string(++serial));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir.string();
+  const std::string dir = *testFolder / std::to_string(++serial);
+  std::filesystem::create_directory(dir);
+  return dir;
 }
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << bytes;
-}
+void RemoveTestFolder() { testFolder.reset(); }
 
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }
-
-namespace {
-
-std::string Converted(const std::string& text, const char* from, const char* to) {
-  iconv_t cd = iconv_open(to, from);
-  std::string out(text.size() * 3, '\0');
-  char* in = const_cast<char*>(text.data());
-  char* dst = out.data();
-  std::size_t inLeft = text.size(), outLeft = out.size();
-  const std::size_t done = iconv(cd, &in, &inLeft, &dst, &outLeft);
-  iconv_close(cd);
-  if (done == static_cast<std::size_t>(-1)) throw std::runtime_error("not convertible: " + text);
-  out.resize(out.size() - outLeft);
-  return out;
-}
-
-}  // namespace
-
-std::string Ansi(const std::string& utf8) { return Converted(utf8, "UTF-8", "WINDOWS-1250"); }
-
-std::string Utf8(const std::string& ansi) { return Converted(ansi, "WINDOWS-1250", "UTF-8"); }
 
 }  // namespace talevorn::cli_test

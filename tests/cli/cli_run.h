@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "bytes.h"
+#include "row_name.h"
+#include "story_builder.h"
+#include "windows_1250.h"
+
 namespace talevorn::cli_test {
 
 struct CliRun {
@@ -18,14 +23,23 @@ struct CliRun {
 CliRun RunCli(const std::vector<std::string>& args, const std::string& input = "",
               const std::vector<std::string>& env = {"LC_ALL=C.UTF-8"});
 
-// A fresh, empty folder for one test.
+// A fresh, empty folder inside the running test's own folder, which goes
+// with everything in it when the test ends (cli_main.cpp).
 std::string FreshDir();
-std::string ReadBytes(const std::string& path);
-void WriteBytes(const std::string& path, const std::string& bytes);
+void RemoveTestFolder();
 bool Exists(const std::string& path);
 
-// The same text in the story files' Windows-1250, and back.
-std::string Ansi(const std::string& utf8);
-std::string Utf8(const std::string& ansi);
+// What the tests share, here by the command-line tests' own names.
+using talevorn::testing::Ansi;
+using talevorn::testing::EventSpec;
+using talevorn::testing::LoadStory;
+using talevorn::testing::OptionSpec;
+using talevorn::testing::ReadBytes;
+using talevorn::testing::RowName;
+using talevorn::testing::StorySpec;
+using talevorn::testing::Utf8;
+using talevorn::testing::WriteBytes;
+using talevorn::testing::WriteGame;
+using talevorn::testing::WriteProject;
 
 }  // namespace talevorn::cli_test

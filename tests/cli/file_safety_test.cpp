@@ -10,16 +10,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli_run.h"
 #include "limited_run.h"
-#include "story_fixture.h"
+#include "story_builder.h"
 
 namespace talevorn::cli_test {
 namespace {
@@ -42,62 +44,87 @@ std::string Listing(const std::string& dir) {
   return listing;
 }
 
-TEST(CliFiles, EveryCommandOnAFifoWithNoPeerReturnsAtOnce) {
+// "@" in an argument or the input stands for the test's folder.
+std::string InFolder(std::string text, const std::string& dir) {
+  if (const std::size_t at = text.find('@'); at != std::string::npos) text.replace(at, 1, dir);
+  return text;
+}
+
+struct FifoCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string input;  // the file standard input reads
+  int status;
+  std::string err;
+  std::string inOut;  // a line the play transcript must hold
+  friend void PrintTo(const FifoCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ACommandOnAFifoWithNoPeer : public ::testing::TestWithParam<FifoCase> {};
+
+TEST_P(ACommandOnAFifoWithNoPeer, ReturnsAtOnce) {
+  const FifoCase& c = GetParam();
   const std::string dir = FreshDir();
   const std::string fifo = dir + "/kolejka";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   WriteProject(dir + "/las.prj", SavingStory());
   WriteGame(dir + "/las.gra", SavingStory());
-  const std::string commands = dir + "/polecenia";
-  WriteBytes(commands, "s " + fifo + "\no " + fifo + "\nq\n");
-  const struct {
-    const char* name;
-    std::vector<std::string> args;
-    std::string input;
-    int status;
-    std::string err;
-    std::string inOut;  // a line the play transcript must hold
-  } cases[] = {
-      {"check --project", {"check", "--project", fifo}, "/dev/null", 2, "File access denied.\n", ""},
-      {"check --game", {"check", "--game", fifo}, "/dev/null", 2, "File access denied.\n", ""},
-      {"publish from it", {"publish", fifo, dir + "/nowa.gra"}, "/dev/null", 2, "File access denied.\n", ""},
-      {"publish into it", {"publish", dir + "/las.prj", fifo}, "/dev/null", 2, "I/O error 6.\n", ""},
-      {"play", {"play", fifo}, "/dev/null", 2, "File access denied.\n", ""},
-      {"map", {"map", "--project", fifo}, "/dev/null", 2, "File access denied.\n", ""},
-      {"play's s", {"play", dir + "/las.gra"}, commands, 0, "", "I/O error 6.\n"},
-      {"play's o", {"play", dir + "/las.gra"}, commands, 0, "", "File access denied.\n"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const LimitedRun run = RunCliWithin(c.args, {.input = c.input});
-    ASSERT_TRUE(run.ended) << "it did not return within a second";
-    EXPECT_EQ(run.status, c.status);
-    EXPECT_EQ(run.err, c.err);
-    if (!c.inOut.empty()) EXPECT_NE(run.out.find("\n" + c.inOut), std::string::npos) << run.out;
+  WriteBytes(dir + "/polecenia", "s " + fifo + "\no " + fifo + "\nq\n");
+  std::vector<std::string> args;
+  for (const std::string& arg : c.args) args.push_back(InFolder(arg, dir));
+  const LimitedRun run = RunCliWithin(args, {.input = InFolder(c.input, dir)});
+  ASSERT_TRUE(run.ended) << "it did not return within a second";
+  EXPECT_EQ(run.status, c.status);
+  EXPECT_EQ(run.err, c.err);
+  if (!c.inOut.empty()) {
+    EXPECT_NE(run.out.find("\n" + c.inOut), std::string::npos) << run.out;
   }
   EXPECT_EQ(Listing(dir), "kolejka\nlas.gra\nlas.prj\npolecenia\n");
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    CliFiles, ACommandOnAFifoWithNoPeer,
+    ::testing::Values(
+        FifoCase{"CheckProject", {"check", "--project", "@/kolejka"}, "/dev/null", 2, "File access denied.\n", ""},
+        FifoCase{"CheckGame", {"check", "--game", "@/kolejka"}, "/dev/null", 2, "File access denied.\n", ""},
+        FifoCase{"PublishFromIt", {"publish", "@/kolejka", "@/nowa.gra"}, "/dev/null", 2, "File access denied.\n", ""},
+        FifoCase{"PublishIntoIt", {"publish", "@/las.prj", "@/kolejka"}, "/dev/null", 2, "I/O error 6.\n", ""},
+        FifoCase{"Play", {"play", "@/kolejka"}, "/dev/null", 2, "File access denied.\n", ""},
+        FifoCase{"Map", {"map", "--project", "@/kolejka"}, "/dev/null", 2, "File access denied.\n", ""},
+        FifoCase{"PlaysSave", {"play", "@/las.gra"}, "@/polecenia", 0, "", "I/O error 6.\n"},
+        FifoCase{"PlaysOpen", {"play", "@/las.gra"}, "@/polecenia", 0, "", "File access denied.\n"}),
+    RowName());
+
+struct PublishedGame {
+  const char* name;
+  const char* file;
+  friend void PrintTo(const PublishedGame& c, std::ostream* os) { *os << c.name; }
+};
+
+class AFileSizeLimit : public ::testing::TestWithParam<PublishedGame> {};
+
 // As under `ulimit -f`: the program reports the failure and lives on, the
 // old game is whole and no temporary file is left.
-TEST(CliFiles, AFileSizeLimitFailsThePublishAndKeepsTheOldGame) {
+TEST_P(AFileSizeLimit, FailsThePublishAndKeepsTheOldGame) {
   const std::string dir = FreshDir();
   WriteProject(dir + "/las.prj", SavingStory());
   WriteBytes(dir + "/stara.gra", "stara gra\r\n");
   constexpr rlim_t kLimit = 2048;
   ASSERT_GT(std::filesystem::file_size(dir + "/las.prj"), kLimit);
-  for (const std::string game : {"stara.gra", "nowa.gra"}) {
-    SCOPED_TRACE(game);
-    const LimitedRun run = RunCliWithin({"publish", dir + "/las.prj", dir + "/" + game},
-                                        {.time = std::chrono::seconds(30), .fileSize = kLimit});
-    ASSERT_TRUE(run.ended);
-    EXPECT_EQ(run.signal, 0) << "ended by a signal";
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "I/O error 27.\n");
-  }
+  const LimitedRun run = RunCliWithin({"publish", dir + "/las.prj", dir + "/" + GetParam().file},
+                                      {.time = std::chrono::seconds(30), .fileSize = kLimit});
+  ASSERT_TRUE(run.ended);
+  EXPECT_EQ(run.signal, 0) << "ended by a signal";
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "I/O error 27.\n");
   EXPECT_EQ(ReadBytes(dir + "/stara.gra"), "stara gra\r\n");
   EXPECT_EQ(Listing(dir), "las.prj\nstara.gra\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(CliFiles, AFileSizeLimit,
+                         ::testing::Values(PublishedGame{"OverAnOldGame", "stara.gra"},
+                                           PublishedGame{"AsANewGame", "nowa.gra"}),
+                         RowName());
 
 // A reader of the FIFO takes the first byte and goes while the game is written.
 TEST(CliFiles, AReaderGoingAwayFailsThePublish) {
@@ -128,6 +155,42 @@ TEST(CliFiles, AReaderGoingAwayFailsThePublish) {
   EXPECT_EQ(run.err, "I/O error 32.\n");
 }
 
+// The path strace shows (-y) for the descriptor of the line's fsync; empty
+// for another call.
+std::string FsyncedPath(std::string_view line) {
+  const std::size_t call = line.find("fsync(");
+  if (call == std::string_view::npos) return {};
+  std::size_t at = call + std::string_view("fsync(").size();
+  const std::size_t digits = at;
+  while (at < line.size() && std::isdigit(static_cast<unsigned char>(line[at]))) ++at;
+  if (at == digits || at == line.size() || line[at] != '<') return {};
+  const std::size_t end = line.find(">)", at);
+  return end == std::string_view::npos ? std::string() : std::string(line.substr(at + 1, end - at - 1));
+}
+
+// ".las.gra.PID-1.tmp", the first temporary name a save of las.gra tries.
+bool IsSavesTemporary(std::string_view name) {
+  constexpr std::string_view kStart = ".las.gra.", kEnd = "-1.tmp";
+  if (!name.starts_with(kStart) || !name.ends_with(kEnd)) return false;
+  const std::string_view pid = name.substr(kStart.size(), name.size() - kStart.size() - kEnd.size());
+  return !pid.empty() && pid.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A rename, renameat or renameat2 of that temporary file to las.gra.
+bool RenamesTemporaryToTheGame(std::string_view line) {
+  const std::size_t call = line.find("rename");
+  if (call == std::string_view::npos) return false;
+  for (std::size_t at = line.find(".las.gra.", call); at != std::string_view::npos;
+       at = line.find(".las.gra.", at + 1)) {
+    const std::size_t end = line.find(".tmp", at);
+    if (end == std::string_view::npos) return false;
+    if (IsSavesTemporary(line.substr(at, end + 4 - at)) && line.find("las.gra", end) != std::string_view::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // The rename that puts a save in place is on disk only once its folder is:
 // the program syncs the new file, renames it, then syncs the folder.
 TEST(CliFiles, ASaveIsOnDiskBeforeItCounts) {
@@ -143,18 +206,19 @@ TEST(CliFiles, ASaveIsOnDiskBeforeItCounts) {
   }
   std::ifstream calls(log);
   std::string line, seen;
-  const std::regex fileSync(R"(fsync\(\d+<)" + dir + R"(/\.las\.gra\.\d+-1\.tmp>\))");
-  const std::regex rename(R"(rename(at2?)?\(.*\.las\.gra\.\d+-1\.tmp.*las\.gra)");
-  const std::regex folderSync(R"(fsync\(\d+<)" + dir + R"(>\))");
   while (std::getline(calls, line)) {
-    if (std::regex_search(line, fileSync)) seen += "file ";
-    if (std::regex_search(line, rename)) seen += "rename ";
-    if (std::regex_search(line, folderSync)) seen += "folder ";
+    const std::string synced = FsyncedPath(line);
+    const std::size_t folder = synced.rfind('/');
+    if (folder != std::string::npos && synced.substr(0, folder) == dir && IsSavesTemporary(synced.substr(folder + 1))) {
+      seen += "file ";
+    }
+    if (RenamesTemporaryToTheGame(line)) seen += "rename ";
+    if (synced == dir) seen += "folder ";
   }
   EXPECT_EQ(seen, "file rename folder ") << "the calls in the order made";
 }
 
-TEST(CliFiles, EndlessInputEndsPlay) {
+TEST(CliFiles, ALineOf64KiBIsStillRead) {
   const std::string dir = FreshDir();
   WriteGame(dir + "/las.gra", SavingStory());
   const std::string longest = dir + "/najdluzszy";
@@ -163,16 +227,31 @@ TEST(CliFiles, EndlessInputEndsPlay) {
   ASSERT_TRUE(kept.ended);
   EXPECT_EQ(kept.status, 0) << "a line of 64 KiB is still read";
   EXPECT_NE(kept.out.find("\nWpisz numer opcji 1 albo polecenie: r, o, s, q.\n"), std::string::npos);
-
-  for (const std::string input : {std::string("/dev/zero"), dir + "/za_dlugi"}) {
-    SCOPED_TRACE(input);
-    WriteBytes(dir + "/za_dlugi", std::string(65537, 'x') + "\nq\n");
-    const LimitedRun run = RunCliWithin({"play", dir + "/las.gra"}, {.time = std::chrono::seconds(10), .input = input});
-    ASSERT_TRUE(run.ended) << "the input was read on and on";
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "Za długi wiersz wejścia: ponad 65536 bajtów.\n");
-  }
 }
+
+struct EndlessInput {
+  const char* name;
+  const char* input;  // "@" stands for the test's folder
+  friend void PrintTo(const EndlessInput& c, std::ostream* os) { *os << c.name; }
+};
+
+class EndlessInputOfPlay : public ::testing::TestWithParam<EndlessInput> {};
+
+TEST_P(EndlessInputOfPlay, EndsIt) {
+  const std::string dir = FreshDir();
+  WriteGame(dir + "/las.gra", SavingStory());
+  WriteBytes(dir + "/za_dlugi", std::string(65537, 'x') + "\nq\n");
+  const LimitedRun run = RunCliWithin({"play", dir + "/las.gra"},
+                                      {.time = std::chrono::seconds(10), .input = InFolder(GetParam().input, dir)});
+  ASSERT_TRUE(run.ended) << "the input was read on and on";
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "Za długi wiersz wejścia: ponad 65536 bajtów.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(CliFiles, EndlessInputOfPlay,
+                         ::testing::Values(EndlessInput{"DevZero", "/dev/zero"},
+                                           EndlessInput{"ALineOver64KiB", "@/za_dlugi"}),
+                         RowName());
 
 TEST(CliFiles, ASavedStateNeverReplacesTheGameBeingPlayed) {
   const std::string dir = FreshDir();

@@ -1,43 +1,60 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "cli_run.h"
 
 namespace talevorn::cli_test {
 namespace {
 
-TEST(CliHelp, EachSubcommandDescribesItself) {
-  const struct {
-    std::vector<std::string> args;
-    std::string usage;
-  } cases[] = {
-      {{"--help"}, "Użycie: talevorn-cli POLECENIE"},
-      {{"check", "--help"}, "Użycie: talevorn-cli check --project PLIK"},
-      {{"publish", "--help"}, "Użycie: talevorn-cli publish PROJEKT GRA"},
-      {{"play", "--help"}, "Użycie: talevorn-cli play GRA"},
-      {{"map", "--help"}, "Użycie: talevorn-cli map --project PLIK"},
-  };
-  for (const auto& c : cases) {
-    const CliRun run = RunCli(c.args);
-    EXPECT_EQ(run.status, 0) << c.args[0];
-    EXPECT_EQ(run.out.rfind(c.usage, 0), 0u) << run.out;
-  }
+struct HelpCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string usage;
+  friend void PrintTo(const HelpCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class EachSubcommand : public ::testing::TestWithParam<HelpCase> {};
+
+TEST_P(EachSubcommand, DescribesItself) {
+  const CliRun run = RunCli(GetParam().args);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind(GetParam().usage, 0), 0u) << run.out;
 }
 
-TEST(CliHelp, WrongArgumentsShowTheUsageOnErrorOutput) {
-  const std::vector<std::vector<std::string>> cases{{},
-                                                    {"draw"},
-                                                    {"check", "las.prj"},
-                                                    {"check", "--prj", "las.prj"},
-                                                    {"publish", "las.prj"},
-                                                    {"play"},
-                                                    {"map", "--game", "las.gra"}};
-  for (const auto& args : cases) {
-    const CliRun run = RunCli(args);
-    EXPECT_EQ(run.status, 2) << (args.empty() ? "" : args[0]);
-    EXPECT_EQ(run.err.rfind("Użycie: talevorn-cli", 0), 0u) << run.err;
-    EXPECT_EQ(run.out, "");
-  }
+INSTANTIATE_TEST_SUITE_P(
+    CliHelp, EachSubcommand,
+    ::testing::Values(HelpCase{"TheProgram", {"--help"}, "Użycie: talevorn-cli POLECENIE"},
+                      HelpCase{"Check", {"check", "--help"}, "Użycie: talevorn-cli check --project PLIK"},
+                      HelpCase{"Publish", {"publish", "--help"}, "Użycie: talevorn-cli publish PROJEKT GRA"},
+                      HelpCase{"Play", {"play", "--help"}, "Użycie: talevorn-cli play GRA"},
+                      HelpCase{"Map", {"map", "--help"}, "Użycie: talevorn-cli map --project PLIK"}),
+    RowName());
+
+struct WrongArguments {
+  const char* name;
+  std::vector<std::string> args;
+  friend void PrintTo(const WrongArguments& c, std::ostream* os) { *os << c.name; }
+};
+
+class WrongArgumentsOf : public ::testing::TestWithParam<WrongArguments> {};
+
+TEST_P(WrongArgumentsOf, ShowTheUsageOnErrorOutput) {
+  const CliRun run = RunCli(GetParam().args);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err.rfind("Użycie: talevorn-cli", 0), 0u) << run.err;
+  EXPECT_EQ(run.out, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(CliHelp, WrongArgumentsOf,
+                         ::testing::Values(WrongArguments{"NoCommand", {}},
+                                           WrongArguments{"AnUnknownCommand", {"draw"}},
+                                           WrongArguments{"CheckWithoutAFormat", {"check", "las.prj"}},
+                                           WrongArguments{"CheckWithAnUnknownFormat", {"check", "--prj", "las.prj"}},
+                                           WrongArguments{"PublishWithoutAGame", {"publish", "las.prj"}},
+                                           WrongArguments{"PlayWithoutAGame", {"play"}},
+                                           WrongArguments{"MapOfAGame", {"map", "--game", "las.gra"}}),
+                         RowName());
 
 }  // namespace
 }  // namespace talevorn::cli_test

@@ -24,7 +24,7 @@ struct LimitedRun {
 
 struct RunLimits {
   std::chrono::milliseconds time{1000};
-  std::optional<rlim_t> fileSize;  // as `ulimit -f`, in bytes
+  std::optional<rlim_t> fileSize{};  // as `ulimit -f`, in bytes
   std::string input = "/dev/null";  // the file standard input reads
 };
 

@@ -2,11 +2,12 @@
 
 #include <cctype>
 #include <map>
+#include <vector>
 
 #include "cli_run.h"
 #include "files/project_file.h"
 #include "model/story.h"
-#include "story_fixture.h"
+#include "story_builder.h"
 
 namespace talevorn::cli_test {
 namespace {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "cli_run.h"
-#include "story_fixture.h"
+#include "story_builder.h"
 
 namespace talevorn::cli_test {
 namespace {
@@ -87,7 +89,7 @@ std::vector<PlayCase> PlayCases() {
   };
 }
 
-class CliPlayTranscript : public testing::TestWithParam<PlayCase> {};
+class CliPlayTranscript : public ::testing::TestWithParam<PlayCase> {};
 
 TEST_P(CliPlayTranscript, MatchesThePlayersRules) {
   const PlayCase& c = GetParam();
@@ -100,7 +102,7 @@ TEST_P(CliPlayTranscript, MatchesThePlayersRules) {
   EXPECT_FALSE(Exists(dir + "/stan.sav"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Stories, CliPlayTranscript, testing::ValuesIn(PlayCases()),
+INSTANTIATE_TEST_SUITE_P(Stories, CliPlayTranscript, ::testing::ValuesIn(PlayCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliPlay, UnreadableGameEndsWithTheEditorsMessage) {

@@ -5,7 +5,6 @@
 #include "cli_run.h"
 #include "files/game_file.h"
 #include "model/story.h"
-#include "story_fixture.h"
 
 namespace talevorn::cli_test {
 namespace {

@@ -6,7 +6,7 @@
 #include "files/game_file.h"
 #include "files/project_file.h"
 #include "model/story.h"
-#include "story_fixture.h"
+#include "story_builder.h"
 
 namespace talevorn::cli_test {
 namespace {
@@ -38,65 +38,72 @@ TEST(CliPublish, SampleProjectIsWhatItsGeneratorWrites) {
   EXPECT_EQ(ReadBytes(path), ReadBytes(EXAMPLES_DIR "/las.prj"));
 }
 
+struct Shape {
+  const char* name;
+  std::string flagLine;
+  std::int32_t count;
+  friend void PrintTo(const Shape& c, std::ostream* os) { *os << c.name; }
+};
+
+class APublishedGame : public ::testing::TestWithParam<Shape> {};
+
 // Project files as the editor might have left them: a count beyond the last
 // used event, and each kind of state-saving line.
-TEST(CliPublish, GameMatchesTheEditorsForEachProjectShape) {
-  struct Shape {
-    const char* name;
-    std::string flagLine;
-    std::int32_t count;
-  };
-  const Shape shapes[] = {
-      {"saving on, trailing empty events", "  ", 3},
-      {"saving off", " ", 1},
-      {"three blanks count as off", "   ", 2},
-      {"empty flag line", "", 1},
-  };
-  for (const Shape& shape : shapes) {
-    const std::string dir = FreshDir();
-    const std::string project = dir + "/story.prj";
-    LoadStory({.events = {{1, "Tekst", {{"Dalej", 0, 0, 0, 0, 1}}}}});
-    EventCount = shape.count;
-    WriteProjectFile(project, Ansi("Tytuł"), Ansi("Autorka"), false);
-    std::string bytes = ReadBytes(project);
-    bytes.resize(bytes.size() - std::string(" \r\n").size());
-    WriteBytes(project, bytes + shape.flagLine + "\r\n");
+TEST_P(APublishedGame, MatchesTheEditorsForTheProjectsShape) {
+  const Shape& shape = GetParam();
+  const std::string dir = FreshDir();
+  const std::string project = dir + "/story.prj";
+  LoadStory({.events = {{1, "Tekst", {{"Dalej", 0, 0, 0, 0, 1}}}}});
+  EventCount = shape.count;
+  WriteProjectFile(project, Ansi("Tytuł"), Ansi("Autorka"), false);
+  std::string bytes = ReadBytes(project);
+  bytes.resize(bytes.size() - std::string(" \r\n").size());
+  WriteBytes(project, bytes + shape.flagLine + "\r\n");
 
-    const CliRun run = RunCli({"publish", project, dir + "/story.gra"});
-    ASSERT_EQ(run.status, 0) << shape.name << ": " << run.err;
-    EXPECT_EQ(ReadBytes(dir + "/story.gra"), EditorGameBytes(project, dir + "/expected.gra"))
-        << shape.name;
-    ClearStory();
-    ReadGameFile(dir + "/story.gra");
-    EXPECT_EQ(EventCount, 1) << shape.name;
-    EXPECT_EQ(StateSavingFlag, shape.flagLine == "  " ? "  " : " ") << shape.name;
-    EXPECT_EQ(GameTitle, Ansi("Tytuł")) << shape.name;
-  }
+  const CliRun run = RunCli({"publish", project, dir + "/story.gra"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadBytes(dir + "/story.gra"), EditorGameBytes(project, dir + "/expected.gra"));
+  ClearStory();
+  ReadGameFile(dir + "/story.gra");
+  EXPECT_EQ(EventCount, 1);
+  EXPECT_EQ(StateSavingFlag, shape.flagLine == "  " ? "  " : " ");
+  EXPECT_EQ(GameTitle, Ansi("Tytuł"));
 }
 
-TEST(CliPublish, FailureLeavesTheGameFileAsItWas) {
+INSTANTIATE_TEST_SUITE_P(CliPublish, APublishedGame,
+                         ::testing::Values(Shape{"SavingOnTrailingEmptyEvents", "  ", 3}, Shape{"SavingOff", " ", 1},
+                                           Shape{"ThreeBlanksCountAsOff", "   ", 2}, Shape{"EmptyFlagLine", "", 1}),
+                         RowName());
+
+struct FailedPublish {
+  const char* name;
+  std::string project;   // "@" stands for the test's folder
+  std::string gamePath;  // "@" stands for the test's folder
+  std::string message;
+  friend void PrintTo(const FailedPublish& c, std::ostream* os) { *os << c.name; }
+};
+
+class AFailedPublish : public ::testing::TestWithParam<FailedPublish> {};
+
+TEST_P(AFailedPublish, LeavesTheGameFileAsItWas) {
   const std::string dir = FreshDir();
+  const auto inFolder = [&dir](std::string path) { return path[0] == '@' ? dir + path.substr(1) : path; };
   const std::string game = dir + "/old.gra";
   WriteBytes(game, "stary plik\r\n");
   WriteBytes(dir + "/bad.prj", "1\r\nTekst\r\nOpcja\r\nx\r\n");
-  const struct {
-    const char* name;
-    std::string project;
-    std::string gamePath;
-    std::string message;
-  } cases[] = {
-      {"missing project", dir + "/none.prj", game, "File not found.\n"},
-      {"bad number", dir + "/bad.prj", game, "Invalid numeric input.\n"},
-      {"missing folder", EXAMPLES_DIR "/las.prj", dir + "/none/new.gra", "Invalid filename.\n"},
-  };
-  for (const auto& c : cases) {
-    const CliRun run = RunCli({"publish", c.project, c.gamePath});
-    EXPECT_EQ(run.status, 2) << c.name;
-    EXPECT_EQ(run.err, c.message) << c.name;
-  }
+  const CliRun run = RunCli({"publish", inFolder(GetParam().project), inFolder(GetParam().gamePath)});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, GetParam().message);
   EXPECT_EQ(ReadBytes(game), "stary plik\r\n");
   EXPECT_FALSE(Exists(dir + "/none"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    CliPublish, AFailedPublish,
+    ::testing::Values(FailedPublish{"MissingProject", "@/none.prj", "@/old.gra", "File not found.\n"},
+                      FailedPublish{"BadNumber", "@/bad.prj", "@/old.gra", "Invalid numeric input.\n"},
+                      FailedPublish{"MissingFolder", EXAMPLES_DIR "/las.prj", "@/none/new.gra", "Invalid filename.\n"}),
+    RowName());
 
 }  // namespace
 }  // namespace talevorn::cli_test

@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Sourced by the end-to-end tests: the editor's file dialogs, driven by keys.
 # The dialog opens with the focus in its file-name field; Tab from the empty
-# field reaches the file-type list, and Alt+N returns to the field.
+# field reaches the file-type list, and Alt+P ("Nazwa &pliku:") returns to the
+# field. The dialogs speak Polish, as the program does.
 
 # Clicks the editor's button at x y and waits for the dialog named like $4.
 open_dialog() {
@@ -20,21 +21,21 @@ choose_in_dialog() {
   local type=$1 path=$2
   xdotool key Tab
   if [ "$type" = Projekt ]; then xdotool key Home; else xdotool key End; fi
-  xdotool key alt+n
+  xdotool key alt+p
   xdotool type --delay 10 "$path"
   xdotool key Return
 }
 
 # "Zapisz" with the type and a path typed without extension.
 save_as() {
-  open_dialog "$1" 540 140 '^Save As$'
+  open_dialog "$1" 540 140 '^Zachowaj jako$'
   choose_in_dialog "$2" "$3"
-  wait_gone '^Save As$'
+  wait_gone '^Zachowaj jako$'
 }
 
 # "Otwórz" with the type and a path.
 open_as() {
-  open_dialog "$1" 484 140 '^Open$'
+  open_dialog "$1" 484 140 '^Otwórz$'
   choose_in_dialog "$2" "$3"
-  wait_gone '^Open$'
+  wait_gone '^Otwórz$'
 }

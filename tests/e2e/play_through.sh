@@ -28,9 +28,9 @@ readonly player_name='^Gate     Autor: Tester$'
 readonly help_name='^Pomoc$'
 
 # Arguments the program has no use for are ignored: it opens nothing.
-(cd "$work" && exec "$program" --open story.prj extra) &
-program_pid=$!
-session_pids+=("$program_pid")
+files=$work/files
+mkdir -p "$files"
+start_program "$files" "$work/home" --open story.prj extra
 
 editor=$(wait_window "$editor_name")
 shoot editor-at-start
@@ -46,15 +46,15 @@ type_into "$editor" 576 68 "Gate"
 type_into "$editor" 576 100 "Tester"
 shoot story-typed
 
-save_as "$editor" Projekt "$work/story"
-save_as "$editor" Gra "$work/game"
+save_as "$editor" Projekt "$files/story"
+save_as "$editor" Gra "$files/game"
 
 # "Nowy", then a new text on the empty page, left uncommitted while the game
 # is played: it must still be there when the editor comes back.
 click_at "$editor" 428 140
 type_into "$editor" 100 60 "Back again"
 
-open_as "$editor" Gra "$work/game.gra"
+open_as "$editor" Gra "$files/game.gra"
 player=$(wait_window "$player_name")
 window_gone "$editor_name" || fail "the editor is still shown beside the player"
 shoot player-event-1
@@ -70,7 +70,7 @@ editor=$(wait_window "$editor_name")
 shoot editor-back
 
 # The page came back as it was: saving it now writes "Back again" as event 1.
-save_as "$editor" Projekt "$work/back"
+save_as "$editor" Projekt "$files/back"
 
 click_at "$editor" 596 140
 help=$(wait_window "$help_name")
@@ -79,9 +79,9 @@ click_at "$help" 169 380
 wait_gone "$help_name"
 
 click_at "$editor" 652 140
-exit_code=0
-wait "$program_pid" || exit_code=$?
-[ "$exit_code" -eq 0 ] || fail "the program ended with exit code $exit_code"
+expect_exit_zero "$program_pid" 20
+# The dialogs were used to open and to save: they keep nothing either.
+expect_home_empty "$work/home"
 
 # The expected files, spelt out line by line (CR LF after every line); the
 # game file's texts in their shifted form.
@@ -116,10 +116,10 @@ zeros() { for ((i = 0; i < $1; i++)); do lines 0; done; }
 } >"$artefacts/expected-back.prj"
 
 for pair in story.prj:expected-story.prj game.gra:expected-game.gra back.prj:expected-back.prj; do
-  written=$work/${pair%%:*}
+  written=$files/${pair%%:*}
   [ -f "$written" ] || fail "${pair%%:*} was not written"
   cp "$written" "$artefacts/written-${pair%%:*}"
   cmp "$artefacts/${pair#*:}" "$written" || fail "${pair%%:*} differs from ${pair#*:}"
 done
-[ "$(find "$work" -type f | wc -l)" -eq 3 ] || fail "files other than the three saved ones were written"
+[ "$(find "$files" -type f | wc -l)" -eq 3 ] || fail "files other than the three saved ones were written"
 echo "PASS"

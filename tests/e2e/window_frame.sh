@@ -21,9 +21,7 @@ trap 'end_session; rm -rf "$work"' EXIT
 start_x
 start_window_manager
 
-(cd "$work" && exec "$program") &
-program_pid=$!
-session_pids+=("$program_pid")
+start_program "$work" "$work/home"
 
 readonly editor_name='^Talevorn 1\.3 +Autor: Quillaret$'
 readonly help_name='^Pomoc$'
@@ -37,6 +35,7 @@ has_frame() { [ -n "$(frame_extents "$1")" ]; }
 
 allowed_actions() { xprop -id "$1" _NET_WM_ALLOWED_ACTIONS; }
 
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 is_iconic() { xprop -id "$1" WM_STATE | grep -q 'window state: Iconic'; }
 is_normal() { xprop -id "$1" WM_STATE | grep -q 'window state: Normal'; }
 
@@ -82,23 +81,30 @@ check_window() {
   # What the user would try: a double click on the caption bar (openbox's
   # maximise), minimising and bringing it back, a drag at the frame's
   # bottom-right corner (which openbox may take as a move).
+  # Minimising and bringing the window back is seen to happen, so the window
+  # manager, which handles what it gets in order, has handled the clicks
+  # before it by then.
   before=$(geometry_of "$id")
   xdotool mousemove "$((x + w / 2))" "$((y - top / 2))" click --repeat 2 --delay 80 1
-  sleep 0.3
-  [ "$(geometry_of "$id")" = "$before" ] || fail "$name changed from $before to $(geometry_of "$id")"
-
-  xdotool windowminimize "$id"
-  poll 10 is_iconic "$id" || fail "$name was not minimised"
-  xdotool windowactivate "$id"
-  poll 10 is_normal "$id" || fail "$name did not come back from its minimised state"
+  minimise_and_restore "$id" "$name"
   # Openbox animates the way back; the window settles where it was.
-  poll 5 at_geometry "$id" "$before" || fail "$name came back at $(geometry_of "$id"), not $before"
+  poll 5 at_geometry "$id" "$before" || fail "$name changed from $before to $(geometry_of "$id")"
 
   xdotool mousemove "$((x + w + right - 1))" "$((y + h + bottom - 1))" mousedown 1 \
     mousemove "$((x + w + 120))" "$((y + h + 90))" mouseup 1
-  sleep 0.3
+  minimise_and_restore "$id" "$name"
   read -r _ _ w h < <(geometry_of "$id")
   [ "$w $h" = "$width $height" ] || fail "$name was resized to ${w}x$h"
+}
+
+minimise_and_restore() {
+  xdotool windowminimize "$1"
+  poll 10 is_iconic "$1" || fail "$2 was not minimised"
+  xdotool windowactivate "$1"
+  poll 10 is_normal "$1" || fail "$2 did not come back from its minimised state"
+  # Openbox gives the focus back at the end of its animation, which would
+  # take it from a window activated before then.
+  poll 10 is_active "$1" || fail "$2 did not become active again"
 }
 
 editor=$(wait_window "$editor_name")
@@ -111,8 +117,9 @@ check_window "$help" help 335 406
 shoot help-framed
 
 # The window manager's close command (Alt+F4) on the editor ends the program with 0.
-xdotool windowactivate --sync "$editor" key alt+F4
-exit_code=0
-wait "$program_pid" || exit_code=$?
-[ "$exit_code" -eq 0 ] || fail "the program ended with exit code $exit_code"
+xdotool windowactivate "$editor"
+poll 10 is_active "$editor" || fail "the editor did not become active"
+xdotool key alt+F4
+expect_exit_zero "$program_pid" 20
+expect_home_empty "$work/home"
 echo "PASS"

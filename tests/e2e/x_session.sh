@@ -66,7 +66,6 @@ start_window_manager() {
     session_pids+=("$pid")
     poll 20 wm_up_or_gone "$pid"
     wm_running && return 0
-    sleep 0.5
   done
   fail "openbox did not start (see $artefacts/openbox.log)"
 }
@@ -91,6 +90,37 @@ wait_window() {
 }
 
 window_gone() { [ -z "$(visible_window "$1")" ]; }
+
+# Starts the program in the folder $1 with a home folder of its own, $2,
+# which must stay empty: the program keeps nothing between runs. Sets
+# $program_pid.
+start_program() {
+  local folder=$1 home=$2
+  shift 2
+  mkdir -p "$home"
+  (cd "$folder" && HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache \
+    XDG_DATA_HOME=$home/.local/share XDG_STATE_HOME=$home/.local/state exec "$program" "$@") &
+  program_pid=$!
+  session_pids+=("$program_pid")
+}
+
+# Fails unless the program's home folder is still empty.
+expect_home_empty() {
+  local left
+  left=$(find "$1" -mindepth 1 | head -n 20)
+  [ -z "$left" ] || fail "the program left files in its home folder: $left"
+}
+
+# Waits at most $2 seconds for the process $1 to end and fails unless it
+# ended with exit code 0.
+expect_exit_zero() {
+  local code=0
+  poll "$2" process_gone "$1" || fail "the program did not end within $2 s"
+  wait "$1" || code=$?
+  [ "$code" -eq 0 ] || fail "the program ended with exit code $code"
+}
+
+process_gone() { ! kill -0 "$1" 2>/dev/null || [ "$(ps -o stat= -p "$1")" = Z ]; }
 
 wait_gone() { poll 20 window_gone "$1" || fail "window '$1' is still shown"; }
 

@@ -1,11 +1,10 @@
 // The five commands and the first activation, with the file dialogs
-// answered as the user would and the hand-over to the player and back.
+// answered as the user would; what reaches the player or the help window
+// only as far as the editor's requests.
 
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <cstdint>
@@ -13,30 +12,19 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 
+#include "editor_alone.h"
 #include "editor_fixture.h"
-#include "player/player_window.h"
-#include "shell/help_window.h"
 #include "toolkit/application.h"
+#include "toolkit/testing/widgets.h"
 #include "toolkit/text.h"
+#include "waiting.h"
 
 namespace talevorn::testing {
 namespace {
 
 using EditorCommandsTest = EditorTest;
-
-constexpr int kProject = 1;
-constexpr int kGame = 2;
-
-void Open(const std::string& path, int type) {
-  tk::testing::AnswerNextDialog(path, type);
-  EditorTest::Click(Form1->Button2);
-}
-
-void Save(const std::string& path, int type) {
-  tk::testing::AnswerNextDialog(path, type);
-  EditorTest::Click(Form1->Button3);
-}
 
 TEST_F(EditorCommandsTest, TheFirstActivationAloneClearsTheStory) {
   editor().Hide();
@@ -52,10 +40,10 @@ TEST_F(EditorCommandsTest, TheFirstActivationAloneClearsTheStory) {
 
   EventTexts(7, 0) = "po starcie";
   Click(editor().Button4);  // the help window takes the focus...
-  ASSERT_TRUE(Form3->Visible());
-  editor().Widget()->activateWindow();  // ...and the user comes back
+  ASSERT_TRUE(Alone().help.Visible());
+  tk::testing::Window(editor())->activateWindow();  // ...and the user comes back
+  ASSERT_TRUE(tk_test::WaitUntilActive(tk::testing::Window(editor())));
   tk::Application::Instance().ProcessEvents();
-  ASSERT_EQ(QApplication::activeWindow(), editor().Widget());
   editor().Hide();
   editor().Show();
   EXPECT_EQ(EventTexts(7, 0), "po starcie");
@@ -121,7 +109,7 @@ TEST_F(EditorCommandsTest, AProjectSavedAndOpenedAgainComesBackWhole) {
   EXPECT_EQ(CurrentEvent, 3);
   EXPECT_EQ(editor().Edit6.Text(), "007");  // saving does not reload the page
   EXPECT_EQ(GameTitle, "");                 // nor touch what the last file set
-  EXPECT_EQ(ReadFile(PathOf("zamek.prj")).substr(0, 3), "3\r\n");
+  EXPECT_EQ(ReadBytes(PathOf("zamek.prj")).substr(0, 3), "3\r\n");
 
   Click(editor().Button1);
   Open(PathOf("zamek.prj"), kProject);
@@ -140,75 +128,32 @@ TEST_F(EditorCommandsTest, AProjectSavedAndOpenedAgainComesBackWhole) {
   EXPECT_EQ(EventCount, 3);
 }
 
-struct TypeAgainstName {
-  int type;
+struct DialogCommand {
   const char* name;
-  const char* firstLine;
+  tk::Button TForm1::*button;
+  tk::FileDialog& (*dialog)(TForm1&);
+  friend void PrintTo(const DialogCommand& c, std::ostream* os) { *os << c.name; }
 };
-void PrintTo(const TypeAgainstName& c, std::ostream* os) { *os << "type " << c.type << ' ' << c.name; }
 
-class TheSelectedTypeDecides : public EditorTest, public ::testing::WithParamInterface<TypeAgainstName> {};
+class EachUseOfADialog : public EditorTest, public ::testing::WithParamInterface<DialogCommand> {};
 
-TEST_P(TheSelectedTypeDecides, NotTheExtension) {
-  const TypeAgainstName c = GetParam();
-  Type(editor().Memo1, "Treść");
-  Type(editor().Edit50, "Tytuł");
-  Save(PathOf(c.name), c.type);
-  ExpectNoBox();
-  EXPECT_TRUE(ReadFile(PathOf(c.name)).starts_with(c.firstLine));
-
-  Click(editor().Button1);
-  Open(PathOf(c.name), c.type);
-  ExpectNoBox();
-  if (c.type == kGame) {
-    EXPECT_FALSE(editor().Visible());
-    EXPECT_TRUE(Form2->Visible());
-    EXPECT_EQ(GameTitle, tk::Ansi("Tytuł"));
-    Form2->Close();
-  } else {
-    EXPECT_TRUE(editor().Visible());
-    EXPECT_EQ(editor().Edit50.Text(), tk::Ansi("Tytuł"));
-  }
-  EXPECT_EQ(EventTexts(1, 0), c.type == kGame ? "" : tk::Ansi("Treść"));  // a game gave the story back
-}
-
-INSTANTIATE_TEST_SUITE_P(Files, TheSelectedTypeDecides,
-                         ::testing::Values(TypeAgainstName{kProject, "historia.gra", "1\r\n"},
-                                           TypeAgainstName{kGame, "historia.prj", ".\r\n1\r\n"}));
-
-TEST_F(EditorCommandsTest, EachDialogRemembersTheTypeLastChosenInIt) {
-  WriteStory(PathOf("las.gra"), true);
-  EXPECT_EQ(editor().OpenDialog1.FilterIndex, kProject);
-  Open(PathOf("las.gra"), kGame);
-  ASSERT_TRUE(Form2->Visible());
-  Form2->Close();
-  EXPECT_EQ(editor().OpenDialog1.FilterIndex, kGame);
-  EXPECT_EQ(editor().SaveDialog1.FilterIndex, kProject);
-
+TEST_P(EachUseOfADialog, StartsInTheWorkingFolderWithNoFileName) {
+  tk::FileDialog& dialog = GetParam().dialog(editor());
+  dialog.FileName = "stary.prj";
+  dialog.InitialDir = "/";
   tk::testing::CancelNextDialog();
-  Click(editor().Button2);
-  EXPECT_EQ(editor().OpenDialog1.FilterIndex, kGame);
-
-  Save(PathOf("nowy.gra"), kGame);
-  Save(PathOf("nowy.prj"), kProject);
-  EXPECT_EQ(editor().SaveDialog1.FilterIndex, kProject);
-  EXPECT_EQ(editor().OpenDialog1.FilterIndex, kGame);
-  ExpectNoBox();
-}
-
-TEST_F(EditorCommandsTest, EachUseStartsInTheWorkingFolderWithNoFileName) {
-  for (tk::Button* command : {&editor().Button2, &editor().Button3}) {
-    tk::FileDialog& dialog =
-        command == &editor().Button2 ? static_cast<tk::FileDialog&>(editor().OpenDialog1) : editor().SaveDialog1;
-    dialog.FileName = "stary.prj";
-    dialog.InitialDir = "/";
-    tk::testing::CancelNextDialog();
-    Click(*command);
-    EXPECT_EQ(dialog.FileName, "");
-    EXPECT_EQ(std::filesystem::path(dialog.InitialDir), folder());
-  }
+  Click(editor().*GetParam().button);
+  EXPECT_EQ(dialog.FileName, "");
+  EXPECT_EQ(std::filesystem::path(dialog.InitialDir), folder());
   EXPECT_TRUE(std::filesystem::is_empty(folder()));
 }
+
+INSTANTIATE_TEST_SUITE_P(EditorCommandsTest, EachUseOfADialog,
+                         ::testing::Values(DialogCommand{"Otworz", &TForm1::Button2,
+                                                         [](TForm1& e) -> tk::FileDialog& { return e.OpenDialog1; }},
+                                           DialogCommand{"Zapisz", &TForm1::Button3,
+                                                         [](TForm1& e) -> tk::FileDialog& { return e.SaveDialog1; }}),
+                         RowName());
 
 TEST_F(EditorCommandsTest, ACancelledOpenChangesNothingAndTheNextMoveCommits) {
   Type(editor().Memo1, "niezapisane");
@@ -244,11 +189,12 @@ TEST_F(EditorCommandsTest, AFailingNumberStopsTheSaveBeforeTheDialog) {
 }
 
 struct EmptySave {
+  const char* name;
   int type;
   bool stateSaving;
   const char* bytes;
 };
-void PrintTo(const EmptySave& c, std::ostream* os) { *os << "type " << c.type << (c.stateSaving ? " on" : " off"); }
+void PrintTo(const EmptySave& c, std::ostream* os) { *os << c.name; }
 
 class AnEmptyStory : public EditorTest, public ::testing::WithParamInterface<EmptySave> {};
 
@@ -259,26 +205,28 @@ TEST_P(AnEmptyStory, IsSavedWithTheCountZeroAndTheEditorsOwnFlag) {
   Save(PathOf("pusta"), GetParam().type);
   ExpectNoBox();
   EXPECT_EQ(EventCount, 0);
-  EXPECT_EQ(ReadFile(PathOf("pusta")), GetParam().bytes);
+  EXPECT_EQ(ReadBytes(PathOf("pusta")), GetParam().bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, AnEmptyStory,
-                         ::testing::Values(EmptySave{kProject, false, "0\r\n\r\n\r\n \r\n"},
-                                           EmptySave{kProject, true, "0\r\n\r\n\r\n  \r\n"},
-                                           EmptySave{kGame, false, ".\r\n0\r\n\r\n\r\n \r\n"},
-                                           EmptySave{kGame, true, ".\r\n0\r\n\r\n\r\n  \r\n"}));
+                         ::testing::Values(EmptySave{"ProjectStateSavingOff", kProject, false, "0\r\n\r\n\r\n \r\n"},
+                                           EmptySave{"ProjectStateSavingOn", kProject, true, "0\r\n\r\n\r\n  \r\n"},
+                                           EmptySave{"GameStateSavingOff", kGame, false, ".\r\n0\r\n\r\n\r\n \r\n"},
+                                           EmptySave{"GameStateSavingOn", kGame, true, ".\r\n0\r\n\r\n\r\n  \r\n"}),
+                         RowName());
 
 struct FlagLine {
+  const char* name;
   const char* line;
   bool tickedBefore;
   bool tickedAfter;
 };
-void PrintTo(const FlagLine& c, std::ostream* os) { *os << '"' << c.line << "\" ticked before: " << c.tickedBefore; }
+void PrintTo(const FlagLine& c, std::ostream* os) { *os << c.name; }
 
 class TheStateSavingLine : public EditorTest, public ::testing::WithParamInterface<FlagLine> {};
 
 TEST_P(TheStateSavingLine, SetsTheCheckBoxOnlyWhenOneOrTwoBlanks) {
-  WriteFile(PathOf("flaga.prj"), std::string("0\r\nT\r\nA\r\n") + GetParam().line + "\r\n");
+  WriteBytes(PathOf("flaga.prj"), std::string("0\r\nT\r\nA\r\n") + GetParam().line + "\r\n");
   if (GetParam().tickedBefore) Click(editor().CheckBox1);
   Open(PathOf("flaga.prj"), kProject);
   ExpectNoBox();
@@ -287,48 +235,45 @@ TEST_P(TheStateSavingLine, SetsTheCheckBoxOnlyWhenOneOrTwoBlanks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, TheStateSavingLine,
-                         ::testing::Values(FlagLine{" ", true, false}, FlagLine{"  ", false, true},
-                                           FlagLine{"x", true, true}, FlagLine{"x", false, false},
-                                           FlagLine{"", true, true}, FlagLine{"   ", false, false}));
+                         ::testing::Values(FlagLine{"OneBlankUnticks", " ", true, false},
+                                           FlagLine{"TwoBlanksTick", "  ", false, true},
+                                           FlagLine{"ALetterLeavesItTicked", "x", true, true},
+                                           FlagLine{"ALetterLeavesItUnticked", "x", false, false},
+                                           FlagLine{"AnEmptyLineLeavesItTicked", "", true, true},
+                                           FlagLine{"ThreeBlanksLeaveItUnticked", "   ", false, false}),
+                         RowName());
 
-// An editor at event 3 with a story, its own title, author and check box, and
-// an edit on the page not yet committed.
-void PrepareEditorWithWork() {
-  EditorTest::Type(Form1->Memo1, "Pierwsza strona");
-  EditorTest::Type(Form1->Edit1, "Na zachód");
-  EditorTest::Type(Form1->Edit10, "3");
-  EditorTest::Type(Form1->Edit50, "Mój tytuł");
-  EditorTest::Type(Form1->Edit31, "Ja");
-  EditorTest::Click(Form1->CheckBox1);
-  EditorTest::GoTo(3);
-  EditorTest::Type(Form1->Memo1, "Trzecia, niezapisana");
-  EditorTest::Type(Form1->Edit6, "007");
-  GameTitle = "tytuł z pliku";
-  GameAuthor = "autor z pliku";
-  StateSavingFlag = kStateSavingOn;
-  EventCount = 3;
+TEST_F(EditorCommandsTest, PomocAsksForTheHelpBesideTheEditor) {
+  int requests = 0;
+  editor().OnHelp = [&] { ++requests; };
+  Click(editor().Button4);
+  editor().OnHelp = [] { Alone().help.Show(); };
+  EXPECT_EQ(requests, 1);
+  EXPECT_TRUE(editor().Visible());
+  ExpectNoBox();
 }
 
-void ExpectTheWorkIsCommittedByTheNextMove() {
-  EditorTest::ClickUp();
-  EXPECT_EQ(CurrentEvent, 4);
-  EXPECT_EQ(EventTexts(3, 0), "Trzecia, niezapisana");
-  EXPECT_EQ(EventNumbers(3, 1, TrueEvent1), 7);
-  EXPECT_EQ(EventTexts(1, 0), "Pierwsza strona");
-  EXPECT_EQ(EventNumbers(1, 1, TargetEvent), 3);
-}
-
-struct BadFile {
-  const char* name;
-  std::optional<std::string> bytes;  // none: no such file; "/": a folder
-  const char* message;               // empty: any message
-};
-void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
-
-std::string ProjectEvent(const std::string& text) {
-  std::string block = text + "\r\n";
-  for (int option = 1; option <= 8; ++option) block += "\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
-  return block;
+// The player is asked for once the game is read and the editor has hidden;
+// the editor's own story waits in the backup tables.
+TEST_F(EditorCommandsTest, AGameReadIsHandedOverToThePlayerWithTheEditorHidden) {
+  WriteStory(PathOf("las.gra"), true);
+  PrepareEditorWithWork();
+  int requests = 0;
+  bool editorShown = true;
+  std::string gameText;
+  editor().OnPlayGame = [&] {
+    ++requests;
+    editorShown = editor().Visible();
+    gameText = EventTexts(1, 0);
+  };
+  Open(PathOf("las.gra"), kGame);
+  editor().OnPlayGame = [] { Alone().player.Show(); };
+  ExpectNoBox();
+  EXPECT_EQ(requests, 1);
+  EXPECT_FALSE(editorShown);
+  EXPECT_EQ(gameText, tk::Ansi("Początek"));
+  EXPECT_EQ(SavedEvent, 3);
+  EXPECT_EQ(BackupTexts(1, 0), "Pierwsza strona");
 }
 
 class AProjectThatFailsToOpen : public EditorTest, public ::testing::WithParamInterface<BadFile> {};
@@ -336,20 +281,15 @@ class AProjectThatFailsToOpen : public EditorTest, public ::testing::WithParamIn
 TEST_P(AProjectThatFailsToOpen, LeavesTheEditorAsItWas) {
   const BadFile& c = GetParam();
   if (c.bytes == "/") {
-    std::filesystem::create_directory(PathOf(c.name));
+    std::filesystem::create_directory(PathOf(c.file));
   } else if (c.bytes) {
-    WriteFile(PathOf(c.name), *c.bytes);
+    WriteBytes(PathOf(c.file), *c.bytes);
   }
   PrepareEditorWithWork();
   const EditorSnapshot before = Snapshot();
 
-  Open(PathOf(c.name), kProject);
-  const std::string shown = ShownError();
-  if (*c.message != '\0') {
-    EXPECT_EQ(shown, c.message);
-  } else {
-    EXPECT_FALSE(shown.empty());
-  }
+  Open(PathOf(c.file), kProject);
+  EXPECT_EQ(ShownError(), c.message);
   ExpectSameEditor(before);
   EXPECT_TRUE(editor().Visible());
   ExpectTheWorkIsCommittedByTheNextMove();
@@ -357,121 +297,16 @@ TEST_P(AProjectThatFailsToOpen, LeavesTheEditorAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, AProjectThatFailsToOpen,
-    ::testing::Values(BadFile{"brak.prj", std::nullopt, "File not found."},
-                      BadFile{"slowo.prj", "2\r\nTekst\r\nOpcja\r\nslowo\r\n", "Invalid numeric input."},
-                      BadFile{"drugie.prj",
+    ::testing::Values(BadFile{"Missing", "brak.prj", std::nullopt, "File not found."},
+                      BadFile{"AWordForANumber", "slowo.prj", "2\r\nTekst\r\nOpcja\r\nslowo\r\n",
+                              "Invalid numeric input."},
+                      BadFile{"AWordInTheSecondEvent", "drugie.prj",
                               "2\r\n" + ProjectEvent("Pierwsze z pliku") + "Drugie\r\nOpcja\r\n1\r\nzle\r\n",
                               "Invalid numeric input."},
-                      BadFile{"gra.prj", ".\r\n1\r\n", "Invalid numeric input."},
-                      BadFile{"duzo.prj", "10001\r\n" + ProjectEvent("Za dużo"), ""}, BadFile{"folder.prj", "/", ""}));
-
-class AGameThatFailsToOpen : public EditorTest, public ::testing::WithParamInterface<BadFile> {};
-
-TEST_P(AGameThatFailsToOpen, GivesTheEditorItsStoryBack) {
-  const BadFile& c = GetParam();
-  if (c.bytes) WriteFile(PathOf(c.name), *c.bytes);
-  WriteStory(PathOf("dobra.gra"), true);
-  PrepareEditorWithWork();
-  const EditorSnapshot before = Snapshot();
-
-  Open(PathOf(c.name), kGame);
-  const std::string shown = ShownError();
-  if (*c.message != '\0') {
-    EXPECT_EQ(shown, c.message);
-  } else {
-    EXPECT_FALSE(shown.empty());
-  }
-  EXPECT_TRUE(editor().Visible());
-  EXPECT_FALSE(Form2->Visible());
-  ExpectSamePageAndStory(before);
-
-  // The stash is free for the next game, which hands the same story back.
-  Open(PathOf("dobra.gra"), kGame);
-  ASSERT_TRUE(Form2->Visible());
-  Form2->Close();
-  ExpectSamePageAndStory(before);
-  ExpectTheWorkIsCommittedByTheNextMove();
-}
-
-INSTANTIATE_TEST_SUITE_P(Files, AGameThatFailsToOpen,
-                         ::testing::Values(BadFile{"brak.gra", std::nullopt, "File not found."},
-                                           BadFile{"projekt.gra", "1\r\n" + ProjectEvent("Tekst"),
-                                                   "Invalid numeric input."},
-                                           BadFile{"duzo.gra", ".\r\n10001\r\n", ""}));
-
-enum class PlayerClosedBy { KoniecButton, CloseBox };
-void PrintTo(PlayerClosedBy by, std::ostream* os) {
-  *os << (by == PlayerClosedBy::KoniecButton ? "Koniec" : "close box");
-}
-
-class HandOver : public EditorTest, public ::testing::WithParamInterface<PlayerClosedBy> {};
-
-TEST_P(HandOver, ToThePlayerAndBackKeepsThePageAndItsUncommittedEdits) {
-  WriteStory(PathOf("las.gra"), true);
-  PrepareEditorWithWork();
-  const EditorSnapshot before = Snapshot();
-
-  Open(PathOf("las.gra"), kGame);
-  ExpectNoBox();
-  EXPECT_FALSE(editor().Visible());
-  EXPECT_TRUE(Form2->Visible());
-  EXPECT_EQ(EventTexts(1, 0), tk::Ansi("Początek"));
-  EXPECT_EQ(GameTitle, "Las");
-  EXPECT_EQ(GameId, "las");
-  EXPECT_EQ(SavedEvent, 3);
-  EXPECT_EQ(BackupTexts(1, 0), "Pierwsza strona");
-
-  if (GetParam() == PlayerClosedBy::KoniecButton) {
-    Click(Form2->Button13);
-  } else {
-    Form2->Close();
-  }
-  EXPECT_TRUE(editor().Visible());
-  EXPECT_FALSE(Form2->Visible());
-  EXPECT_EQ(FirstActivationFlag, 1);
-  ExpectSamePageAndStory(before);
-  EXPECT_EQ(editor().Memo1.Text(), "Trzecia, niezapisana");
-  EXPECT_EQ(editor().Edit51.Text(), "3");
-  EXPECT_EQ(editor().Edit50.Text(), tk::Ansi("Mój tytuł"));
-  EXPECT_TRUE(editor().CheckBox1.Checked());
-  ExpectTheWorkIsCommittedByTheNextMove();
-}
-
-INSTANTIATE_TEST_SUITE_P(Ways, HandOver, ::testing::Values(PlayerClosedBy::KoniecButton, PlayerClosedBy::CloseBox));
-
-TEST_F(EditorCommandsTest, OnlyMovesAndSavingCommitThePage) {
-  Type(editor().Memo1, "niezapisane");
-  Click(editor().Button4);
-  Click(Form3->Button1);
-  tk::testing::CancelNextDialog();
-  Click(editor().Button2);
-  Click(editor().CheckBox1);
-  Type(editor().Edit50, "Tytuł");
-  Type(editor().Edit31, "Autor");
-  ExpectNoBox();
-  EXPECT_EQ(EventTexts(1, 0), "");
-  EXPECT_EQ(editor().Memo1.Text(), "niezapisane");
-}
-
-QScrollBar* HelpScrollBar() {
-  auto* area = qobject_cast<QAbstractScrollArea*>(Form3->Memo1.Widget());
-  return area != nullptr ? area->verticalScrollBar() : nullptr;
-}
-
-TEST_F(EditorCommandsTest, PomocShowsTheHelpFromItsFirstLineBesideTheEditor) {
-  Click(editor().Button4);
-  ASSERT_TRUE(Form3->Visible());
-  ASSERT_NE(HelpScrollBar(), nullptr);
-  ASSERT_GT(HelpScrollBar()->maximum(), 0);
-  HelpScrollBar()->setValue(HelpScrollBar()->maximum());
-  Click(Form3->Button1);
-  EXPECT_FALSE(Form3->Visible());
-
-  Click(editor().Button4);
-  EXPECT_TRUE(Form3->Visible());
-  EXPECT_TRUE(editor().Visible());
-  EXPECT_EQ(HelpScrollBar()->value(), 0);
-}
+                      BadFile{"AGameFile", "gra.prj", ".\r\n1\r\n", "Invalid numeric input."},
+                      BadFile{"TooManyEvents", "duzo.prj", "10001\r\n" + ProjectEvent("Za dużo"), kTooManyEvents},
+                      BadFile{"AFolder", "folder.prj", "/", "File access denied."}),
+    RowName());
 
 TEST_F(EditorCommandsTest, KoniecClosesTheEditorWithoutAskingOrSaving) {
   Type(editor().Memo1, "niezapisane");
@@ -485,7 +320,7 @@ TEST_F(EditorCommandsTest, KoniecClosesTheEditorWithoutAskingOrSaving) {
 // a dialog still up after five seconds is closed.
 void OpenInTheRealDialog(const std::string& path, int type) {
   tk::testing::ClearDialogAnswers();
-  Form1->OpenDialog1.FilterIndex = type;
+  EditorTest::editor().OpenDialog1.FilterIndex = type;
   QTimer typist;
   QObject::connect(&typist, &QTimer::timeout, [&] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -503,28 +338,46 @@ void OpenInTheRealDialog(const std::string& path, int type) {
   });
   typist.start(10);
   guard.start(5000);
-  EditorTest::Click(Form1->Button2);
+  Click(EditorTest::editor().Button2);
 }
 
 // A device is refused like every file that is not a story, whether the
 // seam answers the dialog or the user types it there: the dialog keeps a
 // name that exists as typed instead of adding the type's extension.
-TEST_F(EditorCommandsTest, ADeviceIsRefusedAsItIsChosen) {
+
+struct Device {
+  const char* name;
+  const char* path;
+  friend void PrintTo(const Device& c, std::ostream* os) { *os << c.name; }
+};
+
+struct FileType {
+  const char* name;
+  int type;
+  friend void PrintTo(const FileType& c, std::ostream* os) { *os << c.name; }
+};
+
+class ADevice : public EditorTest, public ::testing::WithParamInterface<std::tuple<Device, FileType>> {};
+
+TEST_P(ADevice, IsRefusedAsItIsChosen) {
+  const std::string device = std::get<0>(GetParam()).path;
+  const int type = std::get<1>(GetParam()).type;
   PrepareEditorWithWork();
   const EditorSnapshot before = Snapshot();
-  for (const std::string device : {"/dev/zero", "/dev/null"}) {
-    for (const int type : {kProject, kGame}) {
-      SCOPED_TRACE(device + " as type " + std::to_string(type));
-      Open(device, type);
-      EXPECT_EQ(ShownError(), "File access denied.");
-      OpenInTheRealDialog(device, type);
-      EXPECT_EQ(editor().OpenDialog1.FileName, device);
-      EXPECT_EQ(ShownError(), "File access denied.");
-      EXPECT_TRUE(editor().Visible());
-      ExpectSamePageAndStory(before);
-    }
-  }
+  Open(device, type);
+  EXPECT_EQ(ShownError(), "File access denied.");
+  OpenInTheRealDialog(device, type);
+  EXPECT_EQ(editor().OpenDialog1.FileName, device);
+  EXPECT_EQ(ShownError(), "File access denied.");
+  EXPECT_TRUE(editor().Visible());
+  ExpectSamePageAndStory(before);
 }
+
+INSTANTIATE_TEST_SUITE_P(EditorCommandsTest, ADevice,
+                         ::testing::Combine(::testing::Values(Device{"DevZero", "/dev/zero"},
+                                                              Device{"DevNull", "/dev/null"}),
+                                            ::testing::Values(FileType{"Projekt", kProject}, FileType{"Gra", kGame})),
+                         RowPairName());
 
 }  // namespace
 }  // namespace talevorn::testing

@@ -9,8 +9,8 @@
 
 #include "editor/editor_window.h"
 #include "model/story.h"
-#include "shell/program_windows.h"
 #include "toolkit/application.h"
+#include "toolkit/testing/widgets.h"
 #include "toolkit/text.h"
 
 namespace {
@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   tk::Application application(argc, argv);
-  ProgramWindows windows;
+  TForm1 editor;
+  Form1 = &editor;
   Form1->Show();
   FillEvent();
   CurrentEvent = 2;
@@ -55,6 +56,6 @@ int main(int argc, char** argv) {
   Form1->Edit31.SetText(tk::Ansi("Anna Łęcka"));
   Form1->CheckBox1.SetChecked(true);
   application.ProcessEvents();
-  const bool saved = Form1->Widget()->grab().save(QString::fromLocal8Bit(argv[1]), "PNG");
+  const bool saved = tk::testing::Window(*Form1)->grab().save(QString::fromLocal8Bit(argv[1]), "PNG");
   return saved ? 0 : 1;
 }

@@ -14,8 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "editor_alone.h"
 #include "editor_fixture.h"
-#include "shell/help_window.h"
+#include "toolkit/testing/widgets.h"
 #include "toolkit/text.h"
 
 namespace talevorn::testing {
@@ -23,10 +24,14 @@ namespace {
 
 using EditorWindowTest = EditorTest;
 
-QWidget* Child(const std::string& name) { return Form1->Widget()->findChild<QWidget*>(QString::fromStdString(name)); }
+QWidget* Child(const std::string& name) {
+  return tk::testing::Window(EditorTest::editor())->findChild<QWidget*>(QString::fromStdString(name));
+}
 
 // The place of a control within the window's client area.
-QRect PlaceOf(QWidget* widget) { return QRect(widget->mapTo(Form1->Widget(), QPoint(0, 0)), widget->size()); }
+QRect PlaceOf(QWidget* widget) {
+  return QRect(widget->mapTo(tk::testing::Window(EditorTest::editor()), QPoint(0, 0)), widget->size());
+}
 
 struct Place {
   std::string name;
@@ -67,7 +72,7 @@ TEST_F(EditorWindowTest, EveryControlStandsAtItsPlace) {
 }
 
 TEST_F(EditorWindowTest, FrameIsFixedWithMinimiseButNoMaximise) {
-  QWidget* window = editor().Widget();
+  QWidget* window = tk::testing::Window(editor());
   EXPECT_EQ(window->objectName(), "Form1");
   EXPECT_EQ(window->size(), QSize(697, 536));
   EXPECT_EQ(window->minimumSize(), QSize(697, 536));
@@ -110,7 +115,7 @@ TEST_F(EditorWindowTest, ButtonsCarryTheirCaptionsAndNoneIsDefault) {
                                                          {&editor().Button5, "Koniec"}};
   for (const auto& [button, caption] : buttons) {
     EXPECT_EQ(button->Caption(), tk::Ansi(caption));
-    auto* push = qobject_cast<QPushButton*>(button->Widget());
+    auto* push = qobject_cast<QPushButton*>(tk::testing::Widget(*button));
     ASSERT_NE(push, nullptr);
     EXPECT_FALSE(push->isDefault()) << caption;
     EXPECT_FALSE(push->autoDefault()) << caption;
@@ -118,7 +123,7 @@ TEST_F(EditorWindowTest, ButtonsCarryTheirCaptionsAndNoneIsDefault) {
 }
 
 TEST_F(EditorWindowTest, ControlsUseTheThirteenPixelFontAndTheWindowTheElevenPixelOne) {
-  EXPECT_EQ(editor().Widget()->font().pixelSize(), 11);
+  EXPECT_EQ(tk::testing::Window(editor())->font().pixelSize(), 11);
   for (const Place& p : ExpectedPlaces()) {
     if (p.name == "UpDown1") continue;
     const QFont font = Child(p.name)->font();
@@ -179,7 +184,8 @@ std::vector<std::string> TabOrder() {
 
 // The designer name of the control that holds the focus (or of the control it belongs to).
 std::string Focused() {
-  for (QWidget* w = QApplication::focusWidget(); w != nullptr && w != Form1->Widget(); w = w->parentWidget()) {
+  for (QWidget* w = QApplication::focusWidget(); w != nullptr && w != tk::testing::Window(EditorTest::editor());
+       w = w->parentWidget()) {
     if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) return w->objectName().toStdString();
   }
   return "(none)";
@@ -188,7 +194,7 @@ std::string Focused() {
 TEST_F(EditorWindowTest, TabVisitsTheControlsInOrderAndShiftTabGoesBack) {
   const std::vector<std::string> order = TabOrder();
   ASSERT_EQ(order.size(), 58u);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(editor().Widget()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(tk::testing::Window(editor())));
   editor().Memo1.SetFocus();
   ASSERT_EQ(Focused(), "Memo1");
   for (std::size_t i = 1; i <= order.size(); ++i) {
@@ -206,14 +212,14 @@ TEST_F(EditorWindowTest, TabVisitsTheControlsInOrderAndShiftTabGoesBack) {
 TEST_F(EditorWindowTest, TheFocusStartsInTheEventText) {
   auto fresh = std::make_unique<TForm1>();
   fresh->Show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(fresh->Widget()));
-  EXPECT_EQ(QApplication::focusWidget(), fresh->Memo1.Widget());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(tk::testing::Window(*fresh)));
+  EXPECT_EQ(QApplication::focusWidget(), tk::testing::Widget(fresh->Memo1));
   fresh->Hide();
 }
 
 // Enter or Esc in a field presses no button: each command would leave a trace here.
 TEST_F(EditorWindowTest, EnterOrEscInAFieldPressesNoButton) {
-  WriteFile(PathOf("z_pliku.prj"), "0\r\nZ pliku\r\n\r\n \r\n");
+  WriteBytes(PathOf("z_pliku.prj"), "0\r\nZ pliku\r\n\r\n \r\n");
   tk::testing::AnswerNextDialog(PathOf("z_pliku.prj"), 1);  // for "Otwórz" or "Zapisz", if one ran
   Type(editor().Edit50, "Tytuł");
   Type(editor().Memo1, "Tekst");
@@ -225,7 +231,7 @@ TEST_F(EditorWindowTest, EnterOrEscInAFieldPressesNoButton) {
   PressKey(editor().CheckBox1, Qt::Key_Escape);
   EXPECT_EQ(editor().Edit50.Text(), tk::Ansi("Tytuł"));  // "Nowy" would empty it
   EXPECT_EQ(EventTexts(1, 0), "");                       // "Zapisz" would commit the page
-  EXPECT_FALSE(Form3->Visible());                        // "Pomoc"
+  EXPECT_FALSE(Alone().help.Visible());                  // "Pomoc"
   EXPECT_TRUE(editor().Visible());                       // "Koniec"
   ExpectNoBox();
 }

@@ -4,9 +4,11 @@
 #include <array>
 #include <cstdint>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "editor/event_number_error.h"
 #include "editor_fixture.h"
 #include "model/story.h"
 #include "model/story_limits.h"
@@ -142,10 +144,11 @@ TEST_F(EventPageTest, AFailingNumberStopsTheEnterMoveBeforeTheEventChanges) {
 }
 
 struct RangeEnd {
+  const char* name;
   std::int32_t event;
   bool up;
 };
-void PrintTo(const RangeEnd& c, std::ostream* os) { *os << "event " << c.event << (c.up ? " up" : " down"); }
+void PrintTo(const RangeEnd& c, std::ostream* os) { *os << c.name; }
 
 class UpDownAtItsEnd : public EditorTest, public ::testing::WithParamInterface<RangeEnd> {};
 
@@ -166,13 +169,17 @@ TEST_P(UpDownAtItsEnd, NeitherCommitsNorLoads) {
   EXPECT_EQ(editor().Edit1.Text(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, UpDownAtItsEnd, ::testing::Values(RangeEnd{1, false}, RangeEnd{kEditorEvents, true}));
+INSTANTIATE_TEST_SUITE_P(Ends, UpDownAtItsEnd,
+                         ::testing::Values(RangeEnd{"DownAtEvent1", 1, false},
+                                           RangeEnd{"UpAtEvent9999", kEditorEvents, true}),
+                         RowName());
 
 struct TypedNumber {
+  const char* name;
   const char* typed;
   std::int32_t event;
 };
-void PrintTo(const TypedNumber& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+void PrintTo(const TypedNumber& c, std::ostream* os) { *os << c.name; }
 
 class EnterMove : public EditorTest, public ::testing::WithParamInterface<TypedNumber> {};
 
@@ -197,15 +204,18 @@ TEST_P(EnterMove, CommitsMovesAndKeepsTheTextAsTyped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, EnterMove,
-                         ::testing::Values(TypedNumber{"3", 3}, TypedNumber{" 12", 12}, TypedNumber{"$C", 12},
-                                           TypedNumber{"0x0C", 12}, TypedNumber{"+7", 7}, TypedNumber{"0009", 9},
-                                           TypedNumber{"9999", 9999}));
+                         ::testing::Values(TypedNumber{"Three", "3", 3}, TypedNumber{"LeadingBlank", " 12", 12},
+                                           TypedNumber{"DollarHex", "$C", 12}, TypedNumber{"ZeroXHex", "0x0C", 12},
+                                           TypedNumber{"PlusSign", "+7", 7}, TypedNumber{"LeadingZeros", "0009", 9},
+                                           TypedNumber{"FourNines", "9999", 9999}),
+                         RowName());
 
 struct EnterKey {
+  const char* name;
   Qt::Key key;
   Qt::KeyboardModifiers modifiers;
 };
-void PrintTo(const EnterKey& c, std::ostream* os) { *os << "key " << c.key << " modifiers " << c.modifiers.toInt(); }
+void PrintTo(const EnterKey& c, std::ostream* os) { *os << c.name; }
 
 class EnterWithModifiers : public EditorTest, public ::testing::WithParamInterface<EnterKey> {};
 
@@ -217,17 +227,19 @@ TEST_P(EnterWithModifiers, IsStillEnter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, EnterWithModifiers,
-                         ::testing::Values(EnterKey{Qt::Key_Return, Qt::NoModifier},
-                                           EnterKey{Qt::Key_Enter, Qt::KeypadModifier},
-                                           EnterKey{Qt::Key_Return, Qt::ShiftModifier},
-                                           EnterKey{Qt::Key_Return, Qt::ControlModifier},
-                                           EnterKey{Qt::Key_Return, Qt::AltModifier}));
+                         ::testing::Values(EnterKey{"Return", Qt::Key_Return, Qt::NoModifier},
+                                           EnterKey{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier},
+                                           EnterKey{"ShiftReturn", Qt::Key_Return, Qt::ShiftModifier},
+                                           EnterKey{"ControlReturn", Qt::Key_Return, Qt::ControlModifier},
+                                           EnterKey{"AltReturn", Qt::Key_Return, Qt::AltModifier}),
+                         RowName());
 
 struct RefusedNumber {
+  const char* name;
   const char* typed;
   const char* message;  // UTF-8, as the error display shows it
 };
-void PrintTo(const RefusedNumber& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+void PrintTo(const RefusedNumber& c, std::ostream* os) { *os << c.name; }
 
 class EnterRefused : public EditorTest, public ::testing::WithParamInterface<RefusedNumber> {};
 
@@ -247,15 +259,32 @@ TEST_P(EnterRefused, AfterCommittingLeavesTheEventAsItWas) {
   EXPECT_EQ(editor().Edit51.Text(), GetParam().typed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, EnterRefused,
-                         ::testing::Values(RefusedNumber{"", "'' is not a valid integer value."},
-                                           RefusedNumber{"ab", "'ab' is not a valid integer value."},
-                                           RefusedNumber{"12 ", "'12 ' is not a valid integer value."},
-                                           RefusedNumber{"-", "'-' is not a valid integer value."},
-                                           RefusedNumber{"0", "Numer zdarzenia musi leżeć między 1 a 9999."},
-                                           RefusedNumber{"-5", "Numer zdarzenia musi leżeć między 1 a 9999."},
-                                           RefusedNumber{"-999", "Numer zdarzenia musi leżeć między 1 a 9999."},
-                                           RefusedNumber{"-0x1", "'-0x1' is not a valid integer value."}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, EnterRefused,
+    ::testing::Values(RefusedNumber{"Empty", "", "'' is not a valid integer value."},
+                      RefusedNumber{"Letters", "ab", "'ab' is not a valid integer value."},
+                      RefusedNumber{"TrailingBlank", "12 ", "'12 ' is not a valid integer value."},
+                      RefusedNumber{"MinusAlone", "-", "'-' is not a valid integer value."},
+                      RefusedNumber{"Zero", "0", "Numer zdarzenia musi leżeć między 1 a 9999."},
+                      RefusedNumber{"MinusFive", "-5", "Numer zdarzenia musi leżeć między 1 a 9999."},
+                      RefusedNumber{"MinusThreeNines", "-999", "Numer zdarzenia musi leżeć między 1 a 9999."},
+                      RefusedNumber{"MinusZeroXHex", "-0x1", "'-0x1' is not a valid integer value."}),
+    RowName());
+
+// A number the editor does not reach is the user's mistake: its own error,
+// not the tables' std::out_of_range of a fault in the program.
+TEST_F(EventPageTest, AnEventNumberOutsideTheEditorsIsItsOwnError) {
+  Retype(editor().Edit51, "0");
+  try {
+    editor().Edit51KeyDown(tk::kKeyEnter);
+    ADD_FAILURE() << "event 0 was taken";
+  } catch (const std::out_of_range&) {
+    ADD_FAILURE() << "the tables' error";
+  } catch (const EventNumberError& error) {
+    EXPECT_EQ(std::string(error.what()), tk::Ansi("Numer zdarzenia musi leżeć między 1 a 9999"));
+  }
+  EXPECT_EQ(CurrentEvent, 1);
+}
 
 TEST_F(EventPageTest, EnterOnTheEventShownReloadsItNormalised) {
   Type(editor().Edit6, "007");
@@ -320,7 +349,7 @@ class PastedLineBreaks : public EditorTest, public ::testing::WithParamInterface
 
 TEST_P(PastedLineBreaks, BecomeBlanksAsTheTextEntersTheField) {
   const QString pasted = QString::fromUtf8("a\r\nb\rc\nd") + QChar(0x2028) + "e" + QChar(0x2029) + "f";
-  PasteInto(Control(GetParam().name), pasted);
+  Paste(Control(GetParam().name), pasted);
   EXPECT_EQ(TextOf(GetParam().name), "a b c d e f");
   ClickUp();
   if (GetParam().slot >= 0) {
@@ -330,11 +359,12 @@ TEST_P(PastedLineBreaks, BecomeBlanksAsTheTextEntersTheField) {
 
 INSTANTIATE_TEST_SUITE_P(Fields, PastedLineBreaks,
                          ::testing::Values(TextField{"Memo1", 0}, TextField{"Edit1", 1}, TextField{"Edit34", 8},
-                                           TextField{"Edit50", -1}, TextField{"Edit31", -1}));
+                                           TextField{"Edit50", -1}, TextField{"Edit31", -1}),
+                         RowName());
 
 TEST_F(EventPageTest, CharactersOutsideTheCodePageBecomeQuestionMarksAtOnce) {
   Type(editor().Edit1, "żółw ж €");
-  PasteInto(editor().Memo1, QString::fromUtf8("Łódź 日本"));
+  Paste(editor().Memo1, QString::fromUtf8("Łódź 日本"));
   Type(editor().Edit50, "Ωmega");
   EXPECT_EQ(editor().Edit1.Text(), tk::Ansi("żółw ? €"));
   EXPECT_EQ(editor().Memo1.Text(), tk::Ansi("Łódź ??"));

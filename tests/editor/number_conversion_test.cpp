@@ -5,12 +5,18 @@
 #include <cstdint>
 #include <string>
 
+#include "row_name.h"
+
 namespace talevorn {
 namespace {
 
+using testing::RowName;
+
 struct Accepted {
+  const char* name;
   const char* text;
   std::int32_t value;
+  friend void PrintTo(const Accepted& c, std::ostream* os) { *os << c.name; }
 };
 
 class ConversionAccepts : public ::testing::TestWithParam<Accepted> {};
@@ -21,18 +27,29 @@ TEST_P(ConversionAccepts, GivesTheValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ConversionAccepts,
-    ::testing::Values(Accepted{"0", 0}, Accepted{"7", 7}, Accepted{"007", 7}, Accepted{"-5", -5}, Accepted{"+12", 12},
-                      Accepted{" 12", 12}, Accepted{"    -0", 0}, Accepted{"9999", 9999}, Accepted{"-999", -999},
-                      Accepted{"2147483647", 2147483647}, Accepted{"-2147483648", INT32_MIN},
-                      Accepted{"0000000000000000000042", 42}, Accepted{"$1F", 31}, Accepted{"$1f", 31},
-                      Accepted{"0x1F", 31}, Accepted{"0X1f", 31}, Accepted{"x1F", 31}, Accepted{"X1F", 31},
-                      Accepted{"  $C", 12}, Accepted{"$FFF", 4095}, Accepted{"$7FFFFFFF", 2147483647},
-                      Accepted{"$FFFFFFFF", -1}, Accepted{"0x80000000", INT32_MIN}, Accepted{"$000000000001", 1}));
+    ::testing::Values(
+        Accepted{"Zero", "0", 0}, Accepted{"Seven", "7", 7}, Accepted{"LeadingZeros", "007", 7},
+        Accepted{"Negative", "-5", -5}, Accepted{"PlusSign", "+12", 12}, Accepted{"LeadingBlank", " 12", 12},
+        Accepted{"BlanksAndMinusZero", "    -0", 0}, Accepted{"FourNines", "9999", 9999},
+        Accepted{"MinusThreeNines", "-999", -999}, Accepted{"HighestInteger", "2147483647", 2147483647},
+        Accepted{"LowestInteger", "-2147483648", INT32_MIN}, Accepted{"ManyLeadingZeros", "0000000000000000000042", 42},
+        Accepted{"DollarHex", "$1F", 31}, Accepted{"DollarLowerHex", "$1f", 31}, Accepted{"ZeroXHex", "0x1F", 31},
+        Accepted{"ZeroCapitalXLowerHex", "0X1f", 31}, Accepted{"XHex", "x1F", 31}, Accepted{"CapitalXHex", "X1F", 31},
+        Accepted{"BlanksAndDollarHex", "  $C", 12}, Accepted{"DollarFFF", "$FFF", 4095},
+        Accepted{"DollarHighestInteger", "$7FFFFFFF", 2147483647}, Accepted{"DollarAllBits", "$FFFFFFFF", -1},
+        Accepted{"ZeroXLowestInteger", "0x80000000", INT32_MIN}, Accepted{"DollarLeadingZeros", "$000000000001", 1}),
+    RowName());
 
-class ConversionRefuses : public ::testing::TestWithParam<const char*> {};
+struct Refused {
+  const char* name;
+  const char* text;
+  friend void PrintTo(const Refused& c, std::ostream* os) { *os << c.name; }
+};
+
+class ConversionRefuses : public ::testing::TestWithParam<Refused> {};
 
 TEST_P(ConversionRefuses, WithTheWholeTextInTheMessage) {
-  const std::string text = GetParam();
+  const std::string text = GetParam().text;
   try {
     StrToInt(text);
     FAIL() << "accepted \"" << text << '"';
@@ -41,11 +58,23 @@ TEST_P(ConversionRefuses, WithTheWholeTextInTheMessage) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ConversionRefuses,
-                         ::testing::Values("", " ", "    ", "12 ", "1 2", "12a", "a12", "-", "+", "- 5", "--5", "+-5",
-                                           "-+5", "$", "x", "X", "0x", "0X", "$G", "0x1G", "$ 1", "-$1", "+0x1", "$-1",
-                                           "$+1", "0x-1", "1.0", "1e3", "\t12", "12\n", "0b1", "2147483648",
-                                           "-2147483649", "99999999999999999999", "$100000000", "0x1FFFFFFFF", "\xA5"));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ConversionRefuses,
+    ::testing::Values(Refused{"Empty", ""}, Refused{"OneBlank", " "}, Refused{"FourBlanks", "    "},
+                      Refused{"TrailingBlank", "12 "}, Refused{"BlankInside", "1 2"}, Refused{"TrailingLetter", "12a"},
+                      Refused{"LeadingLetter", "a12"}, Refused{"MinusAlone", "-"}, Refused{"PlusAlone", "+"},
+                      Refused{"BlankAfterMinus", "- 5"}, Refused{"TwoMinuses", "--5"}, Refused{"PlusMinus", "+-5"},
+                      Refused{"MinusPlus", "-+5"}, Refused{"DollarAlone", "$"}, Refused{"XAlone", "x"},
+                      Refused{"CapitalXAlone", "X"}, Refused{"ZeroXAlone", "0x"}, Refused{"ZeroCapitalXAlone", "0X"},
+                      Refused{"DollarG", "$G"}, Refused{"ZeroXG", "0x1G"}, Refused{"DollarBlank", "$ 1"},
+                      Refused{"MinusDollar", "-$1"}, Refused{"PlusZeroX", "+0x1"}, Refused{"DollarMinus", "$-1"},
+                      Refused{"DollarPlus", "$+1"}, Refused{"ZeroXMinus", "0x-1"}, Refused{"DecimalFraction", "1.0"},
+                      Refused{"Exponent", "1e3"}, Refused{"LeadingTab", "\t12"}, Refused{"TrailingLineFeed", "12\n"},
+                      Refused{"Binary", "0b1"}, Refused{"AboveTheHighestInteger", "2147483648"},
+                      Refused{"BelowTheLowestInteger", "-2147483649"}, Refused{"TwentyNines", "99999999999999999999"},
+                      Refused{"DollarAbove32Bits", "$100000000"}, Refused{"ZeroXAbove32Bits", "0x1FFFFFFFF"},
+                      Refused{"ALetterOfTheCodePage", "\xA5"}),
+    RowName());
 
 TEST(ConversionRefuses, ATextWithANulByteInIt) {
   EXPECT_THROW(StrToInt(std::string("12\0"

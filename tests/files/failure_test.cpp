@@ -15,8 +15,11 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 
+#include "bytes.h"
 #include "child_process.h"
+#include "file_operations.h"
 #include "files/file_error.h"
 #include "files/game_file.h"
 #include "files/project_file.h"
@@ -24,7 +27,9 @@
 #include "files/story_file.h"
 #include "files/write_signals.h"
 #include "model/story.h"
-#include "scratch.h"
+#include "row_name.h"
+#include "scratch_folder.h"
+#include "story_builder.h"
 
 namespace talevorn {
 namespace {
@@ -39,26 +44,17 @@ using testing::WriteBytes;
 
 const std::string kOldContent = "1\r\nstara tre\x9c\x9c\r\n";
 
-struct Step {
-  const char* name;
-  std::function<void(const std::string&)> run;
-};
-
-const Step kReaders[] = {
-    {"ReadProjectFile", [](const std::string& p) { ReadProjectFile(p); }},
-    {"ReadGameFile", [](const std::string& p) { ReadGameFile(p); }},
-    {"ReadStateFile", [](const std::string& p) { ReadStateFile(p); }},
-};
-const Step kWriters[] = {
-    {"WriteProjectFile", [](const std::string& p) { WriteProjectFile(p, "T", "A", true); }},
-    {"WriteGameFile", [](const std::string& p) { WriteGameFile(p, "T", "A", false); }},
-    {"WriteStateFile", [](const std::string& p) { WriteStateFile(p); }},
-};
+using Step = testing::FileOperation;
+using testing::kReaders;
+using testing::kWriters;
+using testing::ReadersAndWriters;
+using testing::RowName;
+using testing::RowPairName;
 
 class FileFailures : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::FreshStory();
+    testing::ResetStory();
     EventTexts(1, 0) = "Las";
     EventTexts(2, 4) = std::string(2000, 'x');
     EventCount = 2;
@@ -86,29 +82,56 @@ class FileFailures : public ::testing::Test {
   ScratchFolder folder;
 };
 
-TEST_F(FileFailures, AMissingFileIsNotFound) {
-  for (const auto& reader : kReaders) ExpectFailure(reader, folder / "brak.prj", kFileNotFound, "File not found");
-}
+class AMissingFile : public FileFailures, public ::testing::WithParamInterface<Step> {};
 
-TEST_F(FileFailures, AMissingFolderIsAnInvalidFilename) {
+TEST_P(AMissingFile, IsNotFound) { ExpectFailure(GetParam(), folder / "brak.prj", kFileNotFound, "File not found"); }
+
+INSTANTIATE_TEST_SUITE_P(Readers, AMissingFile, ::testing::ValuesIn(kReaders), RowName());
+
+struct MissingFolder {
+  const char* name;
+  const char* path;  // within the test's folder, which holds the file "plik"
+  friend void PrintTo(const MissingFolder& c, std::ostream* os) { *os << c.name; }
+};
+
+class AMissingFolder : public FileFailures, public ::testing::WithParamInterface<std::tuple<MissingFolder, Step>> {};
+
+TEST_P(AMissingFolder, IsAnInvalidFilename) {
   WriteBytes(folder / "plik", kOldContent);
-  for (const std::string& path : {folder / "brak/plik.prj", folder / "brak/dalej/plik.prj", folder / "plik/x.prj"}) {
-    SCOPED_TRACE(path);
-    for (const auto& reader : kReaders) ExpectFailure(reader, path, kInvalidFilename, "Invalid filename");
-    for (const auto& writer : kWriters) ExpectFailure(writer, path, kInvalidFilename, "Invalid filename");
-  }
+  ExpectFailure(std::get<1>(GetParam()), folder / std::get<0>(GetParam()).path, kInvalidFilename, "Invalid filename");
   EXPECT_EQ(folder.Listing(), "plik\n");
 }
 
-TEST_F(FileFailures, AFolderGivenAsTheFileIsDenied) {
+INSTANTIATE_TEST_SUITE_P(Paths, AMissingFolder,
+                         ::testing::Combine(::testing::Values(MissingFolder{"OneFolder", "brak/plik.prj"},
+                                                              MissingFolder{"TwoFolders", "brak/dalej/plik.prj"},
+                                                              MissingFolder{"AFileAsTheFolder", "plik/x.prj"}),
+                                            ::testing::ValuesIn(ReadersAndWriters())),
+                         RowPairName());
+
+class AFolderGivenAsTheFile : public FileFailures, public ::testing::WithParamInterface<Step> {};
+
+TEST_P(AFolderGivenAsTheFile, IsDenied) {
   std::filesystem::create_directory(folder / "gry");
-  for (const auto& reader : kReaders) ExpectFailure(reader, folder / "gry", kFileAccessDenied, "File access denied");
-  for (const auto& writer : kWriters) ExpectFailure(writer, folder / "gry", kFileAccessDenied, "File access denied");
+  ExpectFailure(GetParam(), folder / "gry", kFileAccessDenied, "File access denied");
   EXPECT_TRUE(std::filesystem::is_directory(folder / "gry"));
   EXPECT_EQ(folder.Listing(), "gry\n");
 }
 
-TEST_F(FileFailures, PermissionBitsDenyAccess) {
+INSTANTIATE_TEST_SUITE_P(ReadersAndWriters, AFolderGivenAsTheFile, ::testing::ValuesIn(ReadersAndWriters()), RowName());
+
+enum class Denied { ReadOnlyFile, ClosedFolder, UnreadableFile };
+
+struct PermissionCase {
+  const char* name;
+  Step step;
+  Denied where;
+  friend void PrintTo(const PermissionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PermissionBits : public FileFailures, public ::testing::WithParamInterface<PermissionCase> {};
+
+TEST_P(PermissionBits, DenyAccess) {
   std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
   const std::string readOnly = folder / "tylko_do_odczytu.prj";
   const std::string unreadable = folder / "nieczytelny.prj";
@@ -119,29 +142,29 @@ TEST_F(FileFailures, PermissionBitsDenyAccess) {
   ::chmod(readOnly.c_str(), 0444);
   ::chmod(unreadable.c_str(), 0200);
   ::chmod(closedFolder.c_str(), 0555);
+  const std::string path = GetParam().where == Denied::ReadOnlyFile     ? readOnly
+                           : GetParam().where == Denied::UnreadableFile ? unreadable
+                                                                        : closedFolder + "/nowy.prj";
 
-  struct Case {
-    const Step& step;
-    std::string path;
-  };
-  const Case cases[] = {
-      {kWriters[0], readOnly},
-      {kWriters[1], readOnly},
-      {kWriters[2], readOnly},
-      {kWriters[0], closedFolder + "/nowy.prj"},
-      {kReaders[0], unreadable},
-      {kReaders[2], unreadable},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.step.name) + " " + c.path);
-    const Outcome outcome = RunInChild(AsUnprivilegedUser, [&] { c.step.run(c.path); });
-    if (!outcome.skipped.empty()) GTEST_SKIP() << outcome.skipped;
-    ExpectOutcome(outcome, kFileAccessDenied, "File access denied");
+  const Outcome outcome = RunInChild(AsUnprivilegedUser, [&] { GetParam().step.run(path); });
+  if (!outcome.skipped.empty()) {
+    GTEST_SKIP() << outcome.skipped;
   }
+  ExpectOutcome(outcome, kFileAccessDenied, "File access denied");
   EXPECT_EQ(ReadBytes(readOnly), kOldContent);
   EXPECT_EQ(folder.Listing(), "nieczytelny.prj\ntylko_do_odczytu.prj\nzamkniety\n");
   EXPECT_TRUE(std::filesystem::is_empty(closedFolder));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PermissionBits,
+    ::testing::Values(PermissionCase{"WriteProjectFileOverAReadOnlyFile", kWriters[0], Denied::ReadOnlyFile},
+                      PermissionCase{"WriteGameFileOverAReadOnlyFile", kWriters[1], Denied::ReadOnlyFile},
+                      PermissionCase{"WriteStateFileOverAReadOnlyFile", kWriters[2], Denied::ReadOnlyFile},
+                      PermissionCase{"WriteProjectFileIntoAReadOnlyFolder", kWriters[0], Denied::ClosedFolder},
+                      PermissionCase{"ReadProjectFileOfAnUnreadableFile", kReaders[0], Denied::UnreadableFile},
+                      PermissionCase{"ReadStateFileOfAnUnreadableFile", kReaders[2], Denied::UnreadableFile}),
+    RowName());
 
 // Leaves no descriptor free: the lowest free one is at the limit.
 std::string NoFreeDescriptor() {
@@ -162,22 +185,35 @@ std::string NoFreeDescriptor() {
   return ::setrlimit(RLIMIT_NOFILE, &limit) == 0 ? "" : "cannot lower RLIMIT_NOFILE";
 }
 
-TEST_F(FileFailures, NoDescriptorLeftIsTooManyOpenFiles) {
+enum class Destination { Existing, New };
+
+struct LimitCase {
+  const char* name;
+  Step step;
+  Destination destination;
+  friend void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class NoDescriptorLeft : public FileFailures, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(NoDescriptorLeft, IsTooManyOpenFiles) {
   const std::string existing = folder / "las.prj";
   WriteBytes(existing, kOldContent);
-  const Step steps[] = {kReaders[0], kWriters[0], kWriters[1]};
-  for (const auto& step : steps) {
-    for (const std::string& path : {existing, folder / "nowy.prj"}) {
-      if (&step == &steps[0] && path != existing) continue;
-      SCOPED_TRACE(std::string(step.name) + " " + path);
-      const Outcome outcome = RunInChild(NoFreeDescriptor, [&] { step.run(path); });
-      ASSERT_TRUE(outcome.skipped.empty()) << outcome.skipped;
-      ExpectOutcome(outcome, kTooManyOpenFiles, "Too many open files");
-    }
-  }
+  const std::string path = GetParam().destination == Destination::Existing ? existing : folder / "nowy.prj";
+  const Outcome outcome = RunInChild(NoFreeDescriptor, [&] { GetParam().step.run(path); });
+  ASSERT_TRUE(outcome.skipped.empty()) << outcome.skipped;
+  ExpectOutcome(outcome, kTooManyOpenFiles, "Too many open files");
   EXPECT_EQ(ReadBytes(existing), kOldContent);
   EXPECT_EQ(folder.Listing(), "las.prj\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Operations, NoDescriptorLeft,
+                         ::testing::Values(LimitCase{"ReadProjectFile", kReaders[0], Destination::Existing},
+                                           LimitCase{"WriteProjectFileOverAFile", kWriters[0], Destination::Existing},
+                                           LimitCase{"WriteProjectFileAsANewFile", kWriters[0], Destination::New},
+                                           LimitCase{"WriteGameFileOverAFile", kWriters[1], Destination::Existing},
+                                           LimitCase{"WriteGameFileAsANewFile", kWriters[1], Destination::New}),
+                         RowName());
 
 // A device that takes no byte: a private copy of /dev/full where this user
 // may make one, so that a wrong rename could never replace the system's.
@@ -187,11 +223,15 @@ std::string FullDevice(const ScratchFolder& folder) {
   return "/dev/full";
 }
 
-TEST_F(FileFailures, AFullDeviceIsWrittenInPlaceAndFails) {
+class AFullDevice : public FileFailures, public ::testing::WithParamInterface<Step> {};
+
+TEST_P(AFullDevice, IsWrittenInPlaceAndFails) {
   const std::string device = FullDevice(folder);
   struct stat before {};
-  if (::stat(device.c_str(), &before) != 0 || !S_ISCHR(before.st_mode)) GTEST_SKIP() << "no full device here";
-  for (const auto& writer : kWriters) ExpectFailure(writer, device, 28, "I/O error 28");
+  if (::stat(device.c_str(), &before) != 0 || !S_ISCHR(before.st_mode)) {
+    GTEST_SKIP() << "no full device here";
+  }
+  ExpectFailure(GetParam(), device, 28, "I/O error 28");
   struct stat after {};
   ASSERT_EQ(::stat(device.c_str(), &after), 0);
   EXPECT_TRUE(S_ISCHR(after.st_mode));
@@ -199,9 +239,21 @@ TEST_F(FileFailures, AFullDeviceIsWrittenInPlaceAndFails) {
   EXPECT_EQ(after.st_rdev, before.st_rdev);
 }
 
-TEST_F(FileFailures, AFileSizeLimitStopsTheSaveAndKeepsTheOldFile) {
+INSTANTIATE_TEST_SUITE_P(Writers, AFullDevice, ::testing::ValuesIn(kWriters), RowName());
+
+struct DestinationCase {
+  const char* name;
+  Destination destination;
+  friend void PrintTo(const DestinationCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AFileSizeLimit : public FileFailures, public ::testing::WithParamInterface<std::tuple<Step, DestinationCase>> {};
+
+TEST_P(AFileSizeLimit, StopsTheSaveAndKeepsTheOldFile) {
   const std::string existing = folder / "las.prj";
   WriteBytes(existing, kOldContent);
+  const std::string path =
+      std::get<1>(GetParam()).destination == Destination::Existing ? existing : folder / "nowy.prj";
   // The programs ignore SIGXFSZ from their start, so the write fails with EFBIG instead of ending them.
   auto smallLimit = [] {
     IgnoreWriteSignals();
@@ -211,17 +263,18 @@ TEST_F(FileFailures, AFileSizeLimitStopsTheSaveAndKeepsTheOldFile) {
     return ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? "" : "cannot lower RLIMIT_FSIZE";
   };
   EventCount = 2000;
-  for (const auto& writer : kWriters) {
-    SCOPED_TRACE(writer.name);
-    for (const std::string& path : {existing, folder / "nowy.prj"}) {
-      const Outcome outcome = RunInChild(smallLimit, [&] { writer.run(path); });
-      ASSERT_TRUE(outcome.skipped.empty()) << outcome.skipped;
-      ExpectOutcome(outcome, 27, "I/O error 27");
-    }
-  }
+  const Outcome outcome = RunInChild(smallLimit, [&] { std::get<0>(GetParam()).run(path); });
+  ASSERT_TRUE(outcome.skipped.empty()) << outcome.skipped;
+  ExpectOutcome(outcome, 27, "I/O error 27");
   EXPECT_EQ(ReadBytes(existing), kOldContent);
   EXPECT_EQ(folder.Listing(), "las.prj\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Writers, AFileSizeLimit,
+                         ::testing::Combine(::testing::ValuesIn(kWriters),
+                                            ::testing::Values(DestinationCase{"OverAFile", Destination::Existing},
+                                                              DestinationCase{"AsANewFile", Destination::New})),
+                         RowPairName());
 
 TEST_F(FileFailures, AFileLockedElsewhereIsRefusedAtOnce) {
   const std::string path = folder / "Las.prj";

@@ -4,23 +4,29 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "bytes.h"
+#include "file_checks.h"
 #include "files/file_error.h"
 #include "files/project_file.h"
 #include "model/story.h"
-#include "scratch.h"
+#include "row_name.h"
+#include "scratch_folder.h"
+#include "story_builder.h"
 
 namespace talevorn {
 namespace {
 
 using testing::CrLfLines;
 using testing::ReadBytes;
+using testing::RowName;
 using testing::ScratchFolder;
 using testing::WriteBytes;
 
 class GameFileTest : public ::testing::Test {
  protected:
-  void SetUp() override { testing::FreshStory(); }
+  void SetUp() override { testing::ResetStory(); }
 
   // A story of 12 events with texts, gaps and numbers of every sign.
   static void FillStory() {
@@ -64,21 +70,24 @@ TEST_F(GameFileTest, OneEventByteForByte) {
   EXPECT_EQ(ReadBytes(path), expected);
 }
 
-TEST_F(GameFileTest, WrittenStoryReadsBackTheSame) {
+class AWrittenGame : public GameFileTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AWrittenGame, ReadsBackTheSame) {
+  const bool stateSaving = GetParam();
   FillStory();
-  for (const bool stateSaving : {false, true}) {
-    SCOPED_TRACE(stateSaving);
-    WriteGameFile(path, "Zamek \xff", " Jan ", stateSaving);
-    StashStory();
-    ClearStory();
-    ReadGameFile(path);
-    EXPECT_EQ(EventCount, 12);
-    EXPECT_EQ(GameTitle, "Zamek \xff");
-    EXPECT_EQ(GameAuthor, " Jan ");
-    EXPECT_EQ(StateSavingFlag, stateSaving ? kStateSavingOn : kStateSavingOff);
-    ASSERT_NO_FATAL_FAILURE(testing::ExpectTablesEqualStash(13));
-  }
+  WriteGameFile(path, "Zamek \xff", " Jan ", stateSaving);
+  StashStory();
+  ClearStory();
+  ReadGameFile(path);
+  EXPECT_EQ(EventCount, 12);
+  EXPECT_EQ(GameTitle, "Zamek \xff");
+  EXPECT_EQ(GameAuthor, " Jan ");
+  EXPECT_EQ(StateSavingFlag, stateSaving ? kStateSavingOn : kStateSavingOff);
+  ASSERT_NO_FATAL_FAILURE(testing::ExpectTablesEqualStash(13));
 }
+
+INSTANTIATE_TEST_SUITE_P(StateSaving, AWrittenGame, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "On" : "Off"; });
 
 TEST_F(GameFileTest, EveryByteValueSurvivesButThoseThatWouldEndALine) {
   std::string everyByte;
@@ -133,36 +142,59 @@ TEST_F(GameFileTest, OnlyTextsAreShiftedAndEachOfTheirBytesChanges) {
   EXPECT_EQ(gameNumbers, projectNumbers);
 }
 
-TEST_F(GameFileTest, TheFirstLineIsIgnored) {
+struct FirstLine {
+  const char* name;
+  const char* line;
+  friend void PrintTo(const FirstLine& c, std::ostream* os) { *os << c.name; }
+};
+
+class AGamesFirstLine : public GameFileTest, public ::testing::WithParamInterface<FirstLine> {};
+
+TEST_P(AGamesFirstLine, IsIgnored) {
   FillStory();
   WriteGameFile(path, "T", "A", false);
   const std::string bytes = ReadBytes(path);
   ASSERT_EQ(bytes.substr(0, 3), ".\r\n");
-  for (const std::string first : {"", "cokolwiek", "12 ab"}) {
-    SCOPED_TRACE(first);
-    WriteBytes(path, first + bytes.substr(1));
-    StashStory();
-    ClearStory();
-    ReadGameFile(path);
-    EXPECT_EQ(EventCount, 12);
-    EXPECT_EQ(EventTexts(12, 8), BackupTexts(12, 8));
-    EXPECT_EQ(EventNumbers(12, 8, 5), BackupNumbers(12, 8, 5));
-    EXPECT_EQ(GameTitle, "T");
-  }
+  WriteBytes(path, GetParam().line + bytes.substr(1));
+  StashStory();
+  ClearStory();
+  ReadGameFile(path);
+  EXPECT_EQ(EventCount, 12);
+  EXPECT_EQ(EventTexts(12, 8), BackupTexts(12, 8));
+  EXPECT_EQ(EventNumbers(12, 8, 5), BackupNumbers(12, 8, 5));
+  EXPECT_EQ(GameTitle, "T");
 }
 
-TEST(GameIdentity, IsTheFileNameLessItsLastFourCharacters) {
-  const struct {
-    const char* path;
-    const char* id;
-  } cases[] = {
-      {"Las.gra", "Las"},          {"/home/ola/gry/Las.gra", "Las"}, {"gry.d/Zamek.GRA", "Zamek"},
-      {"a/.gra", ""},              {".gra", ""},                     {"abcd", ""},
-      {"abc", ""},                 {"x.gra.gra", "x.gra"},           {"dir/Las.prj", "Las"},
-      {"/tmp/ Las .gra", " Las "},
-  };
-  for (const auto& c : cases) EXPECT_EQ(GameIdOf(c.path), c.id) << c.path;
+INSTANTIATE_TEST_SUITE_P(Lines, AGamesFirstLine,
+                         ::testing::Values(FirstLine{"Empty", ""}, FirstLine{"AWord", "cokolwiek"},
+                                           FirstLine{"ANumberAndAWord", "12 ab"}),
+                         RowName());
+
+struct IdentityCase {
+  const char* name;
+  const char* path;
+  const char* id;
+  friend void PrintTo(const IdentityCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TheGamesIdentity : public ::testing::TestWithParam<IdentityCase> {};
+
+TEST_P(TheGamesIdentity, IsTheFileNameLessItsLastFourCharacters) {
+  EXPECT_EQ(GameIdOf(GetParam().path), GetParam().id);
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, TheGamesIdentity,
+                         ::testing::Values(IdentityCase{"BareName", "Las.gra", "Las"},
+                                           IdentityCase{"InAFolder", "/home/ola/gry/Las.gra", "Las"},
+                                           IdentityCase{"CapitalExtensionInADottedFolder", "gry.d/Zamek.GRA", "Zamek"},
+                                           IdentityCase{"OnlyTheExtensionInAFolder", "a/.gra", ""},
+                                           IdentityCase{"OnlyTheExtension", ".gra", ""},
+                                           IdentityCase{"FourCharacters", "abcd", ""},
+                                           IdentityCase{"ThreeCharacters", "abc", ""},
+                                           IdentityCase{"TwoExtensions", "x.gra.gra", "x.gra"},
+                                           IdentityCase{"AnotherExtension", "dir/Las.prj", "Las"},
+                                           IdentityCase{"BlanksAroundTheName", "/tmp/ Las .gra", " Las "}),
+                         RowName());
 
 TEST_F(GameFileTest, ReadingSetsTheIdentityWhicheverFolderHoldsTheFile) {
   std::filesystem::create_directories(folder / "gry/stare");

@@ -13,11 +13,14 @@
 #include <set>
 #include <string>
 
+#include "bytes.h"
 #include "child_process.h"
+#include "file_checks.h"
 #include "files/project_file.h"
 #include "files/write_signals.h"
 #include "model/story.h"
-#include "scratch.h"
+#include "scratch_folder.h"
+#include "story_builder.h"
 
 namespace talevorn {
 namespace {
@@ -34,7 +37,9 @@ const std::string kOldContent = "1\r\nstara tre\x9c\x9c\r\n";
 
 struct stat StatOf(const std::string& path) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) ADD_FAILURE() << "no " << path;
+  if (::stat(path.c_str(), &st) != 0) {
+    ADD_FAILURE() << "no " << path;
+  }
   return st;
 }
 
@@ -49,7 +54,7 @@ std::string ListingOf(const std::string& folder) {
 class InPlaceSaving : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::FreshStory();
+    testing::ResetStory();
     for (std::int32_t e = 1; e <= 40; ++e) EventTexts(e, 0) = "Zdarzenie " + std::to_string(e);
     EventCount = 40;
     ::chmod(folder.path().c_str(), 0755);
@@ -75,7 +80,9 @@ class InPlaceSaving : public ::testing::Test {
 TEST_F(InPlaceSaving, AWritableFileInAReadOnlyFolderIsRewritten) {
   const struct stat before = StatOf(path_);
   const Outcome outcome = RunInChild(AsUnprivilegedUser, [&] { Save(path_); });
-  if (!outcome.skipped.empty()) GTEST_SKIP() << outcome.skipped;
+  if (!outcome.skipped.empty()) {
+    GTEST_SKIP() << outcome.skipped;
+  }
   ASSERT_FALSE(outcome.failed) << outcome.message;
   EXPECT_EQ(ReadBytes(path_), saved_);
   const struct stat after = StatOf(path_);
@@ -107,7 +114,9 @@ TEST_F(InPlaceSaving, ASizeLimitFailsBeforeAByteChanges) {
   };
   ASSERT_GT(saved_.size(), 1000u);
   const Outcome outcome = RunInChild(limited, [&] { Save(path_); });
-  if (!outcome.skipped.empty()) GTEST_SKIP() << outcome.skipped;
+  if (!outcome.skipped.empty()) {
+    GTEST_SKIP() << outcome.skipped;
+  }
   EXPECT_TRUE(outcome.failed);
   EXPECT_EQ(outcome.code, 27) << outcome.message;
   EXPECT_EQ(outcome.message, "I/O error 27");
@@ -120,7 +129,9 @@ TEST_F(InPlaceSaving, ASizeLimitFailsBeforeAByteChanges) {
 // the file's owner or the folder's may replace the file: another user who
 // may write it has it rewritten, keeping its owner.
 TEST_F(InPlaceSaving, AnotherUsersFileInAStickyFolderIsRewritten) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make the folder's and the file's owners other users";
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "needs root to make the folder's and the file's owners other users";
+  }
   constexpr uid_t kFolderOwner = 4240, kFileOwner = 4241, kSaver = 4242;
   const std::string shared = folder / "wspolny";
   ASSERT_EQ(::mkdir(shared.c_str(), 0777), 0);

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "bytes.h"
 #include "files/file_error.h"
 #include "files/story_file.h"
-#include "scratch.h"
+#include "row_name.h"
+#include "scratch_folder.h"
 
 namespace talevorn {
 namespace {
@@ -174,56 +176,100 @@ TEST(NumberReading, EveryLengthAndLineEnd) {
 // The first number of a file, with the piece in memory still empty, takes
 // the same ways as any other: each form right at the start of the file,
 // with a line after it or the end of the data.
-TEST(NumberReading, TheFirstNumberOfAFile) {
+struct FirstNumber {
+  const char* name;
+  std::string line;
+  Read read;
+  friend void PrintTo(const FirstNumber& c, std::ostream* os) { *os << c.name; }
+};
+
+class TheFirstNumberOfAFile : public ::testing::TestWithParam<FirstNumber> {};
+
+TEST_P(TheFirstNumberOfAFile, IsReadAsAnyOther) {
   const std::string after = "\r\n" + std::string(20, 'x') + "\r\n5\r\n";
-  const struct {
-    std::string line;
-    Read read;
-  } firsts[] = {
-      {"1234567", N(1234567)},  {"-1234567", N(-1234567)}, {"7", N(7)},
-      {"0", N(0)},              {"-0", N(0)},              {"12345678", N(12345678)},
-      {"-2147483648", N(INT_MIN)}, {"2147483648", Invalid()}, {"1234567x", Invalid()},
-      {"-", Invalid()},         {"$1F", N(31)},            {" 42 words", N(42)},
-  };
-  for (const auto& first : firsts) {
-    SCOPED_TRACE(first.line);
-    // A failed read ends the reads.
-    const bool valid = first.read.kind == Read::Number;
-    ReadCase withLines{"", first.line + after, {first.read}};
-    ReadCase alone{"", first.line, {first.read}};
-    if (valid) {
-      withLines.reads.insert(withLines.reads.end(), {T(std::string(20, 'x')), N(5)});
-      alone.reads.push_back(T(""));
-    }
-    CheckReads(withLines);
-    CheckReads(alone);
+  const FirstNumber& first = GetParam();
+  // A failed read ends the reads.
+  const bool valid = first.read.kind == Read::Number;
+  ReadCase withLines{"", first.line + after, {first.read}};
+  ReadCase alone{"", first.line, {first.read}};
+  if (valid) {
+    withLines.reads.insert(withLines.reads.end(), {T(std::string(20, 'x')), N(5)});
+    alone.reads.push_back(T(""));
   }
+  CheckReads(withLines);
+  CheckReads(alone);
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    NumberReading, TheFirstNumberOfAFile,
+    ::testing::Values(FirstNumber{"SevenDigits", "1234567", N(1234567)},
+                      FirstNumber{"NegativeSevenDigits", "-1234567", N(-1234567)}, FirstNumber{"OneDigit", "7", N(7)},
+                      FirstNumber{"Zero", "0", N(0)}, FirstNumber{"MinusZero", "-0", N(0)},
+                      FirstNumber{"EightDigits", "12345678", N(12345678)},
+                      FirstNumber{"LowestInteger", "-2147483648", N(INT_MIN)},
+                      FirstNumber{"AboveTheHighestInteger", "2147483648", Invalid()},
+                      FirstNumber{"DigitsAndALetter", "1234567x", Invalid()}, FirstNumber{"ASignAlone", "-", Invalid()},
+                      FirstNumber{"Hexadecimal", "$1F", N(31)}, FirstNumber{"BlankAndWordsAround", " 42 words", N(42)}),
+    testing::RowName());
+
+struct PieceBorder {
+  const char* name;
+  std::size_t length;
+  friend void PrintTo(const PieceBorder& c, std::ostream* os) { *os << c.name; }
+};
+
+class ALineEnd : public ::testing::TestWithParam<PieceBorder> {};
+
 // A line end that falls on the border of the pieces the file is read in.
-TEST(LineReadingBorders, LineEndsAcrossReadPieces) {
-  constexpr std::size_t kPiece = kReadPieceBytes;
-  for (const std::size_t length : {kPiece - 2, kPiece - 1, kPiece, kPiece + 1}) {
-    SCOPED_TRACE("line of " + std::to_string(length));
-    const std::string line(length, 'a');
-    CheckReads({"", line + "\r\nb\r\n17\r\n\r\n", {T(line), T("b"), N(17), T("")}});
-    CheckReads({"", line + "\r\n\x1a" "c\r\n", {T(line), T("")}});
-  }
-  for (std::size_t blanks = kPiece - 12; blanks <= kPiece; ++blanks) {
+TEST_P(ALineEnd, AcrossReadPiecesEndsTheLine) {
+  const std::string line(GetParam().length, 'a');
+  CheckReads({"", line + "\r\nb\r\n17\r\n\r\n", {T(line), T("b"), N(17), T("")}});
+  CheckReads({"",
+              line + "\r\n\x1a"
+                     "c\r\n",
+              {T(line), T("")}});
+}
+
+INSTANTIATE_TEST_SUITE_P(LineReadingBorders, ALineEnd,
+                         ::testing::Values(PieceBorder{"TwoShortOfAPiece", kReadPieceBytes - 2},
+                                           PieceBorder{"OneShortOfAPiece", kReadPieceBytes - 1},
+                                           PieceBorder{"APiece", kReadPieceBytes},
+                                           PieceBorder{"OneMoreThanAPiece", kReadPieceBytes + 1}),
+                         testing::RowName());
+
+// Blank lines up to a piece and over its border, each count in turn.
+TEST(LineReadingBorders, ANumberAfterBlankLinesAcrossThePieces) {
+  for (std::size_t blanks = kReadPieceBytes - 12; blanks <= kReadPieceBytes; ++blanks) {
     SCOPED_TRACE("number after " + std::to_string(blanks) + " blank lines");
     CheckReads({"", std::string(blanks, '\r') + "-1234567\r\n89\r\n", {N(-1234567), N(89)}});
   }
-  // A number that starts right at a piece, after a text line that filled the one before.
-  for (const std::string number : {"1234567", "-7", "12345678", "1234567x"}) {
-    SCOPED_TRACE("number at the piece border: " + number);
-    const std::string text(kPiece - 2, 't');
-    const bool valid = number.back() != 'x';
-    ReadCase c{"", text + "\r\n" + number + "\r\n" + std::string(20, 'y') + "\r\n",
-               {T(text), valid ? N(std::stoi(number)) : Invalid()}};
-    if (valid) c.reads.push_back(T(std::string(20, 'y')));
-    CheckReads(c);
-  }
 }
+
+struct NumberAtBorder {
+  const char* name;
+  const char* number;
+  friend void PrintTo(const NumberAtBorder& c, std::ostream* os) { *os << c.name; }
+};
+
+class ANumberAtThePieceBorder : public ::testing::TestWithParam<NumberAtBorder> {};
+
+// A number that starts right at a piece, after a text line that filled the one before.
+TEST_P(ANumberAtThePieceBorder, IsReadWhole) {
+  const std::string number = GetParam().number;
+  const std::string text(kReadPieceBytes - 2, 't');
+  const bool valid = number.back() != 'x';
+  ReadCase c{"",
+             text + "\r\n" + number + "\r\n" + std::string(20, 'y') + "\r\n",
+             {T(text), valid ? N(std::stoi(number)) : Invalid()}};
+  if (valid) c.reads.push_back(T(std::string(20, 'y')));
+  CheckReads(c);
+}
+
+INSTANTIATE_TEST_SUITE_P(LineReadingBorders, ANumberAtThePieceBorder,
+                         ::testing::Values(NumberAtBorder{"SevenDigits", "1234567"}, NumberAtBorder{"Negative", "-7"},
+                                           NumberAtBorder{"EightDigits", "12345678"},
+                                           NumberAtBorder{"DigitsAndALetter", "1234567x"}),
+                         testing::RowName());
 
 }  // namespace
 }  // namespace talevorn

@@ -3,8 +3,10 @@
 #include <climits>
 #include <string>
 
+#include "bytes.h"
 #include "files/story_file.h"
-#include "scratch.h"
+#include "row_name.h"
+#include "scratch_folder.h"
 
 namespace talevorn {
 namespace {
@@ -13,39 +15,42 @@ using testing::ReadBytes;
 using testing::ScratchFolder;
 
 struct TextCase {
+  const char* name;
   std::string text;
   std::string line;  // the bytes written, line end included
+  friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 };
 
-TEST(LineWriting, TextsGoOutAsOneLineEach) {
-  const TextCase cases[] = {
-      {"", "\r\n"},
-      {" ", " \r\n"},
-      {"  ", "  \r\n"},
-      {"Zamek nad rzek\xb9", "Zamek nad rzek\xb9\r\n"},
-      {std::string("\0\t\x7f\xff", 4), std::string("\0\t\x7f\xff\r\n", 6)},
-      {"a\nb", "a\nb\r\n"},
-      {"a\r\nb", "a b\r\n"},
-      {"a\rb", "a b\r\n"},
-      {"a\x1a" "b", "a b\r\n"},
-      {"\r\r\n", "  \r\n"},
-      {"\r\n\r\n", "  \r\n"},
-      {"\n\r", "\n \r\n"},
-      {"end\r", "end \r\n"},
-      {"\x1a\r\n\x1a", "   \r\n"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.text));
-    ScratchFolder folder;
-    {
-      StoryFileGuard guard;
-      CreateForWriting(folder / "out");
-      WriteTextLine(c.text);
-      CloseStoryFile();
-    }
-    EXPECT_EQ(ReadBytes(folder / "out"), c.line);
+class AText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(AText, GoesOutAsOneLine) {
+  ScratchFolder folder;
+  {
+    StoryFileGuard guard;
+    CreateForWriting(folder / "out");
+    WriteTextLine(GetParam().text);
+    CloseStoryFile();
   }
+  EXPECT_EQ(ReadBytes(folder / "out"), GetParam().line);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    LineWriting, AText,
+    ::testing::Values(TextCase{"Empty", "", "\r\n"}, TextCase{"OneBlank", " ", " \r\n"},
+                      TextCase{"TwoBlanks", "  ", "  \r\n"},
+                      TextCase{"PolishLetters", "Zamek nad rzek\xb9", "Zamek nad rzek\xb9\r\n"},
+                      TextCase{"ControlAndHighBytes", std::string("\0\t\x7f\xff", 4),
+                               std::string("\0\t\x7f\xff\r\n", 6)},
+                      TextCase{"LineFeedStays", "a\nb", "a\nb\r\n"}, TextCase{"CrLfBecomesABlank", "a\r\nb", "a b\r\n"},
+                      TextCase{"CrBecomesABlank", "a\rb", "a b\r\n"},
+                      TextCase{"CtrlZBecomesABlank",
+                               "a\x1a"
+                               "b",
+                               "a b\r\n"},
+                      TextCase{"CrThenCrLf", "\r\r\n", "  \r\n"}, TextCase{"TwoCrLfs", "\r\n\r\n", "  \r\n"},
+                      TextCase{"LfThenCr", "\n\r", "\n \r\n"}, TextCase{"CrAtTheEnd", "end\r", "end \r\n"},
+                      TextCase{"CtrlZAroundACrLf", "\x1a\r\n\x1a", "   \r\n"}),
+    testing::RowName());
 
 TEST(LineWriting, NumbersInShortestDecimal) {
   ScratchFolder folder;

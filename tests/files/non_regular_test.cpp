@@ -16,15 +16,20 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <tuple>
 
+#include "bytes.h"
 #include "child_process.h"
+#include "file_operations.h"
 #include "files/file_error.h"
 #include "files/game_file.h"
 #include "files/project_file.h"
 #include "files/state_file.h"
 #include "files/write_signals.h"
 #include "model/story.h"
-#include "scratch.h"
+#include "row_name.h"
+#include "scratch_folder.h"
+#include "story_builder.h"
 
 namespace talevorn {
 namespace {
@@ -36,21 +41,11 @@ using testing::ScratchFolder;
 // What never waits must be done well within this.
 constexpr std::chrono::milliseconds kAtOnce{1000};
 
-struct Step {
-  const char* name;
-  std::function<void(const std::string&)> run;
-};
-
-const Step kReaders[] = {
-    {"ReadProjectFile", [](const std::string& p) { ReadProjectFile(p); }},
-    {"ReadGameFile", [](const std::string& p) { ReadGameFile(p); }},
-    {"ReadStateFile", [](const std::string& p) { ReadStateFile(p); }},
-};
-const Step kWriters[] = {
-    {"WriteProjectFile", [](const std::string& p) { WriteProjectFile(p, "T", "A", true); }},
-    {"WriteGameFile", [](const std::string& p) { WriteGameFile(p, "T", "A", false); }},
-    {"WriteStateFile", [](const std::string& p) { WriteStateFile(p); }},
-};
+using Step = testing::FileOperation;
+using testing::kReaders;
+using testing::kWriters;
+using testing::RowName;
+using testing::RowPairName;
 
 std::string NoSetup() { return ""; }
 
@@ -87,7 +82,7 @@ class Socket {
 class NonRegularFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::FreshStory();
+    testing::ResetStory();
     EventTexts(1, 0) = "Las";
     EventCount = 1;
     GameId = "Las";
@@ -96,37 +91,73 @@ class NonRegularFiles : public ::testing::Test {
   ScratchFolder folder;
 };
 
-TEST_F(NonRegularFiles, NoneIsReadAndNoReadWaits) {
-  const std::string fifo = folder / "kolejka";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const std::string socket = folder / "gniazdo";
-  const Socket listening(socket);
-  ASSERT_TRUE(listening.bound());
-  for (const std::string& path : {fifo, socket, std::string("/dev/zero"), std::string("/dev/null")}) {
-    for (const Step& reader : kReaders) {
-      SCOPED_TRACE(std::string(reader.name) + " " + path);
-      ExpectFailure(AtOnce(reader, path), kFileAccessDenied, "File access denied");
-    }
+enum class Kind { Fifo, Socket, ZeroDevice, NullDevice };
+
+struct NonRegular {
+  const char* name;
+  Kind kind;
+  friend void PrintTo(const NonRegular& c, std::ostream* os) { *os << c.name; }
+};
+
+// The test's own FIFO "kolejka" and listening socket "gniazdo" stand in its
+// folder throughout; a device is the system's.
+class ANonRegularFile : public NonRegularFiles, public ::testing::WithParamInterface<std::tuple<NonRegular, Step>> {
+ protected:
+  void SetUp() override {
+    NonRegularFiles::SetUp();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_TRUE(listening.bound());
   }
+
+  std::string Path() const {
+    switch (std::get<0>(GetParam()).kind) {
+      case Kind::Fifo:
+        return fifo;
+      case Kind::Socket:
+        return socket;
+      case Kind::ZeroDevice:
+        return "/dev/zero";
+      case Kind::NullDevice:
+        return "/dev/null";
+    }
+    return {};
+  }
+  const Step& step() const { return std::get<1>(GetParam()); }
+
+  const std::string fifo = folder / "kolejka";
+  const std::string socket = folder / "gniazdo";
+  const Socket listening{socket};
+};
+
+using ANonRegularFileRead = ANonRegularFile;
+using ANonRegularFileSaved = ANonRegularFile;
+
+TEST_P(ANonRegularFileRead, IsRefusedAtOnce) {
+  ExpectFailure(AtOnce(step(), Path()), kFileAccessDenied, "File access denied");
   struct stat st {};
   ASSERT_EQ(::stat(fifo.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
-TEST_F(NonRegularFiles, AFifoWithNoReaderFailsTheSaveAtOnce) {
-  const std::string fifo = folder / "kolejka";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const std::string socket = folder / "gniazdo";
-  const Socket listening(socket);
-  ASSERT_TRUE(listening.bound());
-  for (const std::string& path : {fifo, socket}) {
-    for (const Step& writer : kWriters) {
-      SCOPED_TRACE(std::string(writer.name) + " " + path);
-      ExpectFailure(AtOnce(writer, path), ENXIO, "I/O error 6");
-    }
-  }
+INSTANTIATE_TEST_SUITE_P(Readers, ANonRegularFileRead,
+                         ::testing::Combine(::testing::Values(NonRegular{"Fifo", Kind::Fifo},
+                                                              NonRegular{"Socket", Kind::Socket},
+                                                              NonRegular{"DevZero", Kind::ZeroDevice},
+                                                              NonRegular{"DevNull", Kind::NullDevice}),
+                                            ::testing::ValuesIn(kReaders)),
+                         RowPairName());
+
+// Nobody reads the FIFO or accepts at the socket.
+TEST_P(ANonRegularFileSaved, WithNoReaderFailsAtOnce) {
+  ExpectFailure(AtOnce(step(), Path()), ENXIO, "I/O error 6");
   EXPECT_EQ(folder.Listing(), "gniazdo\nkolejka\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Writers, ANonRegularFileSaved,
+                         ::testing::Combine(::testing::Values(NonRegular{"Fifo", Kind::Fifo},
+                                                              NonRegular{"Socket", Kind::Socket}),
+                                            ::testing::ValuesIn(kWriters)),
+                         RowPairName());
 
 // A process that opens the FIFO for reading, takes the first byte written
 // into it and ends. Returns once it has the FIFO open.
@@ -152,27 +183,28 @@ pid_t ReaderThatGoesAway(const std::string& fifo) {
 
 // The save fails with EPIPE, as it does in the programs, which ignore
 // SIGPIPE from their start; the signal would end the program.
-TEST_F(NonRegularFiles, AReaderGoingAwayFailsTheSave) {
+class AFifosReader : public NonRegularFiles, public ::testing::WithParamInterface<Step> {};
+
+TEST_P(AFifosReader, GoingAwayFailsTheSave) {
   const std::string fifo = folder / "kolejka";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   // Far more than the FIFO holds, so that the save is still writing when the reader goes.
   EventTexts(1, 0) = std::string(4 << 20, 'x');
-  for (const Step& writer : {kWriters[0], kWriters[1]}) {
-    SCOPED_TRACE(writer.name);
-    const pid_t reader = ReaderThatGoesAway(fifo);
-    ASSERT_GT(reader, 0);
-    const Outcome outcome = RunInChild(
-        [] {
-          IgnoreWriteSignals();
-          return std::string();
-        },
-        [&] { writer.run(fifo); }, std::chrono::minutes(1));
-    int status = 0;
-    ::waitpid(reader, &status, 0);
-    EXPECT_EQ(status, 0) << "the reader did not get the first byte";
-    ExpectFailure(outcome, EPIPE, "I/O error 32");
-  }
+  const pid_t reader = ReaderThatGoesAway(fifo);
+  ASSERT_GT(reader, 0);
+  const Outcome outcome = RunInChild(
+      [] {
+        IgnoreWriteSignals();
+        return std::string();
+      },
+      [&] { GetParam().run(fifo); }, std::chrono::minutes(1));
+  int status = 0;
+  ::waitpid(reader, &status, 0);
+  EXPECT_EQ(status, 0) << "the reader did not get the first byte";
+  ExpectFailure(outcome, EPIPE, "I/O error 32");
 }
+
+INSTANTIATE_TEST_SUITE_P(Writers, AFifosReader, ::testing::Values(kWriters[0], kWriters[1]), RowName());
 
 }  // namespace
 }  // namespace talevorn

@@ -4,21 +4,26 @@
 
 #include <string>
 
+#include "bytes.h"
+#include "file_checks.h"
 #include "files/file_error.h"
 #include "model/story.h"
-#include "scratch.h"
+#include "row_name.h"
+#include "scratch_folder.h"
+#include "story_builder.h"
 
 namespace talevorn {
 namespace {
 
 using testing::CrLfLines;
 using testing::ReadBytes;
+using testing::RowName;
 using testing::ScratchFolder;
 using testing::WriteBytes;
 
 class ProjectFileTest : public ::testing::Test {
  protected:
-  void SetUp() override { testing::FreshStory(); }
+  void SetUp() override { testing::ResetStory(); }
   ScratchFolder folder;
   const std::string path = folder / "las.prj";
 };
@@ -56,7 +61,10 @@ TEST_F(ProjectFileTest, EventsBeforeTheLastUsedOneAreWrittenEmpty) {
   EXPECT_EQ(CrLfLines(ReadBytes(path)).size(), 49u * 3 + 4);
 }
 
-TEST_F(ProjectFileTest, WrittenStoryReadsBackTheSame) {
+class AWrittenProject : public ProjectFileTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AWrittenProject, ReadsBackTheSame) {
+  const bool stateSaving = GetParam();
   for (std::int32_t e = 1; e <= 40; ++e) {
     for (int s = 0; s < kSlots; ++s) {
       if ((e + s) % 3 != 0) EventTexts(e, s) = "tekst " + std::to_string(e) + " \xb9\xea\xbf " + std::to_string(s);
@@ -67,20 +75,20 @@ TEST_F(ProjectFileTest, WrittenStoryReadsBackTheSame) {
   }
   EventTexts(40, 0) = std::string("  \t leading and trailing \x01\xff  ");
   EventCount = 40;
-  for (const bool stateSaving : {false, true}) {
-    SCOPED_TRACE(stateSaving);
-    WriteProjectFile(path, "Zamek", "  Jan  ", stateSaving);
-    StashStory();
-    ClearStory();
-    EventCount = -1;
-    ReadProjectFile(path);
-    EXPECT_EQ(EventCount, 40);
-    EXPECT_EQ(GameTitle, "Zamek");
-    EXPECT_EQ(GameAuthor, "  Jan  ");
-    EXPECT_EQ(StateSavingFlag, stateSaving ? kStateSavingOn : kStateSavingOff);
-    ASSERT_NO_FATAL_FAILURE(testing::ExpectTablesEqualStash(41));
-  }
+  WriteProjectFile(path, "Zamek", "  Jan  ", stateSaving);
+  StashStory();
+  ClearStory();
+  EventCount = -1;
+  ReadProjectFile(path);
+  EXPECT_EQ(EventCount, 40);
+  EXPECT_EQ(GameTitle, "Zamek");
+  EXPECT_EQ(GameAuthor, "  Jan  ");
+  EXPECT_EQ(StateSavingFlag, stateSaving ? kStateSavingOn : kStateSavingOff);
+  ASSERT_NO_FATAL_FAILURE(testing::ExpectTablesEqualStash(41));
 }
+
+INSTANTIATE_TEST_SUITE_P(StateSaving, AWrittenProject, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "On" : "Off"; });
 
 TEST_F(ProjectFileTest, Slot0NumbersAreNeitherWrittenNorRead) {
   EventNumbers(1, 0, TargetEvent) = 7;
@@ -92,32 +100,36 @@ TEST_F(ProjectFileTest, Slot0NumbersAreNeitherWrittenNorRead) {
   EXPECT_EQ(EventNumbers(1, 0, TargetEvent), 9) << "the reader touched slot 0";
 }
 
-TEST_F(ProjectFileTest, ShortFilesReadWithoutFailing) {
-  struct Case {
-    const char* bytes;
-    std::int32_t count;
-    const char* title;
-    const char* flag;
-  };
-  const Case cases[] = {
-      {"", 0, "", ""},
-      {"2\r\n", 2, "", ""},
-      {"0\r\nTytu\xb3\r\n", 0, "Tytu\xb3", ""},
-      {"-3\r\nT\r\nA\r\n  \r\n", -3, "T", "  "},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(std::string(c.bytes)));
-    GameTitle = "old";
-    GameAuthor = "old";
-    StateSavingFlag = "old";
-    WriteBytes(path, c.bytes);
-    ReadProjectFile(path);
-    EXPECT_EQ(EventCount, c.count);
-    EXPECT_EQ(GameTitle, c.title);
-    EXPECT_EQ(StateSavingFlag, c.flag);
-    EXPECT_EQ(LastUsedEvent(), 0);
-  }
+struct ShortFile {
+  const char* name;
+  const char* bytes;
+  std::int32_t count;
+  const char* title;
+  const char* flag;
+  friend void PrintTo(const ShortFile& c, std::ostream* os) { *os << c.name; }
+};
+
+class AShortProject : public ProjectFileTest, public ::testing::WithParamInterface<ShortFile> {};
+
+TEST_P(AShortProject, ReadsWithoutFailing) {
+  const ShortFile& c = GetParam();
+  GameTitle = "old";
+  GameAuthor = "old";
+  StateSavingFlag = "old";
+  WriteBytes(path, c.bytes);
+  ReadProjectFile(path);
+  EXPECT_EQ(EventCount, c.count);
+  EXPECT_EQ(GameTitle, c.title);
+  EXPECT_EQ(StateSavingFlag, c.flag);
+  EXPECT_EQ(LastUsedEvent(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, AShortProject,
+                         ::testing::Values(ShortFile{"Empty", "", 0, "", ""},
+                                           ShortFile{"CountOnly", "2\r\n", 2, "", ""},
+                                           ShortFile{"NoAuthor", "0\r\nTytu\xb3\r\n", 0, "Tytu\xb3", ""},
+                                           ShortFile{"NegativeCount", "-3\r\nT\r\nA\r\n  \r\n", -3, "T", "  "}),
+                         RowName());
 
 TEST_F(ProjectFileTest, AWordInANumberLineStopsTheReadWithWhatCameBefore) {
   WriteBytes(path, "1\r\nLas\r\nIdz\r\nslowo\r\n5\r\n");

@@ -20,10 +20,13 @@
 #include <set>
 #include <string>
 
+#include "bytes.h"
 #include "child_process.h"
 #include "files/project_file.h"
 #include "model/story.h"
-#include "scratch.h"
+#include "row_name.h"
+#include "scratch_folder.h"
+#include "story_builder.h"
 
 namespace talevorn {
 namespace {
@@ -45,7 +48,9 @@ const std::string kOldContent = "1\r\nstara tre\x9c\x9c\r\n";
 
 struct stat StatOf(const std::string& path) {
   struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) ADD_FAILURE() << "no " << path;
+  if (::lstat(path.c_str(), &st) != 0) {
+    ADD_FAILURE() << "no " << path;
+  }
   return st;
 }
 
@@ -63,7 +68,7 @@ std::set<std::string> Names(const std::string& listing) {
 class SavingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::FreshStory();
+    testing::ResetStory();
     EventTexts(1, 0) = "Nowa tre\x9c\x9c";
     EventTexts(1, 3) = std::string(100000, 'p');
     EventCount = 1;
@@ -87,7 +92,9 @@ class SavingTest : public ::testing::Test {
 // over and over besides) while a private file is saved again and again.
 // Only a file that is open to everybody may ever be opened.
 TEST_F(SavingTest, AnotherUserNeverOpensWhatIsBeingSavedOverAPrivateFile) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to watch the saves as a second user";
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "needs root to watch the saves as a second user";
+  }
   const std::string path = folder / "prywatny.prj";
   Save(path);
   ::chmod(path.c_str(), 0600);
@@ -188,7 +195,9 @@ TEST_F(SavingTest, ALinkPlantedAtEveryTemporaryNameIsNeverFollowed) {
   names.insert("nowy.prj");
   EXPECT_EQ(Names(folder.Listing()), names) << "a planted link was followed, or one was removed";
   for (const std::string& name : names) {
-    if (name.starts_with(".")) EXPECT_TRUE(std::filesystem::is_symlink(folder / name)) << name;
+    if (name.starts_with(".")) {
+      EXPECT_TRUE(std::filesystem::is_symlink(folder / name)) << name;
+    }
   }
 }
 
@@ -236,7 +245,9 @@ TEST_F(SavingTest, AGroupMemberSavingASharedFileKeepsItsGroup) {
   const std::string path = folder / "wspolny.prj";
   Save(path);
   ::chmod(folder.path().c_str(), 0777);
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as the owner and another member of a group";
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "needs root to act as the owner and another member of a group";
+  }
   ASSERT_EQ(::chown(path.c_str(), kOwner, kSharedGroup), 0);
   ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
   EventTexts(1, 0) = "Zapisane przez cz\xb3onka grupy";
@@ -250,7 +261,7 @@ TEST_F(SavingTest, AGroupMemberSavingASharedFileKeepsItsGroup) {
 
   const auto asOwner = AsUser(kOwner, kOwner, {kSharedGroup});
   const Outcome read = RunInChild(asOwner, [&] {
-    testing::FreshStory();
+    testing::ResetStory();
     ReadProjectFile(path);
     if (EventTexts(1, 0) != "Zapisane przez cz\xb3onka grupy") throw std::runtime_error("another story");
   });
@@ -260,41 +271,49 @@ TEST_F(SavingTest, AGroupMemberSavingASharedFileKeepsItsGroup) {
   EXPECT_EQ(folder.Listing(), "wspolny.prj\n");
 }
 
+struct SaverCase {
+  const char* name;
+  std::function<std::string()> saver;
+  mode_t mode;
+  uid_t uid;
+  gid_t gid;
+  mode_t savedMode;
+  friend void PrintTo(const SaverCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ASaver : public SavingTest, public ::testing::WithParamInterface<SaverCase> {};
+
 // A saver who may give the file its owner (root) keeps owner, group and
 // mode; one who is not of the file's group gives the file their own group,
 // which gets no more than everybody had.
-TEST_F(SavingTest, OwnerAndGroupAreKeptWhereTheSaverMay) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give files to other users";
-  ::chmod(folder.path().c_str(), 0777);
-  const struct {
-    const char* name;
-    std::function<std::string()> saver;
-    mode_t mode;
-    uid_t uid;
-    gid_t gid;
-    mode_t savedMode;
-  } cases[] = {
-      {"root", [] { return std::string(); }, 0640, kOwner, kSharedGroup, 0640},
-      {"a member of the group", AsUser(kMember, kMember, {kSharedGroup}), 0664, kMember, kSharedGroup, 0664},
-      {"not of the group", AsUser(kMember, kMember), 0676, kMember, kMember, 0666},
-      {"not of the group, a private group", AsUser(kMember, kMember), 0662, kMember, kMember, 0622},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string path = folder / "plik.prj";
-    WriteBytes(path, kOldContent);
-    ASSERT_EQ(::chown(path.c_str(), kOwner, kSharedGroup), 0);
-    ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
-    const Outcome saved = RunInChild(c.saver, [&] { Save(path); });
-    ASSERT_FALSE(saved.failed) << saved.message;
-    const struct stat st = StatOf(path);
-    EXPECT_EQ(st.st_uid, c.uid);
-    EXPECT_EQ(st.st_gid, c.gid);
-    EXPECT_EQ(st.st_mode & 07777, c.savedMode);
-    EXPECT_EQ(ReadBytes(path), SavedBytes());
-    EXPECT_EQ(folder.Listing(), "plik.prj\n");
+TEST_P(ASaver, KeepsOwnerAndGroupWhereItMay) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "needs root to give files to other users";
   }
+  const SaverCase& c = GetParam();
+  ::chmod(folder.path().c_str(), 0777);
+  const std::string path = folder / "plik.prj";
+  WriteBytes(path, kOldContent);
+  ASSERT_EQ(::chown(path.c_str(), kOwner, kSharedGroup), 0);
+  ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+  const Outcome saved = RunInChild(c.saver, [&] { Save(path); });
+  ASSERT_FALSE(saved.failed) << saved.message;
+  const struct stat st = StatOf(path);
+  EXPECT_EQ(st.st_uid, c.uid);
+  EXPECT_EQ(st.st_gid, c.gid);
+  EXPECT_EQ(st.st_mode & 07777, c.savedMode);
+  EXPECT_EQ(ReadBytes(path), SavedBytes());
+  EXPECT_EQ(folder.Listing(), "plik.prj\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Savers, ASaver,
+    ::testing::Values(SaverCase{"Root", [] { return std::string(); }, 0640, kOwner, kSharedGroup, 0640},
+                      SaverCase{"AMemberOfTheGroup", AsUser(kMember, kMember, {kSharedGroup}), 0664, kMember,
+                                kSharedGroup, 0664},
+                      SaverCase{"NotOfTheGroup", AsUser(kMember, kMember), 0676, kMember, kMember, 0666},
+                      SaverCase{"NotOfTheGroupAPrivateGroup", AsUser(kMember, kMember), 0662, kMember, kMember, 0622}),
+    testing::RowName());
 
 }  // namespace
 }  // namespace talevorn

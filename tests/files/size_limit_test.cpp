@@ -11,8 +11,11 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <tuple>
 
+#include "bytes.h"
 #include "child_process.h"
+#include "file_operations.h"
 #include "files/file_error.h"
 #include "files/game_file.h"
 #include "files/project_file.h"
@@ -20,7 +23,9 @@
 #include "files/state_file.h"
 #include "files/story_file.h"
 #include "model/story.h"
-#include "scratch.h"
+#include "row_name.h"
+#include "scratch_folder.h"
+#include "story_builder.h"
 
 namespace talevorn {
 namespace {
@@ -33,16 +38,10 @@ using testing::WriteBytes;
 
 constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
 
-struct Step {
-  const char* name;
-  std::function<void(const std::string&)> run;
-};
-
-const Step kReaders[] = {
-    {"ReadProjectFile", [](const std::string& p) { ReadProjectFile(p); }},
-    {"ReadGameFile", [](const std::string& p) { ReadGameFile(p); }},
-    {"ReadStateFile", [](const std::string& p) { ReadStateFile(p); }},
-};
+using Step = testing::FileOperation;
+using testing::kReaders;
+using testing::RowName;
+using testing::RowPairName;
 
 std::string NoSetup() { return ""; }
 
@@ -83,7 +82,7 @@ Measured Measure(const std::function<void()>& step) {
   const std::string figures = channel / "figures";
   Measured measured;
   measured.outcome = RunInChild(NoSetup, [&] {
-    testing::FreshStory();
+    testing::ResetStory();
     const std::uint64_t readBefore = BytesRead();
     const std::uint64_t memoryBefore = PeakMemory();
     try {
@@ -99,38 +98,50 @@ Measured Measure(const std::function<void()>& step) {
   return measured;
 }
 
-TEST(StoryFileSize, AFileAboveTheLimitIsRefusedBeforeAByteOfItIsRead) {
+struct TooLarge {
+  const char* name;
+  std::uint64_t size;
+  std::string message;
+  friend void PrintTo(const TooLarge& c, std::ostream* os) { *os << c.name; }
+};
+
+class AFileAboveTheLimit : public ::testing::TestWithParam<std::tuple<TooLarge, Step>> {};
+
+TEST_P(AFileAboveTheLimit, IsRefusedBeforeAByteOfItIsRead) {
+  const auto& [c, reader] = GetParam();
   ScratchFolder folder;
-  const struct {
-    std::uint64_t size;
-    std::string message;
-  } cases[] = {
-      {kMaxStoryFileBytes + 1, "Za du\xBFy plik: 268435457 bajt\xF3w (najwy\xBF" "ej 268435456)"},
-      {kMaxStoryFileBytes + 6, "Za du\xBFy plik: 268435462 bajty (najwy\xBF" "ej 268435456)"},
-      {kMaxStoryFileBytes + 56, "Za du\xBFy plik: 268435512 bajt\xF3w (najwy\xBF" "ej 268435456)"},
-      {std::uint64_t{3} << 30, "Za du\xBFy plik: 3221225472 bajty (najwy\xBF" "ej 268435456)"},
-  };
-  for (const auto& c : cases) {
-    const std::string path = folder / "duzy.prj";
-    // A count and one endless line: read, it would take all of its size in memory.
-    WriteSparse(path, "1\r\nx", c.size);
-    for (const Step& reader : kReaders) {
-      SCOPED_TRACE(std::string(reader.name) + " of " + std::to_string(c.size));
-      const Measured measured = Measure([&] { reader.run(path); });
-      EXPECT_TRUE(measured.outcome.failed);
-      EXPECT_EQ(measured.outcome.code, 0);
-      EXPECT_EQ(measured.outcome.message, c.message);
-      EXPECT_LT(measured.read, kReadPieceBytes) << "the file was read";
-      EXPECT_LT(measured.memory, 4 * kMiB);
-    }
-  }
+  const std::string path = folder / "duzy.prj";
+  // A count and one endless line: read, it would take all of its size in memory.
+  WriteSparse(path, "1\r\nx", c.size);
+  const Measured measured = Measure([&] { reader.run(path); });
+  EXPECT_TRUE(measured.outcome.failed);
+  EXPECT_EQ(measured.outcome.code, 0);
+  EXPECT_EQ(measured.outcome.message, c.message);
+  EXPECT_LT(measured.read, kReadPieceBytes) << "the file was read";
+  EXPECT_LT(measured.memory, 4 * kMiB);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AFileAboveTheLimit,
+                         ::testing::Combine(::testing::Values(TooLarge{"OneByteMore", kMaxStoryFileBytes + 1,
+                                                                       "Za du\xBFy plik: 268435457 bajt\xF3w (najwy\xBF"
+                                                                       "ej 268435456)"},
+                                                              TooLarge{"SixBytesMore", kMaxStoryFileBytes + 6,
+                                                                       "Za du\xBFy plik: 268435462 bajty (najwy\xBF"
+                                                                       "ej 268435456)"},
+                                                              TooLarge{"FiftySixBytesMore", kMaxStoryFileBytes + 56,
+                                                                       "Za du\xBFy plik: 268435512 bajt\xF3w (najwy\xBF"
+                                                                       "ej 268435456)"},
+                                                              TooLarge{"ThreeGiB", std::uint64_t{3} << 30,
+                                                                       "Za du\xBFy plik: 3221225472 bajty (najwy\xBF"
+                                                                       "ej 268435456)"}),
+                                            ::testing::ValuesIn(kReaders)),
+                         RowPairName());
 
 TEST(StoryFileSize, AFileOfTheLimitIsRead) {
   ScratchFolder folder;
   const std::string path = folder / "najwiekszy.prj";
   WriteSparse(path, "0\r\nTytu\xb3\r\nAutor\r\n  \r\n", kMaxStoryFileBytes);
-  testing::FreshStory();
+  testing::ResetStory();
   ReadProjectFile(path);
   EXPECT_EQ(GameTitle, "Tytu\xb3");
   EXPECT_EQ(StateSavingFlag, "  ");
@@ -139,7 +150,9 @@ TEST(StoryFileSize, AFileOfTheLimitIsRead) {
 // A file under /proc says it holds nothing and goes on giving bytes.
 TEST(StoryFileSize, AFileWhoseSizeSaysNothingStopsAtTheLimit) {
   const std::string endless = "/proc/self/pagemap";
-  if (::access(endless.c_str(), R_OK) != 0) GTEST_SKIP() << "no " << endless << " to read";
+  if (::access(endless.c_str(), R_OK) != 0) {
+    GTEST_SKIP() << "no " << endless << " to read";
+  }
   const Measured measured = Measure([&] { ReadProjectFile(endless); });
   EXPECT_TRUE(measured.outcome.failed);
   EXPECT_EQ(measured.outcome.code, 0);
@@ -151,46 +164,59 @@ TEST(StoryFileSize, AFileWhoseSizeSaysNothingStopsAtTheLimit) {
 // Every text of the story in memory once (a game file's also in its shifted
 // form), and a long line's growth on the way: at most three times the
 // file's size, and a few MiB for the program's own buffers.
-TEST(StoryFileSize, ReadingTakesAtMostThreeTimesTheFilesSizeInMemory) {
+constexpr std::uint64_t kLongText = 48 * kMiB;
+
+struct MemoryCase {
+  const char* name;
+  std::function<std::string()> bytes;
+  Step read;
+  friend void PrintTo(const MemoryCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ReadingAFile : public ::testing::TestWithParam<MemoryCase> {};
+
+// Every text of the story in memory once (a game file's also in its shifted
+// form), and a long line's growth on the way: at most three times the
+// file's size, and a few MiB for the program's own buffers.
+TEST_P(ReadingAFile, TakesAtMostThreeTimesItsSizeInMemory) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer keeps freed memory and pads every allocation";
 #endif
   ScratchFolder folder;
-  constexpr std::uint64_t kText = 48 * kMiB;
-  const std::string line(kText, 'w');
-  const struct {
-    const char* name;
-    std::string bytes;
-    std::function<void(const std::string&)> read;
-  } files[] = {
-      {"one long text", "1\r\n" + line + "\r\n", [](const std::string& p) { ReadProjectFile(p); }},
-      {"many texts", [&] {
-         std::string bytes = "10000\r\n";
-         const std::string text(static_cast<std::size_t>(kText / 90000), 't');
-         for (int e = 0; e < 10000; ++e) {
-           for (int s = 0; s < 9; ++s) bytes += text + (s == 0 ? "\r\n" : "\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
-         }
-         return bytes;
-       }(), [](const std::string& p) { ReadProjectFile(p); }},
-      {"a game's long text", ".\r\n1\r\n" + line + "\r\n", [](const std::string& p) { ReadGameFile(p); }},
-  };
-  for (const auto& file : files) {
-    SCOPED_TRACE(file.name);
-    const std::string path = folder / "plik";
-    WriteBytes(path, file.bytes);
-    const Measured measured = Measure([&] { file.read(path); });
-    ASSERT_FALSE(measured.outcome.failed) << measured.outcome.message;
-    RecordProperty(std::string("memory growth for ") + file.name, std::to_string(measured.memory));
-    EXPECT_LE(measured.memory, 3 * file.bytes.size() + 4 * kMiB);
-  }
+  const std::string path = folder / "plik";
+  const std::string bytes = GetParam().bytes();
+  WriteBytes(path, bytes);
+  const Measured measured = Measure([&] { GetParam().read.run(path); });
+  ASSERT_FALSE(measured.outcome.failed) << measured.outcome.message;
+  RecordProperty(std::string("memory growth for ") + GetParam().name, std::to_string(measured.memory));
+  EXPECT_LE(measured.memory, 3 * bytes.size() + 4 * kMiB);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadingAFile,
+    ::testing::Values(
+        MemoryCase{"OneLongText", [] { return "1\r\n" + std::string(kLongText, 'w') + "\r\n"; }, kReaders[0]},
+        MemoryCase{"ManyTexts",
+                   [] {
+                     std::string bytes = "10000\r\n";
+                     const std::string text(static_cast<std::size_t>(kLongText / 90000), 't');
+                     for (int e = 0; e < 10000; ++e) {
+                       for (int s = 0; s < 9; ++s) {
+                         bytes += text + (s == 0 ? "\r\n" : "\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+                       }
+                     }
+                     return bytes;
+                   },
+                   kReaders[0]},
+        MemoryCase{"AGamesLongText", [] { return ".\r\n1\r\n" + std::string(kLongText, 'w') + "\r\n"; }, kReaders[1]}),
+    RowName());
 
 TEST(StoryFileSize, ASavePastTheLimitIsRefusedAndKeepsTheOldFile) {
   ScratchFolder folder;
   const std::string path = folder / "las.prj";
   WriteBytes(path, "0\r\n\r\n\r\n \r\n");
   const Outcome outcome = RunInChild(NoSetup, [&] {
-    testing::FreshStory();
+    testing::ResetStory();
     EventTexts(1, 0).assign(kMaxStoryFileBytes, 'x');
     EventCount = 1;
     WriteProjectFile(path, "T", "A", false);

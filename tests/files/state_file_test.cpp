@@ -4,21 +4,25 @@
 
 #include <string>
 
+#include "bytes.h"
 #include "files/file_error.h"
 #include "model/story.h"
-#include "scratch.h"
+#include "row_name.h"
+#include "scratch_folder.h"
+#include "story_builder.h"
 
 namespace talevorn {
 namespace {
 
 using testing::ReadBytes;
+using testing::RowName;
 using testing::ScratchFolder;
 using testing::WriteBytes;
 
 class StateFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::FreshStory();
+    testing::ResetStory();
     GameId = "Las";
     EventCount = 3;
     CurrentEvent = 2;
@@ -66,55 +70,74 @@ TEST_F(StateFileTest, SavedPositionLoadsBackExactly) {
   EXPECT_EQ(ReadBytes(path), saved);
 }
 
-TEST_F(StateFileTest, AnotherGamesFileIsRefusedUnread) {
-  for (const char* identity : {"las", "Las ", " Las", "", "Las\t"}) {
-    SCOPED_TRACE(::testing::PrintToString(std::string(identity)));
-    WriteBytes(path, std::string(identity) + "\r\nnot a number\r\n");
-    MarkPosition();
-    EXPECT_EQ(ReadStateFile(path), StateFileResult::Refused);
-    ExpectMarkedPosition();
-  }
+struct RefusedFile {
+  const char* name;
+  const char* bytes;
+  friend void PrintTo(const RefusedFile& c, std::ostream* os) { *os << c.name; }
+};
+
+class ARefusedState : public StateFileTest, public ::testing::WithParamInterface<RefusedFile> {};
+
+TEST_P(ARefusedState, ChangesNothing) {
+  WriteBytes(path, GetParam().bytes);
+  MarkPosition();
+  EXPECT_EQ(ReadStateFile(path), StateFileResult::Refused);
+  ExpectMarkedPosition();
 }
 
-TEST_F(StateFileTest, AnEventOutsideTheTablesIsRefused) {
-  for (const char* bytes : {"Las\r\n", "Las\r\n0\r\n1\r\n", "Las\r\n10001\r\n1\r\n", "Las\r\n-5\r\n1\r\n"}) {
-    SCOPED_TRACE(::testing::PrintToString(std::string(bytes)));
-    WriteBytes(path, bytes);
-    MarkPosition();
-    EXPECT_EQ(ReadStateFile(path), StateFileResult::Refused);
-    ExpectMarkedPosition();
-  }
+// Another game's file is refused unread: its next line is no number.
+INSTANTIATE_TEST_SUITE_P(AnotherGame, ARefusedState,
+                         ::testing::Values(RefusedFile{"LowerCase", "las\r\nnot a number\r\n"},
+                                           RefusedFile{"TrailingBlank", "Las \r\nnot a number\r\n"},
+                                           RefusedFile{"LeadingBlank", " Las\r\nnot a number\r\n"},
+                                           RefusedFile{"Empty", "\r\nnot a number\r\n"},
+                                           RefusedFile{"TrailingTab", "Las\t\r\nnot a number\r\n"}),
+                         RowName());
+INSTANTIATE_TEST_SUITE_P(EventOutsideTheTables, ARefusedState,
+                         ::testing::Values(RefusedFile{"NoEvent", "Las\r\n"},
+                                           RefusedFile{"Event0", "Las\r\n0\r\n1\r\n"},
+                                           RefusedFile{"Event10001", "Las\r\n10001\r\n1\r\n"},
+                                           RefusedFile{"NegativeEvent", "Las\r\n-5\r\n1\r\n"}),
+                         RowName());
+
+TEST_F(StateFileTest, TheLastEventOfTheTablesIsTaken) {
   WriteBytes(path, "Las\r\n10000\r\n");
   EXPECT_EQ(ReadStateFile(path), StateFileResult::Accepted);
   EXPECT_EQ(CurrentEvent, 10000);
 }
 
-TEST_F(StateFileTest, OnlyTheFlagsOfTheGamesEventsAreRead) {
-  struct Case {
-    std::int32_t eventCount;
-    const char* bytes;
-    std::uint8_t flags[5];
-  };
-  const Case cases[] = {
-      {5, "Las\r\n1\r\n1\r\n1\r\n", {1, 1, 0, 0, 0}},
-      {2, "Las\r\n1\r\n1\r\n1\r\n1\r\n1\r\n", {1, 1, 43, 44, 45}},
-      {3, "Las\r\n1\r\n257\r\n-1\r\n2\r\n", {1, 255, 2, 44, 45}},
-      {0, "Las\r\n1\r\n1\r\n1\r\n", {41, 42, 43, 44, 45}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(std::string(c.bytes)));
-    WriteBytes(path, c.bytes);
-    MarkPosition();
-    EventCount = c.eventCount;
-    Visited(0) = 1;
-    Visited(6) = 7;
-    EXPECT_EQ(ReadStateFile(path), StateFileResult::Accepted);
-    EXPECT_EQ(CurrentEvent, 1);
-    for (std::int32_t e = 1; e <= 5; ++e) EXPECT_EQ(Visited(e), c.flags[e - 1]) << e;
-    EXPECT_EQ(Visited(0), 1);
-    EXPECT_EQ(Visited(6), 7);
-  }
+struct FlagsCase {
+  const char* name;
+  std::int32_t eventCount;
+  const char* bytes;
+  std::uint8_t flags[5];
+  friend void PrintTo(const FlagsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AStatesFlags : public StateFileTest, public ::testing::WithParamInterface<FlagsCase> {};
+
+TEST_P(AStatesFlags, AreReadOnlyForTheGamesEvents) {
+  const FlagsCase& c = GetParam();
+  WriteBytes(path, c.bytes);
+  MarkPosition();
+  EventCount = c.eventCount;
+  Visited(0) = 1;
+  Visited(6) = 7;
+  EXPECT_EQ(ReadStateFile(path), StateFileResult::Accepted);
+  EXPECT_EQ(CurrentEvent, 1);
+  for (std::int32_t e = 1; e <= 5; ++e) EXPECT_EQ(Visited(e), c.flags[e - 1]) << e;
+  EXPECT_EQ(Visited(0), 1);
+  EXPECT_EQ(Visited(6), 7);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AStatesFlags,
+    ::testing::Values(FlagsCase{"FewerFlagsThanEvents", 5, "Las\r\n1\r\n1\r\n1\r\n", {1, 1, 0, 0, 0}},
+                      FlagsCase{"MoreFlagsThanEvents", 2, "Las\r\n1\r\n1\r\n1\r\n1\r\n1\r\n", {1, 1, 43, 44, 45}},
+                      FlagsCase{
+                          "FlagsKeepTheirLowestEightBits", 3, "Las\r\n1\r\n257\r\n-1\r\n2\r\n", {1, 255, 2, 44, 45}},
+                      FlagsCase{"NoEvents", 0, "Las\r\n1\r\n1\r\n1\r\n", {41, 42, 43, 44, 45}}),
+    RowName());
 
 TEST_F(StateFileTest, AWordInAFlagLineKeepsWhatCameBefore) {
   EventCount = 4;

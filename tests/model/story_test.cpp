@@ -7,8 +7,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "row_name.h"
+
 namespace talevorn {
 namespace {
+
+using testing::RowName;
 
 class StoryTest : public ::testing::Test {
  protected:
@@ -154,22 +158,34 @@ TEST(StoryAtStart, EveryTextIsEmptyAndEveryNumberZero) {
       ::testing::ExitedWithCode(0), "");
 }
 
-TEST(StoryBounds, AccessorsThrowOutsideTheTables) {
-  const std::function<void()> outside[] = {
-      [] { EventTexts(0, 0); },           [] { EventTexts(10001, 0); },
-      [] { EventTexts(1, -1); },          [] { EventTexts(1, 9); },
-      [] { EventTexts(-2147483647 - 1, 0); },
-      [] { EventNumbers(0, 1, 1); },      [] { EventNumbers(10001, 1, 1); },
-      [] { EventNumbers(1, 9, 1); },      [] { EventNumbers(1, -1, 1); },
-      [] { EventNumbers(1, 1, 0); },      [] { EventNumbers(1, 1, 6); },
-      [] { BackupTexts(10001, 0); },      [] { BackupNumbers(1, 1, 6); },
-      [] { ShiftedTexts(0, 0); },         [] { Visited(-1); },
-      [] { Visited(10001); },
-  };
-  for (std::size_t i = 0; i < std::size(outside); ++i) {
-    EXPECT_THROW(outside[i](), std::out_of_range) << "case " << i;
-  }
-}
+struct OutsideCase {
+  const char* name;
+  std::function<void()> access;
+  friend void PrintTo(const OutsideCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AnAccessOutsideTheTables : public ::testing::TestWithParam<OutsideCase> {};
+
+TEST_P(AnAccessOutsideTheTables, Throws) { EXPECT_THROW(GetParam().access(), std::out_of_range); }
+
+INSTANTIATE_TEST_SUITE_P(StoryBounds, AnAccessOutsideTheTables,
+                         ::testing::Values(OutsideCase{"TextOfEvent0", [] { EventTexts(0, 0); }},
+                                           OutsideCase{"TextOfEvent10001", [] { EventTexts(10001, 0); }},
+                                           OutsideCase{"TextOfSlotMinus1", [] { EventTexts(1, -1); }},
+                                           OutsideCase{"TextOfSlot9", [] { EventTexts(1, 9); }},
+                                           OutsideCase{"TextOfTheLowestEvent", [] { EventTexts(-2147483647 - 1, 0); }},
+                                           OutsideCase{"NumberOfEvent0", [] { EventNumbers(0, 1, 1); }},
+                                           OutsideCase{"NumberOfEvent10001", [] { EventNumbers(10001, 1, 1); }},
+                                           OutsideCase{"NumberOfSlot9", [] { EventNumbers(1, 9, 1); }},
+                                           OutsideCase{"NumberOfSlotMinus1", [] { EventNumbers(1, -1, 1); }},
+                                           OutsideCase{"NumberOfField0", [] { EventNumbers(1, 1, 0); }},
+                                           OutsideCase{"NumberOfField6", [] { EventNumbers(1, 1, 6); }},
+                                           OutsideCase{"BackupTextOfEvent10001", [] { BackupTexts(10001, 0); }},
+                                           OutsideCase{"BackupNumberOfField6", [] { BackupNumbers(1, 1, 6); }},
+                                           OutsideCase{"ShiftedTextOfEvent0", [] { ShiftedTexts(0, 0); }},
+                                           OutsideCase{"VisitedMinus1", [] { Visited(-1); }},
+                                           OutsideCase{"Visited10001", [] { Visited(10001); }}),
+                         RowName());
 
 TEST(StoryBounds, TheEdgesOfTheTablesAreReachable) {
   EventTexts(10000, 8) = "edge";

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "player_window_fixture.h"
+#include "row_name.h"
+#include "toolkit/testing/widgets.h"
 #include "toolkit/text.h"
+#include "waiting.h"
 
 namespace talevorn::testing {
 namespace {
@@ -33,98 +36,180 @@ TEST_F(PlayTest, OpeningAGameStartsAtEventOneWithNothingHappened) {
   EXPECT_TRUE(player().Memo1.Enabled());
 }
 
-TEST_F(PlayTest, TextBoxDoesNotKeepTheFocusAtStartOfPlay) {
+// The window itself holds the focus, so that no control does.
+void ExpectNoControlFocused(const TForm2& window) {
+  EXPECT_EQ(QApplication::focusWidget(), tk::testing::Window(window))
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+}
+
+TEST_F(PlayTest, NoControlHoldsTheFocusAtStartOfPlay) {
   FillCastleGame(kStateSavingOff);
   editor().Hide();
   // A window never shown before, as the player is for the first game.
   TForm2 fresh;
   fresh.Show();
-  Settle();
-  ASSERT_TRUE(fresh.Widget()->isActiveWindow());
-  EXPECT_FALSE(fresh.Memo1.Focused());
+  ASSERT_TRUE(ActiveNow(fresh));
+  ExpectNoControlFocused(fresh);
   EXPECT_TRUE(fresh.Memo1.Enabled());
-  EXPECT_TRUE(fresh.Button1.Focused()) << "the focus goes on to the first option";
   fresh.Close();
 
   ShowPlayer();  // and a window that has played before
-  EXPECT_FALSE(player().Memo1.Focused());
+  ExpectNoControlFocused(player());
 }
 
-TEST_F(PlayTest, CaptionComesFromTitleAndAuthor) {
-  const struct {
-    const char* title;
-    const char* author;
-    const char* caption;
-  } cases[] = {
-      {"Zamek", "Anna Łęcka", "Zamek     Autor: Anna Łęcka"},
-      {"Zamek", "", "Zamek"},
-      {"", "Anna Łęcka", "Autor: Anna Łęcka"},
-      {"", "", ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.caption);
-    ClearStory();
-    GameTitle = tk::Ansi(c.title);
-    GameAuthor = tk::Ansi(c.author);
-    ShowPlayer();
-    EXPECT_EQ(player().Caption(), tk::Ansi(c.caption));
-    player().Close();
+struct KeyCase {
+  const char* name;
+  Qt::Key key;
+  friend void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const KeyCase kSpace{"Space", Qt::Key_Space};
+const KeyCase kEnter{"Enter", Qt::Key_Return};
+const KeyCase kTab{"Tab", Qt::Key_Tab};
+
+class AKeyRightAfterStartOfPlay : public PlayerWindowTest, public ::testing::WithParamInterface<KeyCase> {};
+
+// Space and Enter go to the focused control; none may be pressed unseen.
+TEST_P(AKeyRightAfterStartOfPlay, PressesNothing) {
+  OpenGame(kStateSavingOn);
+  QTest::keyClick(QApplication::focusWidget(), GetParam().key);
+  Settle();
+  EXPECT_EQ(CurrentEvent, 1);
+  EXPECT_EQ(player().Memo1.Text(), EventTexts(1, 0));
+  EXPECT_TRUE(player().Visible()) << "no Koniec";
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayTest, AKeyRightAfterStartOfPlay, ::testing::Values(kSpace, kEnter), RowName());
+
+TEST_F(PlayTest, TheFirstTabGoesToTheText) {
+  OpenGame();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_TRUE(player().Memo1.Focused());
+}
+
+class AKeyAfterAMoveThatHidesTheFocusedButton : public PlayerWindowTest,
+                                                public ::testing::WithParamInterface<KeyCase> {};
+
+// Event 1 offers three options and event 3 one: the focus Tab gave option 3
+// (Button4, "Szukaj klucza") goes with it when the click hides it.
+TEST_P(AKeyAfterAMoveThatHidesTheFocusedButton, PicksNothing) {
+  const Qt::Key key = GetParam().key;
+  OpenGame(kStateSavingOn);
+  player().Button4.SetFocus();
+  ASSERT_TRUE(player().Button4.Focused());
+  QTest::keyClick(tk::testing::Widget(player().Button4), Qt::Key_Space);
+  ASSERT_EQ(CurrentEvent, 3) << "Space on the focused option picks it";
+  ASSERT_FALSE(OnScreen(player().Button4));
+  ExpectNoControlFocused(player());
+  Visited(2) = 1;  // a restart would clear it
+  QTest::keyClick(QApplication::focusWidget(), key);
+  Settle();
+  EXPECT_EQ(CurrentEvent, 3) << "neither the option nor Restart was pressed";
+  EXPECT_EQ(Visited(2), 1);
+  EXPECT_EQ(player().Memo1.Text(), EventTexts(3, 0));
+  if (key == Qt::Key_Tab) {
+    EXPECT_TRUE(player().Memo1.Focused());
   }
 }
 
-TEST_F(PlayTest, FlagChoosesOneCommandSet) {
-  const struct {
-    std::string flag;
-    bool stateSaving;
-  } cases[] = {{"  ", true}, {" ", false}, {"   ", false}, {"", false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE("flag '" + c.flag + "'");
-    OpenGame(c.flag);
-    for (tk::Button* narrow : {&player().Button9, &player().Button10, &player().Button11, &player().Button12}) {
-      EXPECT_EQ(OnScreen(*narrow), c.stateSaving) << narrow->Widget()->objectName().toStdString();
-    }
-    for (tk::Button* wide : {&player().Button13, &player().Button14}) {
-      EXPECT_EQ(OnScreen(*wide), !c.stateSaving) << wide->Widget()->objectName().toStdString();
-    }
-    player().Close();
+INSTANTIATE_TEST_SUITE_P(PlayTest, AKeyAfterAMoveThatHidesTheFocusedButton, ::testing::Values(kSpace, kEnter, kTab),
+                         RowName());
+
+TEST_F(PlayTest, AfterRestartNoControlHoldsTheFocus) {
+  OpenGame();
+  Click(player().Button4);
+  player().Button14.SetFocus();
+  QTest::keyClick(tk::testing::Widget(player().Button14), Qt::Key_Space);
+  ASSERT_EQ(CurrentEvent, 1) << "Space on the focused Restart restarts";
+  ExpectNoControlFocused(player());
+}
+
+struct CaptionCase {
+  const char* name;
+  const char* title;    // UTF-8
+  const char* author;   // UTF-8
+  const char* caption;  // UTF-8
+  friend void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ThePlayersCaption : public PlayerWindowTest, public ::testing::WithParamInterface<CaptionCase> {};
+
+TEST_P(ThePlayersCaption, ComesFromTitleAndAuthor) {
+  ClearStory();
+  GameTitle = tk::Ansi(GetParam().title);
+  GameAuthor = tk::Ansi(GetParam().author);
+  ShowPlayer();
+  EXPECT_EQ(player().Caption(), tk::Ansi(GetParam().caption));
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayTest, ThePlayersCaption,
+                         ::testing::Values(CaptionCase{"TitleAndAuthor", "Zamek", "Anna Łęcka",
+                                                       "Zamek     Autor: Anna Łęcka"},
+                                           CaptionCase{"TitleAlone", "Zamek", "", "Zamek"},
+                                           CaptionCase{"AuthorAlone", "", "Anna Łęcka", "Autor: Anna Łęcka"},
+                                           CaptionCase{"Neither", "", "", ""}),
+                         RowName());
+
+struct FlagCase {
+  const char* name;
+  std::string flag;
+  bool stateSaving;
+  friend void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TheStateSavingFlag : public PlayerWindowTest, public ::testing::WithParamInterface<FlagCase> {};
+
+TEST_P(TheStateSavingFlag, ChoosesOneCommandSet) {
+  OpenGame(GetParam().flag);
+  for (tk::Button* narrow : {&player().Button9, &player().Button10, &player().Button11, &player().Button12}) {
+    EXPECT_EQ(OnScreen(*narrow), GetParam().stateSaving) << tk::testing::Widget(*narrow)->objectName().toStdString();
+  }
+  for (tk::Button* wide : {&player().Button13, &player().Button14}) {
+    EXPECT_EQ(OnScreen(*wide), !GetParam().stateSaving) << tk::testing::Widget(*wide)->objectName().toStdString();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayTest, TheStateSavingFlag,
+                         ::testing::Values(FlagCase{"TwoBlanks", "  ", true}, FlagCase{"OneBlank", " ", false},
+                                           FlagCase{"ThreeBlanks", "   ", false}, FlagCase{"Empty", "", false}),
+                         RowName());
 
 struct StackingCase {
   const char* name;
   std::vector<int> offered;
   std::array<int, 9> top;  // index 1..8, for the offered buttons
+  friend void PrintTo(const StackingCase& c, std::ostream* os) { *os << c.name; }
 };
 
-TEST_F(PlayTest, OfferedOptionsStackUnderTheText) {
-  const StackingCase cases[] = {
-      {"options 2, 5 and 7", {2, 5, 7}, {0, 0, 168, 0, 0, 208, 0, 248, 0}},
-      {"all eight", {1, 2, 3, 4, 5, 6, 7, 8}, {0, 168, 208, 248, 288, 328, 368, 408, 448}},
-      {"only option 1", {1}, {0, 168, 0, 0, 0, 0, 0, 0, 0}},
-  };
-  for (const StackingCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    ClearStory();
-    EventTexts(1, 0) = "Rozdroże";
-    // Options not offered keep a caption but exclude the event on screen.
-    for (int k = 1; k <= kOptions; ++k) SetOption(1, k, "Droga " + std::to_string(k), 0, 1, 0);
-    for (int k : c.offered) EventNumbers(1, k, FalseEvent) = 0;
-    ShowPlayer();
-    for (int k = 1; k <= kOptions; ++k) {
-      SCOPED_TRACE(k);
-      tk::Button& button = *std::array{&player().Button1, &player().Button2, &player().Button3,
-                                       &player().Button4, &player().Button5, &player().Button6,
-                                       &player().Button7, &player().Button8}[k - 1];
-      const bool offered = c.top[k] != 0;
-      EXPECT_EQ(OnScreen(button), offered);
-      EXPECT_EQ(button.Caption(), "Droga " + std::to_string(k));
-      if (offered) {
-        EXPECT_EQ(button.Top(), c.top[k]);
-      }
+class OfferedOptionButtons : public PlayerWindowTest, public ::testing::WithParamInterface<StackingCase> {};
+
+TEST_P(OfferedOptionButtons, StackUnderTheText) {
+  const StackingCase& c = GetParam();
+  ClearStory();
+  EventTexts(1, 0) = "Rozdroże";
+  // Options not offered keep a caption but exclude the event on screen.
+  for (int k = 1; k <= kOptions; ++k) SetOption(1, k, {"Droga " + std::to_string(k), 0, 0, 0, 1});
+  for (int k : c.offered) EventNumbers(1, k, FalseEvent) = 0;
+  ShowPlayer();
+  for (int k = 1; k <= kOptions; ++k) {
+    SCOPED_TRACE(k);
+    tk::Button& button = *std::array{&player().Button1, &player().Button2, &player().Button3, &player().Button4,
+                                     &player().Button5, &player().Button6, &player().Button7, &player().Button8}[k - 1];
+    const bool offered = c.top[k] != 0;
+    EXPECT_EQ(OnScreen(button), offered);
+    EXPECT_EQ(button.Caption(), "Droga " + std::to_string(k));
+    if (offered) {
+      EXPECT_EQ(button.Top(), c.top[k]);
     }
-    player().Close();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayTest, OfferedOptionButtons,
+    ::testing::Values(StackingCase{"Options2_5And7", {2, 5, 7}, {0, 0, 168, 0, 0, 208, 0, 248, 0}},
+                      StackingCase{"AllEight", {1, 2, 3, 4, 5, 6, 7, 8}, {0, 168, 208, 248, 288, 328, 368, 408, 448}},
+                      StackingCase{"OnlyOption1", {1}, {0, 168, 0, 0, 0, 0, 0, 0, 0}}),
+    RowName());
 
 TEST_F(PlayTest, ChoosingAnOptionFollowsItsTarget) {
   OpenGame();
@@ -157,84 +242,106 @@ TEST_F(PlayTest, ChoosingAnOptionFollowsItsTarget) {
   EXPECT_TRUE(OnScreen(player().Button14));
 }
 
-TEST_F(PlayTest, TargetsOutsideTheEventsDoNothing) {
-  for (std::int32_t target : {0, -7, 10001}) {
-    SCOPED_TRACE(target);
-    OpenGame();
-    EventNumbers(1, 2, TargetEvent) = target;
-    const std::string text = player().Memo1.Text();
-    Click(player().Button2);
-    EXPECT_EQ(CurrentEvent, 1);
-    EXPECT_EQ(player().Memo1.Text(), text);
-    EXPECT_TRUE(OnScreen(player().Button2));
-    player().Close();
-  }
+struct TargetCase {
+  const char* name;
+  std::int32_t target;
+  friend void PrintTo(const TargetCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ATargetOutsideTheEvents : public PlayerWindowTest, public ::testing::WithParamInterface<TargetCase> {};
+
+TEST_P(ATargetOutsideTheEvents, DoesNothing) {
+  OpenGame();
+  EventNumbers(1, 2, TargetEvent) = GetParam().target;
+  const std::string text = player().Memo1.Text();
+  Click(player().Button2);
+  EXPECT_EQ(CurrentEvent, 1);
+  EXPECT_EQ(player().Memo1.Text(), text);
+  EXPECT_TRUE(OnScreen(player().Button2));
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayTest, ATargetOutsideTheEvents,
+                         ::testing::Values(TargetCase{"Zero", 0}, TargetCase{"Negative", -7},
+                                           TargetCase{"AboveTheTables", 10001}),
+                         RowName());
 
 TEST_F(PlayTest, EnterInTheTextBoxPressesNothing) {
   OpenGame();
   Click(player().Button1);
   player().Memo1.SetFocus();
-  QTest::keyClick(player().Memo1.Widget(), Qt::Key_Return);
+  QTest::keyClick(tk::testing::Widget(player().Memo1), Qt::Key_Return);
   EXPECT_EQ(CurrentEvent, 2);
   EXPECT_EQ(player().Memo1.Text(), EventTexts(2, 0));
 }
 
-TEST_F(PlayTest, RestartGoesBackToEventOneAndKeepsCaptionAndSet) {
-  const struct {
-    std::string flag;
-    tk::Button TForm2::*restart;
-  } cases[] = {{"  ", &TForm2::Button9}, {" ", &TForm2::Button14}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE("flag '" + c.flag + "'");
-    OpenGame(c.flag);
-    const std::string caption = player().Caption();
-    Click(player().Button4);
-    ASSERT_EQ(CurrentEvent, 3);
-    // Restart builds neither the caption nor the command set again.
-    GameTitle = "Inny";
-    StateSavingFlag = c.flag == "  " ? " " : "  ";
-    Click(player().*c.restart);
-    EXPECT_EQ(CurrentEvent, 1);
-    EXPECT_EQ(Visited(3), 0);
-    EXPECT_EQ(Visited(0), 1);
-    EXPECT_EQ(player().Memo1.Text(), EventTexts(1, 0));
-    EXPECT_TRUE(OnScreen(player().Button4)) << "the key is to be found again";
-    EXPECT_EQ(player().Caption(), caption);
-    EXPECT_TRUE(OnScreen(player().*c.restart));
-    player().Close();
-  }
+struct RestartCase {
+  const char* name;
+  std::string flag;
+  tk::Button TForm2::*restart;
+  friend void PrintTo(const RestartCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Restart : public PlayerWindowTest, public ::testing::WithParamInterface<RestartCase> {};
+
+TEST_P(Restart, GoesBackToEventOneAndKeepsCaptionAndSet) {
+  const RestartCase& c = GetParam();
+  OpenGame(c.flag);
+  const std::string caption = player().Caption();
+  Click(player().Button4);
+  ASSERT_EQ(CurrentEvent, 3);
+  // Restart builds neither the caption nor the command set again.
+  GameTitle = "Inny";
+  StateSavingFlag = c.flag == "  " ? " " : "  ";
+  Click(player().*c.restart);
+  EXPECT_EQ(CurrentEvent, 1);
+  EXPECT_EQ(Visited(3), 0);
+  EXPECT_EQ(Visited(0), 1);
+  EXPECT_EQ(player().Memo1.Text(), EventTexts(1, 0));
+  EXPECT_TRUE(OnScreen(player().Button4)) << "the key is to be found again";
+  EXPECT_EQ(player().Caption(), caption);
+  EXPECT_TRUE(OnScreen(player().*c.restart));
 }
 
-TEST_F(PlayTest, EveryWayOfClosingGivesTheEditorItsStoryBack) {
-  const struct {
-    const char* name;
-    std::string flag;
-    void (*close)(TForm2&);
-  } cases[] = {
-      {"Koniec of the plain set", " ", [](TForm2& w) { QTest::mouseClick(w.Button13.Widget(), Qt::LeftButton); }},
-      {"Koniec of the state-saving set", "  ",
-       [](TForm2& w) { QTest::mouseClick(w.Button12.Widget(), Qt::LeftButton); }},
-      {"the close box", " ", [](TForm2& w) { w.Widget()->close(); }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    OpenGame(c.flag);
-    Click(player().Button1);
-    c.close(player());
-    EXPECT_FALSE(player().Visible());
-    EXPECT_TRUE(editor().Visible());
-    EXPECT_EQ(CurrentEvent, 5);
-    EXPECT_EQ(EventTexts(5, 0), tk::Ansi("Strona edytora"));
-    EXPECT_EQ(EventTexts(5, 3), tk::Ansi("Opcja edytora"));
-    EXPECT_EQ(EventNumbers(5, 3, TargetEvent), 9);
-    EXPECT_EQ(EventTexts(1, 0), "");
-    EXPECT_EQ(EventNumbers(1, 1, TargetEvent), 0);
-    // The game's own values stay.
-    EXPECT_EQ(Visited(2), 1);
-    EXPECT_EQ(GameId, "zamek");
-  }
+INSTANTIATE_TEST_SUITE_P(PlayTest, Restart,
+                         ::testing::Values(RestartCase{"OfTheStateSavingSet", "  ", &TForm2::Button9},
+                                           RestartCase{"OfThePlainSet", " ", &TForm2::Button14}),
+                         RowName());
+
+struct ClosingCase {
+  const char* name;
+  std::string flag;
+  void (*close)(TForm2&);
+  friend void PrintTo(const ClosingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class EveryWayOfClosing : public PlayerWindowTest, public ::testing::WithParamInterface<ClosingCase> {};
+
+TEST_P(EveryWayOfClosing, GivesTheEditorItsStoryBack) {
+  OpenGame(GetParam().flag);
+  Click(player().Button1);
+  GetParam().close(player());
+  EXPECT_FALSE(player().Visible());
+  EXPECT_TRUE(editor().Visible());
+  EXPECT_EQ(CurrentEvent, 5);
+  EXPECT_EQ(EventTexts(5, 0), tk::Ansi("Strona edytora"));
+  EXPECT_EQ(EventTexts(5, 3), tk::Ansi("Opcja edytora"));
+  EXPECT_EQ(EventNumbers(5, 3, TargetEvent), 9);
+  EXPECT_EQ(EventTexts(1, 0), "");
+  EXPECT_EQ(EventNumbers(1, 1, TargetEvent), 0);
+  // The game's own values stay.
+  EXPECT_EQ(Visited(2), 1);
+  EXPECT_EQ(GameId, "zamek");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayTest, EveryWayOfClosing,
+    ::testing::Values(
+        ClosingCase{"KoniecOfThePlainSet", " ",
+                    [](TForm2& w) { QTest::mouseClick(tk::testing::Widget(w.Button13), Qt::LeftButton); }},
+        ClosingCase{"KoniecOfTheStateSavingSet", "  ",
+                    [](TForm2& w) { QTest::mouseClick(tk::testing::Widget(w.Button12), Qt::LeftButton); }},
+        ClosingCase{"TheCloseBox", " ", [](TForm2& w) { tk::testing::Window(w)->close(); }}),
+    RowName());
 
 TEST_F(PlayTest, EachOpenedGameStartsAfresh) {
   OpenGame();
@@ -257,9 +364,9 @@ TEST_F(PlayTest, ComingBackFromTheHelpWindowGoesOn) {
     startOfPlay();
   };
   help().Show();
-  Settle();
-  ASSERT_TRUE(help().Widget()->isActiveWindow());
-  QApplication::setActiveWindow(player().Widget());
+  ASSERT_TRUE(ActiveNow(help()));
+  QApplication::setActiveWindow(tk::testing::Window(player()));
+  tk_test::WaitFor([&] { return activations == 1; }, "the player's activation handler");
   Settle();
   player().OnActivate = startOfPlay;
   ASSERT_EQ(activations, 1) << "the player did not become active again";

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "player_window_fixture.h"
+#include "row_name.h"
+#include "toolkit/testing/widgets.h"
 #include "toolkit/text.h"
 
 namespace talevorn::testing {
@@ -40,7 +42,7 @@ const ControlLayout kLayout[] = {
 
 // What an accessibility tool reads for the control.
 std::string AccessibleName(const tk::Control& control) {
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control.Widget());
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(tk::testing::Widget(control));
   return accessible == nullptr ? std::string() : accessible->text(QAccessible::Name).toStdString();
 }
 
@@ -53,12 +55,12 @@ std::vector<const tk::Control*> ControlsInTabOrder(const TForm2& w) {
 TEST(PlayerLayoutTest, ControlsStandWhereTheDesignerPutThem) {
   Windows();
   const TForm2 fresh;
-  EXPECT_EQ(fresh.Widget()->objectName(), "Form2");
+  EXPECT_EQ(tk::testing::Window(fresh)->objectName(), "Form2");
   EXPECT_EQ(fresh.Caption(), "Form2");
-  EXPECT_EQ(fresh.Widget()->width(), 393);
-  EXPECT_EQ(fresh.Widget()->height(), 536);
-  EXPECT_EQ(fresh.Widget()->font().family(), "MS Sans Serif");
-  EXPECT_EQ(fresh.Widget()->font().pixelSize(), 11);
+  EXPECT_EQ(tk::testing::Window(fresh)->width(), 393);
+  EXPECT_EQ(tk::testing::Window(fresh)->height(), 536);
+  EXPECT_EQ(tk::testing::Window(fresh)->font().family(), "MS Sans Serif");
+  EXPECT_EQ(tk::testing::Window(fresh)->font().pixelSize(), 11);
 
   const std::vector<const tk::Control*> controls = ControlsInTabOrder(fresh);
   ASSERT_EQ(controls.size(), std::size(kLayout));
@@ -66,14 +68,14 @@ TEST(PlayerLayoutTest, ControlsStandWhereTheDesignerPutThem) {
     const ControlLayout& want = kLayout[i];
     const tk::Control& control = *controls[i];
     SCOPED_TRACE(want.name);
-    EXPECT_EQ(control.Widget()->objectName().toStdString(), want.name);
+    EXPECT_EQ(tk::testing::Widget(control)->objectName().toStdString(), want.name);
     EXPECT_EQ(control.Left(), want.left);
     EXPECT_EQ(control.Top(), want.top);
     EXPECT_EQ(control.Width(), want.width);
     EXPECT_EQ(control.Height(), want.height);
     EXPECT_EQ(control.Visible(), want.visible);
-    EXPECT_EQ(control.Widget()->font().family(), "MS Sans Serif");
-    EXPECT_EQ(control.Widget()->font().pixelSize(), 13);
+    EXPECT_EQ(tk::testing::Widget(control)->font().family(), "MS Sans Serif");
+    EXPECT_EQ(tk::testing::Widget(control)->font().pixelSize(), 13);
     if (want.caption != nullptr) {
       EXPECT_EQ(static_cast<const tk::Button&>(control).Caption(), tk::Ansi(want.caption));
       EXPECT_EQ(AccessibleName(control), want.caption);
@@ -86,7 +88,7 @@ TEST(PlayerLayoutTest, TextBoxIsReadOnlyEmptyAndWithoutScrollBar) {
   const TForm2 fresh;
   EXPECT_EQ(fresh.Memo1.Text(), "");
   EXPECT_FALSE(fresh.Memo1.HasVerticalScrollBar());
-  EXPECT_TRUE(fresh.Memo1.Widget()->property("readOnly").toBool());
+  EXPECT_TRUE(tk::testing::Widget(fresh.Memo1)->property("readOnly").toBool());
   EXPECT_EQ(AccessibleName(fresh.Memo1), "Treść zdarzenia");
 }
 
@@ -122,21 +124,28 @@ class PlayerTabOrderTest : public PlayerWindowTest {
   }
 };
 
-TEST_F(PlayerTabOrderTest, TabSkipsHiddenButtons) {
-  const struct {
-    std::string flag;
-    std::vector<std::string> round;
-  } cases[] = {
-      {"  ", {"Memo1", "Button1", "Button2", "Button4", "Button9", "Button10", "Button11", "Button12"}},
-      {" ", {"Memo1", "Button1", "Button2", "Button4", "Button13", "Button14"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE("flag '" + c.flag + "'");
-    OpenGame(c.flag);
-    EXPECT_EQ(TabRound(), c.round);
-    player().Close();
-  }
+struct TabCase {
+  const char* name;
+  std::string flag;
+  std::vector<std::string> round;
+  friend void PrintTo(const TabCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TabWithTheCommandSet : public PlayerTabOrderTest, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(TabWithTheCommandSet, SkipsHiddenButtons) {
+  OpenGame(GetParam().flag);
+  EXPECT_EQ(TabRound(), GetParam().round);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayerTabOrderTest, TabWithTheCommandSet,
+    ::testing::Values(TabCase{"StateSaving",
+                              "  ",
+                              {"Memo1", "Button1", "Button2", "Button4", "Button9", "Button10", "Button11",
+                               "Button12"}},
+                      TabCase{"Plain", " ", {"Memo1", "Button1", "Button2", "Button4", "Button13", "Button14"}}),
+    RowName());
 
 }  // namespace
 }  // namespace talevorn::testing

@@ -11,6 +11,7 @@
 #include "player/player_window.h"
 #include "toolkit/application.h"
 #include "toolkit/form.h"
+#include "toolkit/testing/widgets.h"
 #include "toolkit/text.h"
 
 namespace {
@@ -57,6 +58,6 @@ int main(int argc, char** argv) {
   player.Show();
   player.Button1Click();  // up the path to the gate
   application.ProcessEvents();
-  const bool saved = player.Widget()->grab().save(QString::fromLocal8Bit(argv[1]), "PNG");
+  const bool saved = tk::testing::Window(player)->grab().save(QString::fromLocal8Bit(argv[1]), "PNG");
   return saved ? 0 : 1;
 }

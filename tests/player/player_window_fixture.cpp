@@ -4,8 +4,11 @@
 #include <QTest>
 #include <QWidget>
 
-#include "toolkit/testing.h"
+#include "story_builder.h"
+#include "toolkit/testing/dialog_seam.h"
+#include "toolkit/testing/widgets.h"
 #include "toolkit/text.h"
+#include "waiting.h"
 
 namespace talevorn::testing {
 
@@ -18,27 +21,15 @@ PlayerWindows& Windows() {
   return *windows;
 }
 
-void SetOption(std::int32_t e, int k, const std::string& caption, std::int32_t true1, std::int32_t falseEvent,
-               std::int32_t target) {
-  EventTexts(e, k) = tk::Ansi(caption);
-  EventNumbers(e, k, TrueEvent1) = true1;
-  EventNumbers(e, k, FalseEvent) = falseEvent;
-  EventNumbers(e, k, TargetEvent) = target;
-}
-
 void FillCastleGame(const std::string& stateSavingFlag) {
-  ClearStory();
-  EventTexts(1, 0) = tk::Ansi("Stoisz przed bramą starego zamku.");
-  SetOption(1, 1, "Wejdź do środka", 0, 0, 2);
-  SetOption(1, 2, "Zawróć", 0, 0, 0);
-  SetOption(1, 4, "Szukaj klucza", 0, 3, 3);
-  EventTexts(2, 0) = tk::Ansi("Sala tronowa. Pod ścianą stoi okuta skrzynia.");
-  SetOption(2, 1, "Wróć przed bramę", 0, 0, 1);
-  SetOption(2, 2, "Otwórz skrzynię", 3, 0, 4);
-  EventTexts(3, 0) = tk::Ansi("W trawie pod murem leży klucz.");
-  SetOption(3, 1, "Wróć przed bramę", 0, 0, 1);
-  EventTexts(4, 0) = tk::Ansi("Skrzynia jest pusta. Koniec przygody.");
-  EventCount = 4;
+  const OptionSpec back{"Wróć przed bramę", 0, 0, 0, 0, 1};
+  LoadStory(
+      {.events = {{1,
+                   "Stoisz przed bramą starego zamku.",
+                   {{"Wejdź do środka", 0, 0, 0, 0, 2}, {"Zawróć"}, {}, {"Szukaj klucza", 0, 0, 0, 3, 3}}},
+                  {2, "Sala tronowa. Pod ścianą stoi okuta skrzynia.", {back, {"Otwórz skrzynię", 3, 0, 0, 0, 4}}},
+                  {3, "W trawie pod murem leży klucz.", {back}},
+                  {4, "Skrzynia jest pusta. Koniec przygody.", {}}}});
   GameTitle = tk::Ansi("Zamek nad jeziorem");
   GameAuthor = tk::Ansi("Anna Łęcka");
   StateSavingFlag = stateSavingFlag;
@@ -64,7 +55,7 @@ void PlayerWindowTest::TearDown() {
 void PlayerWindowTest::OpenGame(const std::string& stateSavingFlag) {
   ClearStory();
   EventTexts(5, 0) = tk::Ansi("Strona edytora");
-  SetOption(5, 3, "Opcja edytora", 1, 2, 9);
+  SetOption(5, 3, {"Opcja edytora", 1, 0, 0, 2, 9});
   CurrentEvent = 5;
   StashStory();
   SavedEvent = CurrentEvent;
@@ -75,21 +66,7 @@ void PlayerWindowTest::OpenGame(const std::string& stateSavingFlag) {
 void PlayerWindowTest::ShowPlayer() {
   editor().Hide();
   player().Show();
-  Settle();
+  ASSERT_TRUE(ActiveNow(player()));
 }
-
-void PlayerWindowTest::Click(tk::Button& button) {
-  ASSERT_TRUE(OnScreen(button)) << button.Widget()->objectName().toStdString();
-  QTest::mouseClick(button.Widget(), Qt::LeftButton);
-}
-
-void PlayerWindowTest::Settle() {
-  for (int i = 0; i < 3; ++i) {
-    QApplication::processEvents();
-    QTest::qWait(5);
-  }
-}
-
-bool PlayerWindowTest::OnScreen(const tk::Control& control) { return control.Widget()->isVisible(); }
 
 }  // namespace talevorn::testing

@@ -7,24 +7,32 @@
 
 #include "model/story.h"
 #include "player/player_window.h"
+#include "story_builder.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "user_driver.h"
 
 namespace talevorn::testing {
 
 // The program's windows for the whole test run: an editor stand-in created
-// first, so that it is the main form, the player, and a form standing in for
-// the help window. Never destroyed: they must not outlive the application.
+// first, so that it is the main form, the player, whose end shows the
+// editor again as the program's wiring does, and a form standing in for the
+// help window. Never destroyed: they must not outlive the application.
 struct PlayerWindows {
+  PlayerWindows() {
+    player.OnEnd = [this] { editor.Show(); };
+  }
+
   tk::Form editor{"Form1", 200, 120};
   TForm2 player;
   tk::Form help{"Form3", 200, 120};
 };
 PlayerWindows& Windows();
 
-// Option k of event e with a caption (UTF-8), TrueEvent1, FalseEvent and TargetEvent.
-void SetOption(std::int32_t e, int k, const std::string& caption, std::int32_t true1, std::int32_t falseEvent,
-               std::int32_t target);
+using tk_test::ActiveNow;
+using tk_test::Click;
+using tk_test::OnScreen;
+using tk_test::Settle;
 
 // A small game of four events, GameId "zamek":
 //   1 the gate: "Wejdź do środka" -> 2, "Zawróć" (target 0), "Szukaj klucza" -> 3 unless 3 happened
@@ -48,11 +56,6 @@ class PlayerWindowTest : public ::testing::Test {
   void OpenGame(const std::string& stateSavingFlag = kStateSavingOff);
   // Shows the player on whatever story the test has put into the tables.
   void ShowPlayer();
-  // A click on the real button, which must be on screen.
-  void Click(tk::Button& button);
-  static bool OnScreen(const tk::Control& control);
-  // Lets the window system's queued activations arrive.
-  static void Settle();
 };
 
 }  // namespace talevorn::testing

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "player_window_fixture.h"
+#include "row_name.h"
 
 namespace talevorn::testing {
 namespace {
@@ -52,31 +53,56 @@ std::string Lines(int count) {
   return text;
 }
 
-TEST_F(ScrollBarTest, MoreThanEightShownLinesGetAScrollBar) {
-  const std::string eightWrapped = Paragraph([](int plain, int) { return plain == 8; });
-  const std::string nineWrapped = Paragraph([](int plain, int) { return plain == 9; });
-  ASSERT_FALSE(eightWrapped.empty());
-  ASSERT_FALSE(nineWrapped.empty());
-  const struct {
-    const char* name;
-    std::string text;
-    bool scrollBar;
-  } cases[] = {
-      {"empty", "", false},
-      {"one line", "Brama", false},
-      {"8 lines", Lines(8), false},
-      {"9 lines", Lines(9), true},
-      {"8 lines and a final line break", Lines(8) + "\r\n", false},
-      {"one paragraph in 8 wrapped lines", eightWrapped, false},
-      {"one paragraph in 9 wrapped lines", nineWrapped, true},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ShowText(2, "");  // starts each case without a scroll bar
-    ShowText(3, c.text);
-    EXPECT_EQ(player().Memo1.HasVerticalScrollBar(), c.scrollBar);
+enum class Shown { Empty, OneLine, EightLines, NineLines, EightLinesAndALineBreak, EightWrapped, NineWrapped };
+
+struct ShownCase {
+  const char* name;
+  Shown text;
+  bool scrollBar;
+  friend void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AShownText : public ScrollBarTest, public ::testing::WithParamInterface<ShownCase> {
+ protected:
+  std::string Text() {
+    switch (GetParam().text) {
+      case Shown::Empty:
+        return "";
+      case Shown::OneLine:
+        return "Brama";
+      case Shown::EightLines:
+        return Lines(8);
+      case Shown::NineLines:
+        return Lines(9);
+      case Shown::EightLinesAndALineBreak:
+        return Lines(8) + "\r\n";
+      case Shown::EightWrapped:
+        return Paragraph([](int plain, int) { return plain == 8; });
+      case Shown::NineWrapped:
+        return Paragraph([](int plain, int) { return plain == 9; });
+    }
+    return {};
   }
+};
+
+TEST_P(AShownText, GetsAScrollBarOnlyAboveEightLines) {
+  const std::string text = Text();
+  if (GetParam().text == Shown::EightWrapped || GetParam().text == Shown::NineWrapped) {
+    ASSERT_FALSE(text.empty()) << "no paragraph wraps into so many lines";
+  }
+  ShowText(2, "");  // starts without a scroll bar
+  ShowText(3, text);
+  EXPECT_EQ(player().Memo1.HasVerticalScrollBar(), GetParam().scrollBar);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ScrollBarTest, AShownText,
+    ::testing::Values(ShownCase{"Empty", Shown::Empty, false}, ShownCase{"OneLine", Shown::OneLine, false},
+                      ShownCase{"EightLines", Shown::EightLines, false}, ShownCase{"NineLines", Shown::NineLines, true},
+                      ShownCase{"EightLinesAndAFinalLineBreak", Shown::EightLinesAndALineBreak, false},
+                      ShownCase{"OneParagraphInEightWrappedLines", Shown::EightWrapped, false},
+                      ShownCase{"OneParagraphInNineWrappedLines", Shown::NineWrapped, true}),
+    RowName());
 
 TEST_F(ScrollBarTest, LinesAreCountedAtTheWidthThePreviousEventLeft) {
   // Eight lines across the whole box, nine beside a scroll bar.

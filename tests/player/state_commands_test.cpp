@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "player_window_fixture.h"
-#include "toolkit/testing.h"
+#include "row_name.h"
+#include "toolkit/testing/dialog_seam.h"
 #include "toolkit/text.h"
 
 namespace talevorn::testing {
@@ -89,35 +90,38 @@ TEST_F(StateCommandsTest, LoadedEventIsMarkedAsHappened) {
   ExpectScreenShows(3);
 }
 
-TEST_F(StateCommandsTest, RefusedFilesChangeNothing) {
-  const struct {
-    const char* name;
-    std::vector<std::string> lines;
-  } cases[] = {
-      {"another game", {"wieza", "3", "1", "1", "1", "1"}},
-      {"another letter case", {"Zamek", "3", "1", "1", "1", "1"}},
-      {"a trailing blank", {"zamek ", "3", "1", "1", "1", "1"}},
-      {"event 0", {"zamek", "0", "1", "1", "1", "1"}},
-      {"event above the tables", {"zamek", "10001", "1", "1", "1", "1"}},
-      {"cut short after the identity", {"zamek"}},
-  };
+struct RefusedCase {
+  const char* name;
+  std::vector<std::string> lines;
+  friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ARefusedState : public StateCommandsTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(ARefusedState, ChangesNothing) {
   Click(player().Button1);
   ASSERT_EQ(CurrentEvent, 2);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string path = PathOf("refused.sav");
-    WriteLines(path, c.lines);
-    Load(path);
-    const std::vector<tk::testing::ShownBox> boxes = tk::testing::TakeShownBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].kind, Kind::Message);
-    EXPECT_EQ(boxes[0].text, tk::Ansi("Błąd w pliku"));
-    EXPECT_EQ(CurrentEvent, 2);
-    EXPECT_EQ(Visited(3), 0);
-    EXPECT_EQ(Visited(4), 0);
-    ExpectScreenShows(2);
-  }
+  const std::string path = PathOf("refused.sav");
+  WriteLines(path, GetParam().lines);
+  Load(path);
+  const std::vector<tk::testing::ShownBox> boxes = tk::testing::TakeShownBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].kind, Kind::Message);
+  EXPECT_EQ(boxes[0].text, tk::Ansi("Błąd w pliku"));
+  EXPECT_EQ(CurrentEvent, 2);
+  EXPECT_EQ(Visited(3), 0);
+  EXPECT_EQ(Visited(4), 0);
+  ExpectScreenShows(2);
 }
+
+INSTANTIATE_TEST_SUITE_P(StateCommandsTest, ARefusedState,
+                         ::testing::Values(RefusedCase{"AnotherGame", {"wieza", "3", "1", "1", "1", "1"}},
+                                           RefusedCase{"AnotherLetterCase", {"Zamek", "3", "1", "1", "1", "1"}},
+                                           RefusedCase{"ATrailingBlank", {"zamek ", "3", "1", "1", "1", "1"}},
+                                           RefusedCase{"Event0", {"zamek", "0", "1", "1", "1", "1"}},
+                                           RefusedCase{"EventAboveTheTables", {"zamek", "10001", "1", "1", "1", "1"}},
+                                           RefusedCase{"CutShortAfterTheIdentity", {"zamek"}}),
+                         RowName());
 
 TEST_F(StateCommandsTest, CancelledDialogsDoNothing) {
   Click(player().Button1);
@@ -131,33 +135,37 @@ TEST_F(StateCommandsTest, CancelledDialogsDoNothing) {
   EXPECT_TRUE(tk::testing::TakeShownBoxes().empty());
 }
 
-TEST_F(StateCommandsTest, FileFailuresReachTheErrorDisplay) {
-  const std::string broken = PathOf("broken.sav");
-  WriteLines(broken, {"zamek", "3", "1", "x"});
-  const struct {
-    const char* name;
-    tk::Button TForm2::*command;
-    std::string path;
-    std::string message;
-  } cases[] = {
-      {"loading a missing file", &TForm2::Button10, PathOf("missing.sav"), "File not found."},
-      {"loading a bad number", &TForm2::Button10, broken, "Invalid numeric input."},
-      {"saving into a missing folder", &TForm2::Button11, PathOf("none/zamek.sav"), "Invalid filename."},
-  };
+struct FailureCase {
+  const char* name;
+  tk::Button TForm2::*command;
+  const char* file;  // in the test's folder
+  std::string message;
+  friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AFileFailure : public StateCommandsTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(AFileFailure, ReachesTheErrorDisplay) {
+  WriteLines(PathOf("broken.sav"), {"zamek", "3", "1", "x"});
   Click(player().Button1);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    tk::testing::AnswerNextDialog(c.path);
-    Click(player().*c.command);
-    const std::vector<tk::testing::ShownBox> boxes = tk::testing::TakeShownBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].kind, Kind::Error);
-    EXPECT_EQ(boxes[0].text, c.message);
-    // Neither a refusal nor dalej follows: the screen still shows the hall.
-    ExpectScreenShows(2);
-    EXPECT_TRUE(player().Visible());
-  }
+  tk::testing::AnswerNextDialog(PathOf(GetParam().file));
+  Click(player().*GetParam().command);
+  const std::vector<tk::testing::ShownBox> boxes = tk::testing::TakeShownBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].kind, Kind::Error);
+  EXPECT_EQ(boxes[0].text, GetParam().message);
+  // Neither a refusal nor dalej follows: the screen still shows the hall.
+  ExpectScreenShows(2);
+  EXPECT_TRUE(player().Visible());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    StateCommandsTest, AFileFailure,
+    ::testing::Values(FailureCase{"LoadingAMissingFile", &TForm2::Button10, "missing.sav", "File not found."},
+                      FailureCase{"LoadingABadNumber", &TForm2::Button10, "broken.sav", "Invalid numeric input."},
+                      FailureCase{"SavingIntoAMissingFolder", &TForm2::Button11, "none/zamek.sav",
+                                  "Invalid filename."}),
+    RowName());
 
 }  // namespace
 }  // namespace talevorn::testing

@@ -13,24 +13,29 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <tuple>
+#include <vector>
 
+#include "bytes.h"
 #include "conditions.h"
 #include "program_under_test.h"
+#include "scratch_folder.h"
 
 namespace talevorn {
 namespace {
 
 using testing::DescriptorsUsedUp;
+using testing::EditorSnapshot;
 using testing::FileSizeLimit;
 using testing::LockedElsewhere;
+using testing::ReadBytes;
 using testing::ReturnsWithin;
-using testing::StoryInMemory;
+using testing::SnapshotOf;
 using testing::UnprivilegedUser;
+using testing::WriteBytes;
 namespace fs = std::filesystem;
 
 struct FileType {
@@ -61,6 +66,8 @@ struct Condition {
   std::optional<LockedElsewhere> lock;
   std::string skip;  // why the condition cannot be made here
 
+  Condition(const Condition&) = delete;
+  Condition& operator=(const Condition&) = delete;
   Condition(Kind kind, const std::string& path) {
     switch (kind) {
       case Kind::Nothing: break;
@@ -72,13 +79,27 @@ struct Condition {
     }
   }
 
+  // The file's bits are given back once the condition ends, so that the
+  // test can read the file afterwards whoever runs it (only root reads a
+  // file of mode 000).
+  ~Condition() {
+    user.reset();
+    std::error_code gone;  // a command that removed the file is the test's to report
+    if (!boundPath_.empty()) fs::permissions(boundPath_, boundBits_, gone);
+  }
+
  private:
   // The file's permission bits become `bits`, and they bind the process.
   void Bind(const std::string& path, fs::perms bits) {
+    boundPath_ = path;
+    boundBits_ = fs::status(path).permissions();
     fs::permissions(path, bits);
     user.emplace();
     skip = user->failure();
   }
+
+  std::string boundPath_;
+  fs::perms boundBits_ = fs::perms::none;
 };
 
 std::string IoError(int code) { return "I/O error " + std::to_string(code) + "."; }
@@ -124,13 +145,6 @@ const Fault kOpenFaults[] = {
     {"UnderSizeLimit", Place::ExistingFile, Kind::SizeLimit, ""},
 };
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
 // Names in the folder and below it, so that a temporary file left behind shows.
 std::string Listing(const fs::path& folder) {
   std::string listing;
@@ -146,9 +160,6 @@ class FaultUnderCommand : public ::testing::TestWithParam<std::tuple<Fault, File
     testing::StartWithEditorShown();
     tk::testing::ClearDialogAnswers();
     testing::TakeBoxes();
-    std::string pattern = (fs::temp_directory_path() / "talevorn-faults-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
     // The user nobody must reach the files; only their own bits may stop it.
     fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                  fs::perms::others_read | fs::perms::others_exec);
@@ -163,11 +174,6 @@ class FaultUnderCommand : public ::testing::TestWithParam<std::tuple<Fault, File
   void TearDown() override {
     tk::testing::ClearDialogAnswers();
     if (Form2->Visible()) Form2->Close();
-    std::error_code ignored;
-    for (const auto& entry : fs::recursive_directory_iterator(folder_, ignored)) {
-      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-    }
-    fs::remove_all(folder_, ignored);
   }
 
   static const Fault& fault() { return std::get<0>(GetParam()); }
@@ -187,11 +193,11 @@ class FaultUnderCommand : public ::testing::TestWithParam<std::tuple<Fault, File
     editor.Edit50.SetText("Tytu\xb3");
     editor.Edit31.SetText("Autor");
     if (!editor.CheckBox1.Checked()) testing::Click(editor.CheckBox1);
-    testing::ClickUpArrow();
+    tk_test::ClickUpArrow(editor.UpDown1);
     editor.Memo1.SetText("Drugie zdarzenie");
     editor.Edit1.SetText("Wr\xf3\xe6");
     editor.Edit10.SetText("1");
-    testing::ClickDownArrow();
+    tk_test::ClickDownArrow(editor.UpDown1);
   }
 
   static void Save(const std::string& path) {
@@ -278,7 +284,8 @@ class FaultUnderCommand : public ::testing::TestWithParam<std::tuple<Fault, File
     EXPECT_FALSE(Form2->Visible());
   }
 
-  fs::path folder_;
+  testing::ScratchFolder scratch_;
+  const fs::path folder_ = scratch_.path();
   std::string good_;
   std::string goodBytes_;
 };
@@ -288,20 +295,24 @@ using OpenUnderFault = FaultUnderCommand;
 
 TEST_P(SaveUnderFault, FailsWithTheFileMessageAndHarmsNothing) {
   const std::string destination = Prepare(kOldContent);
-  if (fault().place == Place::FullDevice && !fs::is_character_file(destination)) GTEST_SKIP() << "no full device";
+  if (fault().place == Place::FullDevice && !fs::is_character_file(destination)) {
+    GTEST_SKIP() << "no full device";
+  }
   RehearseWithoutDescriptors(Save);
-  const StoryInMemory before = testing::TakeStory();
+  const EditorSnapshot before = SnapshotOf(*Form1);
   const std::string listing = Listing(folder_);
   {
     const Condition condition(fault().condition, destination);
-    if (!condition.skip.empty()) GTEST_SKIP() << condition.skip;
+    if (!condition.skip.empty()) {
+      GTEST_SKIP() << condition.skip;
+    }
     const ReturnsWithin watchdog(fault().seconds);
     Save(destination);
   }
   ExpectOneError(fault().message);
   EXPECT_TRUE(Unharmed(destination, kOldContent));
   EXPECT_EQ(Listing(folder_), listing) << "a file was left in the folder";
-  EXPECT_TRUE(testing::TakeStory() == before) << "the story in memory changed";
+  EXPECT_TRUE(SnapshotOf(*Form1) == before) << "the story in memory changed";
   ExpectEditorOnly();
 
   // The next command works.
@@ -313,31 +324,35 @@ TEST_P(SaveUnderFault, FailsWithTheFileMessageAndHarmsNothing) {
 
 TEST_P(OpenUnderFault, FailsWithTheFileMessageAndHarmsNothing) {
   const std::string source = Prepare(goodBytes_);
-  if (fault().place == Place::FullDevice && !fs::is_character_file(source)) GTEST_SKIP() << "no full device";
+  if (fault().place == Place::FullDevice && !fs::is_character_file(source)) {
+    GTEST_SKIP() << "no full device";
+  }
   RehearseWithoutDescriptors(Open);
-  const StoryInMemory before = testing::TakeStory();
+  const EditorSnapshot before = SnapshotOf(*Form1);
   {
     const Condition condition(fault().condition, source);
-    if (!condition.skip.empty()) GTEST_SKIP() << condition.skip;
+    if (!condition.skip.empty()) {
+      GTEST_SKIP() << condition.skip;
+    }
     const ReturnsWithin watchdog(fault().seconds);
     Open(source);
   }
   if (fault().message.empty()) {
     ASSERT_TRUE(testing::TakeBoxes().empty()) << "a file that can be read was refused";
     if (type().filterIndex == 1) {
-      EXPECT_EQ(testing::EditorFields(), before.editorFields) << "the page does not show the file's first event";
+      EXPECT_EQ(SnapshotOf(*Form1).fields, before.fields) << "the page does not show the file's first event";
     } else {
       ASSERT_TRUE(Form2->Visible()) << "the game is not played";
       EXPECT_EQ(Form2->Memo1.Text(), std::string(3000, 'x'));
       testing::Click(Form2->Button12);
-      EXPECT_TRUE(testing::TakeStory().texts == before.texts) << "the editor did not get its story back";
+      EXPECT_TRUE(SnapshotOf(*Form1).story.texts == before.story.texts) << "the editor did not get its story back";
     }
     EXPECT_TRUE(Unharmed(source, goodBytes_));
     return;
   }
   ExpectOneError(fault().message);
   EXPECT_TRUE(Unharmed(source, goodBytes_));
-  EXPECT_TRUE(testing::TakeStory() == before) << "the story in memory changed";
+  EXPECT_TRUE(SnapshotOf(*Form1) == before) << "the story in memory changed";
   ExpectEditorOnly();
 
   // The next command works.
@@ -347,7 +362,7 @@ TEST_P(OpenUnderFault, FailsWithTheFileMessageAndHarmsNothing) {
     EXPECT_TRUE(Form2->Visible());
     testing::Click(Form2->Button12);
   }
-  EXPECT_EQ(testing::EditorFields(), before.editorFields);
+  EXPECT_EQ(SnapshotOf(*Form1).fields, before.fields);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<Fault, FileType>>& info) {

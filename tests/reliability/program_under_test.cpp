@@ -1,15 +1,8 @@
 #include "program_under_test.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QTest>
-#include <QWidget>
-
 #include <memory>
 
-#include "editor/event_page_fields.h"
 #include "files/write_signals.h"
-#include "model/story.h"
 #include "shell/program_windows.h"
 
 namespace talevorn::testing {
@@ -35,56 +28,6 @@ void StartWithEditorShown() {
 
 void EndProgram() { windows.reset(); }
 
-void Click(const tk::Control& control) {
-  QTest::mouseClick(control.Widget(), Qt::LeftButton);
-  Settle();
-}
-
-void ClickUpArrow() {
-  QTest::mouseClick(Form1->UpDown1.UpArrow(), Qt::LeftButton);
-  Settle();
-}
-
-void ClickDownArrow() {
-  QTest::mouseClick(Form1->UpDown1.DownArrow(), Qt::LeftButton);
-  Settle();
-}
-
-void Settle() { QApplication::processEvents(); }
-
 std::vector<tk::testing::ShownBox> TakeBoxes() { return tk::testing::TakeShownBoxes(); }
-
-std::vector<std::string> EditorFields() {
-  TForm1& editor = *Form1;
-  std::vector<std::string> fields = {editor.Memo1.Text()};
-  for (const OptionRow& row : kOptionRows) {
-    fields.push_back((editor.*row.caption).Text());
-    for (auto number : row.numbers) fields.push_back((editor.*number).Text());
-  }
-  for (const tk::Edit* edit : {&editor.Edit31, &editor.Edit50, &editor.Edit51}) fields.push_back(edit->Text());
-  return fields;
-}
-
-StoryInMemory TakeStory() {
-  StoryInMemory story;
-  story.texts.reserve(kEventsStored * kSlots);
-  story.numbers.reserve(kEventsStored * kSlots * kFields);
-  for (std::int32_t e = 1; e <= kEventsStored; ++e) {
-    for (int slot = 0; slot < kSlots; ++slot) {
-      story.texts.push_back(EventTexts(e, slot));
-      for (int field = 1; field <= kFields; ++field) story.numbers.push_back(EventNumbers(e, slot, field));
-    }
-  }
-  story.currentEvent = CurrentEvent;
-  story.eventCount = EventCount;
-  story.gameTitle = GameTitle;
-  story.gameAuthor = GameAuthor;
-  story.stateSavingFlag = StateSavingFlag;
-  story.gameId = GameId;
-  story.editorFields = EditorFields();
-  story.checkBox = Form1->CheckBox1.Checked();
-  story.upDown = Form1->UpDown1.Position();
-  return story;
-}
 
 }  // namespace talevorn::testing

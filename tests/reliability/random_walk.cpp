@@ -1,20 +1,17 @@
 #include "random_walk.h"
 
-#include <QString>
-#include <QTest>
-#include <QWidget>
-
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
+#include "bytes.h"
 #include "editor/event_page_fields.h"
+#include "engine/engine.h"
 #include "files/game_file.h"
 #include "files/project_file.h"
 #include "model/story.h"
-#include "player/engine.h"
+#include "player/option_stack.h"
 #include "program_under_test.h"
+#include "story_builder.h"
+#include "toolkit/testing/widgets.h"
 #include "toolkit/text.h"
 
 namespace talevorn::testing {
@@ -26,37 +23,8 @@ using tk::testing::ShownBox;
 constexpr std::size_t kRecentKept = 40;
 constexpr int kLongestText = 200;
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-QWidget* KeyTarget(const tk::Control& control) {
-  QWidget* widget = control.Widget();
-  return widget->focusProxy() != nullptr ? widget->focusProxy() : widget;
-}
-
-// Typed one character at a time, as the keyboard sends it.
-void Type(const tk::Control& control, const std::string& ansi) {
-  QWidget* target = KeyTarget(control);
-  for (const QChar c : QString::fromStdString(tk::Utf8(ansi))) {
-    const bool printable = c.unicode() >= 0x20 && c.unicode() < 0x7F;
-    const Qt::Key key = printable ? QTest::asciiToKey(static_cast<char>(c.unicode())) : Qt::Key_unknown;
-    QTest::sendKeyEvent(QTest::Click, target, key, QString(c), Qt::NoModifier);
-  }
-}
-
-// Selects everything in the field and types over it.
-void Retype(const tk::Control& control, const std::string& ansi) {
-  QTest::keyClick(KeyTarget(control), Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(KeyTarget(control), Qt::Key_Delete);
-  Type(control, ansi);
-}
-
 void PressEnter(const tk::Control& control) {
-  QTest::keyClick(KeyTarget(control), Qt::Key_Return);
+  tk_test::PressKey(control, Qt::Key_Return);
   Settle();
 }
 
@@ -101,24 +69,11 @@ std::string Shown(const std::vector<ShownBox>& boxes) {
 RandomWalk::RandomWalk(std::uint64_t seed, const fs::path& folder) : rng_(seed), folder_(folder) {
   // A small game with state saving, as a game file and as a project, then
   // files that every reader must refuse in its own way.
-  ClearStory();
-  EventTexts(1, 0) = tk::Ansi("Stoisz przed bramą zamku.");
-  EventTexts(1, 1) = tk::Ansi("Wejdź");
-  EventNumbers(1, 1, TargetEvent) = 2;
-  EventTexts(1, 2) = tk::Ansi("Szukaj klucza");
-  EventNumbers(1, 2, FalseEvent) = 3;
-  EventNumbers(1, 2, TargetEvent) = 3;
-  EventTexts(2, 0) = tk::Ansi("Sala. Skrzynia jest zamknięta.");
-  EventTexts(2, 1) = tk::Ansi("Wróć");
-  EventNumbers(2, 1, TargetEvent) = 1;
-  EventTexts(2, 2) = tk::Ansi("Otwórz skrzynię");
-  EventNumbers(2, 2, TrueEvent1) = 3;
-  EventNumbers(2, 2, TargetEvent) = 4;
-  EventTexts(3, 0) = "Klucz.";
-  EventTexts(3, 1) = tk::Ansi("Wróć");
-  EventNumbers(3, 1, TargetEvent) = 1;
-  EventTexts(4, 0) = "Koniec.";
-  EventCount = LastUsedEvent();
+  const OptionSpec back{"Wróć", 0, 0, 0, 0, 1};
+  LoadStory({.events = {{1, "Stoisz przed bramą zamku.", {{"Wejdź", 0, 0, 0, 0, 2}, {"Szukaj klucza", 0, 0, 0, 3, 3}}},
+                        {2, "Sala. Skrzynia jest zamknięta.", {back, {"Otwórz skrzynię", 3, 0, 0, 0, 4}}},
+                        {3, "Klucz.", {back}},
+                        {4, "Koniec.", {}}}});
   for (const auto& [name, kind] : {std::pair{"las.gra", SavedKind::Game}, std::pair{"las.prj", SavedKind::Project}}) {
     const std::string path = (folder_ / name).string();
     if (kind == SavedKind::Game) {
@@ -212,8 +167,8 @@ std::vector<RandomWalk::Action> RandomWalk::Offered() {
     actions = {
         {"type a text", 20, Boxes::None, [this] { TypeText(); }},
         {"type a number", 20, Boxes::None, [this] { TypeNumber(); }},
-        {"up arrow", 8, Boxes::Conversion, [] { ClickUpArrow(); }},
-        {"down arrow", 8, Boxes::Conversion, [] { ClickDownArrow(); }},
+        {"up arrow", 8, Boxes::Conversion, [] { tk_test::ClickUpArrow(Form1->UpDown1); }},
+        {"down arrow", 8, Boxes::Conversion, [] { tk_test::ClickDownArrow(Form1->UpDown1); }},
         {"event number and Enter", 8, Boxes::Conversion, [this] { EnterEventNumber(); }},
         {"Enter elsewhere", 1, Boxes::None, [this] { PressEnterElsewhere(); }},
         {"check box", 2, Boxes::None, [&editor] { Click(editor.CheckBox1); }},
@@ -233,7 +188,7 @@ std::vector<RandomWalk::Action> RandomWalk::Offered() {
                        }});
     actions.push_back({"Koniec", 2, Boxes::None, [&koniec] { Click(koniec); }});
     actions.push_back({"close box", 1, Boxes::None, [&player] {
-                         player.Widget()->close();
+                         tk::testing::Window(player)->close();
                          Settle();
                        }});
     if (stateSaving) {
@@ -278,12 +233,12 @@ void RandomWalk::TypeText() {
                                  &editor.Edit31};
   tk::Control& field = *fields[Between(0, static_cast<int>(std::size(fields)) - 1)];
   const std::string text = RandomText(12);
-  recent_.back() += " into " + field.Widget()->objectName().toStdString() + ": " + tk::Utf8(text);
+  recent_.back() += " into " + tk::testing::Widget(field)->objectName().toStdString() + ": " + tk::Utf8(text);
   const std::string current = &field == &editor.Memo1 ? editor.Memo1.Text() : static_cast<tk::Edit&>(field).Text();
   if (current.size() > kLongestText || Chance(0.5)) {
-    Retype(field, text);
+    tk_test::Retype(field, tk::Utf8(text));
   } else {
-    Type(field, text);
+    tk_test::Type(field, tk::Utf8(text));
   }
   Settle();
 }
@@ -291,15 +246,15 @@ void RandomWalk::TypeText() {
 void RandomWalk::TypeNumber() {
   tk::Edit& field = RandomNumberField();
   const std::string text = RandomNumberText();
-  recent_.back() += " into " + field.Widget()->objectName().toStdString() + ": '" + text + "'";
-  Retype(field, text);
+  recent_.back() += " into " + tk::testing::Widget(field)->objectName().toStdString() + ": '" + text + "'";
+  tk_test::Retype(field, tk::Utf8(text));
   Settle();
 }
 
 void RandomWalk::EnterEventNumber() {
   const std::string text = RandomEventText();
   recent_.back() += ": '" + text + "'";
-  Retype(Form1->Edit51, text);
+  tk_test::Retype(Form1->Edit51, tk::Utf8(text));
   PressEnter(Form1->Edit51);
 }
 
@@ -421,7 +376,7 @@ void RandomWalk::ChooseOption() {
     return;
   }
   const int k = offered[static_cast<std::size_t>(Between(0, static_cast<int>(offered.size()) - 1))];
-  const bool moves = player::MoveTarget(k) != 0;
+  const bool moves = engine::Target(CurrentEvent, k) != 0;
   recent_.back() += " " + std::to_string(k) + " of event " + std::to_string(CurrentEvent);
   Click(*options[k - 1]);
   if (moves) playerScreenStale_ = false;
@@ -484,12 +439,9 @@ void RandomWalk::LoadState() {
 }
 
 void RandomWalk::GoToHelpAndBack() {
-  QTest::mouseClick(Form3->Memo1.Widget(), Qt::LeftButton);
-  Settle();
+  Click(Form3->Memo1);
   tk::Form& back = Form1->Visible() ? static_cast<tk::Form&>(*Form1) : *Form2;
-  QWidget* into = &back == Form1 ? Form1->Memo1.Widget() : Form2->Memo1.Widget();
-  QTest::mouseClick(into, Qt::LeftButton);
-  Settle();
+  Click(&back == Form1 ? Form1->Memo1 : Form2->Memo1);
   // The player may start play afresh on coming back; its screen is judged again after the next dalej.
   if (&back == Form2) playerScreenStale_ = true;
 }
@@ -537,7 +489,7 @@ void RandomWalk::CheckPlayer() {
   TForm2& player = *Form2;
   if (!player.Visible()) return;
   ASSERT_TRUE(IsStoredEvent(CurrentEvent)) << "the player shows event " << CurrentEvent;
-  const bool stateSaving = player::StateSavingShown(StateSavingFlag);
+  const bool stateSaving = engine::StateSavingShown(StateSavingFlag);
   for (tk::Button* button : {&player.Button9, &player.Button10, &player.Button11, &player.Button12}) {
     EXPECT_EQ(button->Visible(), stateSaving) << "the state-saving commands do not follow the flag";
   }
@@ -550,7 +502,7 @@ void RandomWalk::CheckPlayer() {
                                  &player.Button5, &player.Button6, &player.Button7, &player.Button8};
   int top = player::kFirstOptionTop;
   for (int k = 1; k <= kOptions; ++k) {
-    const bool offered = player::IsOffered(CurrentEvent, k);
+    const bool offered = engine::IsOffered(CurrentEvent, k, VisitedTable());
     EXPECT_EQ(options[k - 1]->Visible(), offered) << "option " << k << " of event " << CurrentEvent;
     if (offered) {
       EXPECT_EQ(options[k - 1]->Top(), top) << "option " << k << " of event " << CurrentEvent;

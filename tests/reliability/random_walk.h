@@ -16,7 +16,7 @@
 
 #include "saved_files.h"
 #include "toolkit/controls.h"
-#include "toolkit/testing.h"
+#include "toolkit/testing/dialog_seam.h"
 
 namespace talevorn::testing {
 

@@ -15,6 +15,7 @@
 
 #include "program_under_test.h"
 #include "random_walk.h"
+#include "scratch_folder.h"
 
 namespace talevorn {
 namespace {
@@ -31,9 +32,8 @@ Number FromEnvironment(const char* name, Number fallback) {
 TEST(RandomWalk, EveryActionKeepsTheInvariants) {
   const auto seed = FromEnvironment<std::uint64_t>("WALK_SEED", kDefaultSeed);
   const auto actions = FromEnvironment<long>("WALK_ACTIONS", kDefaultActions);
-  std::string pattern = (std::filesystem::temp_directory_path() / "talevorn-walk-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const std::filesystem::path folder = pattern;
+  const testing::ScratchFolder scratch;
+  const std::filesystem::path folder = scratch.path();
   const std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(folder);
 
@@ -55,8 +55,6 @@ TEST(RandomWalk, EveryActionKeepsTheInvariants) {
 
   testing::EndProgram();
   std::filesystem::current_path(previous);
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
 }
 
 }  // namespace

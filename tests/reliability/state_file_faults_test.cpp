@@ -8,11 +8,14 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "conditions.h"
-#include "files/game_file.h"
 #include "model/story.h"
 #include "program_under_test.h"
+#include "row_name.h"
+#include "scratch_folder.h"
+#include "story_builder.h"
 
 namespace talevorn {
 namespace {
@@ -27,14 +30,8 @@ class PlayerStateFaults : public ::testing::Test {
     testing::StartWithEditorShown();
     tk::testing::ClearDialogAnswers();
     testing::TakeBoxes();
-    std::string pattern = (fs::temp_directory_path() / "talevorn-state-faults-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
     const std::string game = (folder_ / "las.gra").string();
-    ClearStory();
-    EventTexts(1, 0) = "Brama";
-    EventCount = 1;
-    WriteGameFile(game, "Las", "Ja", true);
+    testing::WriteGame(game, {.events = {{1, "Brama", {}}}, .title = "Las", .author = "Ja", .stateSaving = true});
     ClearStory();
     tk::testing::AnswerNextDialog(game, 2);
     testing::Click(Form1->Button2);
@@ -44,40 +41,42 @@ class PlayerStateFaults : public ::testing::Test {
   void TearDown() override {
     tk::testing::ClearDialogAnswers();
     if (Form2->Visible()) Form2->Close();
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
   }
 
-  fs::path folder_;
+  testing::ScratchFolder scratch_;
+  const fs::path folder_ = scratch_.path();
 };
 
-TEST_F(PlayerStateFaults, ZapiszAndOtworzOnAFifoWithNoPeerReturnAtOnce) {
+struct StateCommand {
+  const char* name;
+  tk::Button TForm2::*button;
+  std::string message;
+  friend void PrintTo(const StateCommand& c, std::ostream* os) { *os << c.name; }
+};
+
+class AStateCommandOnAFifoWithNoPeer : public PlayerStateFaults, public ::testing::WithParamInterface<StateCommand> {};
+
+TEST_P(AStateCommandOnAFifoWithNoPeer, ReturnsAtOnce) {
   const std::string fifo = (folder_ / "stan.sav").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const struct {
-    const char* command;
-    const tk::Control& button;
-    std::string message;
-  } commands[] = {
-      {"Zapisz", Form2->Button11, "I/O error 6."},
-      {"Otwórz", Form2->Button10, "File access denied."},
-  };
-  for (const auto& c : commands) {
-    SCOPED_TRACE(c.command);
-    tk::testing::AnswerNextDialog(fifo);
-    {
-      const testing::ReturnsWithin watchdog(1);
-      testing::Click(c.button);
-    }
-    const std::vector<tk::testing::ShownBox> boxes = testing::TakeBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].kind, tk::testing::ShownBox::Kind::Error);
-    EXPECT_EQ(boxes[0].text, c.message);
-    EXPECT_TRUE(Form2->Visible());
-    EXPECT_EQ(CurrentEvent, 1);
+  tk::testing::AnswerNextDialog(fifo);
+  {
+    const testing::ReturnsWithin watchdog(1);
+    testing::Click(Form2->*GetParam().button);
   }
+  const std::vector<tk::testing::ShownBox> boxes = testing::TakeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].kind, tk::testing::ShownBox::Kind::Error);
+  EXPECT_EQ(boxes[0].text, GetParam().message);
+  EXPECT_TRUE(Form2->Visible());
+  EXPECT_EQ(CurrentEvent, 1);
   EXPECT_TRUE(fs::is_fifo(fifo));
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayerStateFaults, AStateCommandOnAFifoWithNoPeer,
+                         ::testing::Values(StateCommand{"Zapisz", &TForm2::Button11, "I/O error 6."},
+                                           StateCommand{"Otworz", &TForm2::Button10, "File access denied."}),
+                         testing::RowName());
 
 }  // namespace
 }  // namespace talevorn

@@ -7,9 +7,10 @@
 
 #include <cstdio>
 
-#include "shell/help_window.h"
+#include "help/help_window.h"
 #include "toolkit/application.h"
 #include "toolkit/form.h"
+#include "toolkit/testing/widgets.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -20,9 +21,7 @@ int main(int argc, char** argv) {
   // The main window comes first, as at start-up.
   tk::Form editor("Form1", 200, 120);
   talevorn::TForm3 help;
-  help.CentreOnDesktop();
-  help.Memo1.ScrollToTop();
-  help.Show();
+  help.Open();
   application.ProcessEvents();
-  return help.Widget()->grab().save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+  return tk::testing::Window(help)->grab().save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
 }

@@ -16,7 +16,9 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_window.h"
-#include "shell/help_window.h"
+#include "help/help_window.h"
+#include "row_name.h"
+#include "toolkit/testing/widgets.h"
 #include "toolkit/text.h"
 #include "windows_fixture.h"
 
@@ -98,12 +100,12 @@ std::vector<std::string> LinesOf(const std::string& text) {
 }
 
 QScrollBar* ScrollBarOf(tk::Memo& memo) {
-  return static_cast<QAbstractScrollArea*>(memo.Widget())->verticalScrollBar();
+  return static_cast<QAbstractScrollArea*>(tk::testing::Widget(memo))->verticalScrollBar();
 }
 
 class HelpWindowTest : public WindowsTest {
  protected:
-  static QWidget* Help() { return Form3->Widget(); }
+  static QWidget* Help() { return tk::testing::Window(*Form3); }
 
   // "Pomoc", then the moment the window system has made the window active.
   static void OpenHelp() {
@@ -122,8 +124,8 @@ class HelpWindowTest : public WindowsTest {
   }
 
   static void ClickIntoText() {
-    QTest::mouseClick(static_cast<QAbstractScrollArea*>(Form3->Memo1.Widget())->viewport(), Qt::LeftButton, {},
-                      QPoint(40, 10));
+    QTest::mouseClick(static_cast<QAbstractScrollArea*>(tk::testing::Widget(Form3->Memo1))->viewport(), Qt::LeftButton,
+                      {}, QPoint(40, 10));
   }
 
   void ExpectCentredAtLineOne() {
@@ -143,8 +145,8 @@ TEST_F(HelpWindowTest, HoldsTheFiftyNineLinesOfHelpText) {
 TEST_F(HelpWindowTest, HasItsLayout) {
   EXPECT_EQ(tk::Utf8(Form3->Caption()), "Pomoc");
   EXPECT_EQ(Help()->size(), QSize(335, 406));
-  EXPECT_EQ(Form3->Memo1.Widget()->geometry(), QRect(16, 16, 305, 329));
-  EXPECT_EQ(Form3->Button1.Widget()->geometry(), QRect(128, 368, 83, 25));
+  EXPECT_EQ(tk::testing::Widget(Form3->Memo1)->geometry(), QRect(16, 16, 305, 329));
+  EXPECT_EQ(tk::testing::Widget(Form3->Button1)->geometry(), QRect(128, 368, 83, 25));
   EXPECT_EQ(tk::Utf8(Form3->Button1.Caption()), "Zamknij");
   EXPECT_TRUE(Form3->Memo1.HasVerticalScrollBar());
 }
@@ -153,38 +155,43 @@ TEST_F(HelpWindowTest, FirstPomocShowsItCentredAtLineOneWithNoTextCursor) {
   OpenHelp();
   ExpectCentredAtLineOne();
   EXPECT_FALSE(Form3->Memo1.Focused());
-  EXPECT_NE(QApplication::focusWidget(), Form3->Memo1.Widget());
+  EXPECT_NE(QApplication::focusWidget(), tk::testing::Widget(Form3->Memo1));
   EXPECT_TRUE(Form3->Memo1.Enabled());
   EXPECT_TRUE(Form1->Visible()) << "the editor stays beside it";
 }
 
+struct ClosingWay {
+  const char* name;
+  void (*close)();
+  friend void PrintTo(const ClosingWay& c, std::ostream* os) { *os << c.name; }
+};
+
+class EachWayOfClosingHelp : public HelpWindowTest, public ::testing::WithParamInterface<ClosingWay> {};
+
 // Every way of closing only hides the window; the next "Pomoc" centres it and
 // shows line 1 again, wherever it was moved and however far it was scrolled.
-TEST_F(HelpWindowTest, ComesBackCentredAtLineOneAfterEachWayOfClosing) {
-  const struct {
-    const char* way;
-    std::function<void()> close;
-  } ways[] = {
-      {"Zamknij", [] { QTest::mouseClick(Form3->Button1.Widget(), Qt::LeftButton); }},
-      {"the close box", [] { Form3->Widget()->close(); }},
-  };
-  for (const auto& way : ways) {
-    SCOPED_TRACE(way.way);
-    OpenHelp();
-    MoveAndScroll();
-    way.close();
-    QApplication::processEvents();
-    EXPECT_FALSE(Form3->Visible());
-    EXPECT_TRUE(Form1->Visible()) << "closing help must not end the program";
-    OpenHelp();
-    ExpectCentredAtLineOne();
-  }
+TEST_P(EachWayOfClosingHelp, BringsItBackCentredAtLineOne) {
+  OpenHelp();
+  MoveAndScroll();
+  GetParam().close();
+  QApplication::processEvents();
+  EXPECT_FALSE(Form3->Visible());
+  EXPECT_TRUE(Form1->Visible()) << "closing help must not end the program";
+  OpenHelp();
+  ExpectCentredAtLineOne();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    HelpWindowTest, EachWayOfClosingHelp,
+    ::testing::Values(ClosingWay{"Zamknij",
+                                 [] { QTest::mouseClick(tk::testing::Widget(Form3->Button1), Qt::LeftButton); }},
+                      ClosingWay{"TheCloseBox", [] { tk::testing::Window(*Form3)->close(); }}),
+    testing::RowName());
 
 TEST_F(HelpWindowTest, PomocWhileOpenBringsItBackToTheCentreAndFront) {
   OpenHelp();
   MoveAndScroll();
-  Form1->Widget()->activateWindow();
+  tk::testing::Window(*Form1)->activateWindow();
   QApplication::processEvents();
   OpenHelp();
   ExpectCentredAtLineOne();
@@ -192,7 +199,8 @@ TEST_F(HelpWindowTest, PomocWhileOpenBringsItBackToTheCentreAndFront) {
 
 TEST_F(HelpWindowTest, EscapeDoesNotCloseIt) {
   OpenHelp();
-  for (QWidget* target : {Help(), Form3->Memo1.Widget(), static_cast<QWidget*>(Form3->Button1.Widget())}) {
+  for (QWidget* target :
+       {Help(), tk::testing::Widget(Form3->Memo1), static_cast<QWidget*>(tk::testing::Widget(Form3->Button1))}) {
     QTest::keyClick(target, Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_TRUE(Form3->Visible()) << target->objectName().toStdString();
@@ -238,10 +246,10 @@ TEST_F(HelpWindowTest, ComingBackFromTheEditorKeepsTheFocusWhereTheUserLeftIt) {
   OpenHelp();
   QTest::keyClick(Help(), Qt::Key_Tab);
   ASSERT_TRUE(Form3->Memo1.Focused()) << "the first Tab enters the text";
-  QTest::keyClick(Form3->Memo1.Widget(), Qt::Key_Tab);
+  QTest::keyClick(tk::testing::Widget(Form3->Memo1), Qt::Key_Tab);
   ASSERT_TRUE(Form3->Button1.Focused());
-  Form1->Widget()->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Widget()));
+  tk::testing::Window(*Form1)->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(tk::testing::Window(*Form1)));
   Help()->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Help()));
   QApplication::processEvents();  // the activation handler runs after the window system's activation

@@ -14,18 +14,19 @@
 #include <ostream>
 #include <string>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "editor/editor_window.h"
-#include "files/game_file.h"
+#include "help/help_window.h"
 #include "model/story.h"
 #include "player/player_window.h"
-#include "shell/help_window.h"
+#include "row_name.h"
+#include "scratch_folder.h"
 #include "shell/program_windows.h"
+#include "story_builder.h"
 #include "toolkit/application.h"
-#include "toolkit/testing.h"
+#include "toolkit/testing/dialog_seam.h"
+#include "toolkit/testing/widgets.h"
 #include "toolkit/text.h"
 #include "windows_fixture.h"
 
@@ -48,26 +49,14 @@ void PrintTo(const Shown& s, std::ostream* os) {
 
 class StartupTest : public ::testing::Test {
  protected:
+  // A game whose event 1 "Brama" offers "Wejdź", which leads to event 2.
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("talevorn_startup_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-    game_ = (dir_ / "Zamek.gra").string();
-    WriteTwoEventGame();
+    testing::WriteGame(game_, {.events = {{1, "Brama", {{"Wejdź", 0, 0, 0, 0, 2}}}, {2, "Dziedziniec", {}}},
+                               .title = "Zamek",
+                               .author = "Tester"});
+    ClearStory();
     FirstActivationFlag = 0;
     tk::testing::ClearDialogAnswers();
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  // Event 1 "Brama" offers "Wejdź", which leads to event 2.
-  void WriteTwoEventGame() {
-    ClearStory();
-    EventTexts(1, 0) = tk::Ansi("Brama");
-    EventTexts(1, 1) = tk::Ansi("Wejdź");
-    EventNumbers(1, 1, 5) = 2;
-    EventTexts(2, 0) = tk::Ansi("Dziedziniec");
-    EventCount = LastUsedEvent();
-    WriteGameFile(game_, "Zamek", "Tester", false);
-    ClearStory();
   }
 
   void OpenTheGame() {
@@ -92,8 +81,8 @@ class StartupTest : public ::testing::Test {
     return tk::Application::Instance().Run();
   }
 
-  fs::path dir_;
-  std::string game_;
+  testing::ScratchFolder dir_;
+  const std::string game_ = dir_ / "Zamek.gra";
 };
 
 TEST_F(StartupTest, StartsWithOnlyTheEditorShownCentredActiveAndTheStoryEmptied) {
@@ -105,8 +94,8 @@ TEST_F(StartupTest, StartsWithOnlyTheEditorShownCentredActiveAndTheStoryEmptied)
 
   const int exitCode = RunWith([] {
     EXPECT_EQ(OnScreen(), (Shown{true, false, false}));
-    EXPECT_EQ(Form1->Widget()->frameGeometry().topLeft(), CentreOf(Form1->Widget()));
-    EXPECT_TRUE(QTest::qWaitForWindowActive(Form1->Widget()));
+    EXPECT_EQ(tk::testing::Window(*Form1)->frameGeometry().topLeft(), CentreOf(tk::testing::Window(*Form1)));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(tk::testing::Window(*Form1)));
     EXPECT_EQ(EventTexts(5, 0), "");
     EXPECT_EQ(CurrentEvent, 1);
     Click(Form1->Button5);
@@ -127,7 +116,7 @@ TEST_F(StartupTest, SwitchesBetweenTheWindows) {
       {"the player's Koniec", [] { Click(Form2->Button13); }, {true, false, true}},
       {"Zamknij", [] { Click(Form3->Button1); }, {true, false, false}},
       {"a game opened again", [this] { OpenTheGame(); }, {false, true, false}},
-      {"the player's close box", [] { Form2->Widget()->close(); }, {true, false, false}},
+      {"the player's close box", [] { tk::testing::Window(*Form2)->close(); }, {true, false, false}},
   };
   ProgramWindows windows;
   const int exitCode = RunWith([&] {
@@ -145,58 +134,63 @@ TEST_F(StartupTest, ThePlayerComesBackForTheNextGameWhereTheUserLeftIt) {
   const QPoint moved(11, 13);
   const int exitCode = RunWith([&] {
     OpenTheGame();
-    Form2->Widget()->move(moved);
+    tk::testing::Window(*Form2)->move(moved);
     QApplication::processEvents();
     Click(Form2->Button13);
     OpenTheGame();
-    EXPECT_EQ(Form2->Widget()->pos(), moved);
+    EXPECT_EQ(tk::testing::Window(*Form2)->pos(), moved);
     Form1->Close();
   });
   EXPECT_EQ(exitCode, 0);
 }
 
+struct ClosingState {
+  const char* name;
+  bool helpOpen;
+  bool playing;
+  void (*close)();
+  friend void PrintTo(const ClosingState& c, std::ostream* os) { *os << c.name; }
+};
+
+class ClosingTheEditor : public StartupTest, public ::testing::WithParamInterface<ClosingState> {};
+
 // A close request on the editor ends the loop with 0 in every state, asks
 // nothing and writes nothing; while a game is played the player's close
 // procedure does not run, so the editor's stashed story is dropped.
-TEST_F(StartupTest, ClosingTheEditorEndsTheProgramInEveryState) {
-  const struct {
-    const char* state;
-    bool helpOpen;
-    bool playing;
-    std::function<void()> close;
-  } cases[] = {
-      {"editing, Koniec", false, false, [] { Click(Form1->Button5); }},
-      {"editing beside help, close box", true, false, [] { Form1->Widget()->close(); }},
-      {"playing, the program's close command", false, true, [] { Form1->Close(); }},
-      {"playing beside help, the program's close command", true, true, [] { Form1->Close(); }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.state);
-    FirstActivationFlag = 0;
-    int exitCode = -1;
-    {
-      ProgramWindows windows;
-      exitCode = RunWith([&] {
-        EventTexts(1, 0) = "the editor's story";
-        if (c.helpOpen) Click(Form1->Button4);
-        if (c.playing) {
-          OpenTheGame();
-          Click(Form2->Button1);
-          EXPECT_EQ(CurrentEvent, 2);
-        }
-        c.close();
-      });
-    }
-    // The loop has ended and the windows are gone; neither ran the player's close.
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_TRUE(tk::testing::TakeShownBoxes().empty()) << "nothing is asked";
-    if (c.playing) {
-      EXPECT_EQ(EventTexts(1, 0), tk::Ansi("Brama")) << "the stashed story was put back";
-      EXPECT_EQ(CurrentEvent, 2);
-    }
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 1) << "a file was written";
+TEST_P(ClosingTheEditor, EndsTheProgram) {
+  const ClosingState& c = GetParam();
+  int exitCode = -1;
+  {
+    ProgramWindows windows;
+    exitCode = RunWith([&] {
+      EventTexts(1, 0) = "the editor's story";
+      if (c.helpOpen) Click(Form1->Button4);
+      if (c.playing) {
+        OpenTheGame();
+        Click(Form2->Button1);
+        EXPECT_EQ(CurrentEvent, 2);
+      }
+      c.close();
+    });
   }
+  // The loop has ended and the windows are gone; neither ran the player's close.
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_TRUE(tk::testing::TakeShownBoxes().empty()) << "nothing is asked";
+  if (c.playing) {
+    EXPECT_EQ(EventTexts(1, 0), tk::Ansi("Brama")) << "the stashed story was put back";
+    EXPECT_EQ(CurrentEvent, 2);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator{}), 1) << "a file was written";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    StartupTest, ClosingTheEditor,
+    ::testing::Values(ClosingState{"EditingKoniec", false, false, [] { Click(Form1->Button5); }},
+                      ClosingState{"EditingBesideHelpCloseBox", true, false,
+                                   [] { tk::testing::Window(*Form1)->close(); }},
+                      ClosingState{"PlayingTheProgramsCloseCommand", false, true, [] { Form1->Close(); }},
+                      ClosingState{"PlayingBesideHelpTheProgramsCloseCommand", true, true, [] { Form1->Close(); }}),
+    testing::RowName());
 
 }  // namespace
 }  // namespace talevorn

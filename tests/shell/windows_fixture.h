@@ -16,9 +16,11 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_window.h"
+#include "help/help_window.h"
 #include "player/player_window.h"
-#include "shell/help_window.h"
 #include "shell/program_windows.h"
+#include "toolkit/testing/widgets.h"
+#include "user_driver.h"
 
 namespace talevorn {
 
@@ -30,10 +32,7 @@ inline QPoint CentreOf(const QWidget* window) {
                                     std::max(0, (desktop.height() - outer.height()) / 2));
 }
 
-inline void Click(const tk::Control& control) {
-  QTest::mouseClick(control.Widget(), Qt::LeftButton);
-  QApplication::processEvents();
-}
+using tk_test::Click;
 
 // Every test starts with only the editor shown, as after start-up.
 class WindowsTest : public ::testing::Test {

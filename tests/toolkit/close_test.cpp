@@ -6,12 +6,12 @@
 
 #include "form_fixture.h"
 #include "toolkit/messages.h"
-#include "toolkit/testing.h"
+#include "toolkit/testing/dialog_seam.h"
+#include "toolkit/testing/widgets.h"
 
 namespace {
 
 using tk_test::CountingForm;
-using tk_test::Settle;
 
 // The first form the test program holds is its main form.
 class Closing : public ::testing::Test {
@@ -32,8 +32,8 @@ TEST_F(Closing, AnotherFormIsHiddenByCloseAndByItsCloseBox) {
   EXPECT_FALSE(other.form.Visible());
 
   other.form.Show();
-  Settle();
-  EXPECT_FALSE(other.form.Widget()->close()) << "the window stays in existence";
+  tk_test::Settle();
+  EXPECT_FALSE(tk::testing::Window(other.form)->close()) << "the window stays in existence";
   EXPECT_EQ(otherCloses, 2);
   EXPECT_FALSE(other.form.Visible());
   other.form.Show();
@@ -43,11 +43,12 @@ TEST_F(Closing, AnotherFormIsHiddenByCloseAndByItsCloseBox) {
 TEST_F(Closing, TheMainFormsCloseEndsTheMessageLoop) {
   main.form.OnClose = [this] { ++mainCloses; };
   other.form.OnClose = [this] { ++otherCloses; };
-  QTimer::singleShot(20, [this] {
+  // Runs inside the message loop, once Run has shown the main form.
+  QTimer::singleShot(0, [this] {
     other.form.Show();
     other.form.Close();
     EXPECT_TRUE(main.form.Visible()) << "only the main form ends the loop";
-    main.form.Widget()->close();
+    tk::testing::Window(main.form)->close();
   });
   EXPECT_EQ(tk::Application::Instance().Run(), 0);
   EXPECT_EQ(main.activations, 1) << "Run shows the main form";
@@ -59,19 +60,11 @@ TEST_F(Closing, TheMainFormClosedOutsideTheMessageLoopLeavesLaterDialogsWorking)
   main.form.Show();
   main.form.Close();
   EXPECT_FALSE(main.form.Visible());
-  bool boxCameUp = false;
-  tk_test::ModalGuard guard;
-  guard.Arm();
-  QTimer::singleShot(50, [&boxCameUp] {
-    QWidget* box = QApplication::activeModalWidget();
-    ASSERT_NE(box, nullptr);
-    boxCameUp = true;
-    QTest::keyClick(box, Qt::Key_Escape);
-  });
+  tk_test::OnNextModal closer([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Escape); });
   tk::testing::RecordBoxes(false);
   tk::ShowMessage("still modal");
   tk::testing::RecordBoxes(true);
-  EXPECT_TRUE(boxCameUp);
+  EXPECT_TRUE(closer.Acted()) << "the box came up";
 }
 
 TEST_F(Closing, ACloseHandlerThatFailsLeavesTheFormShown) {

@@ -5,23 +5,22 @@
 
 #include "form_fixture.h"
 #include "toolkit/controls.h"
+#include "toolkit/testing/widgets.h"
 #include "toolkit/text.h"
 
 namespace {
 
 using tk_test::CountingForm;
 using tk_test::Paste;
-using tk_test::Settle;
 using tk_test::Type;
 
 class EditField : public ::testing::Test {
  protected:
   void SetUp() override {
-    form.form.Show();
-    Settle();
+    ASSERT_TRUE(tk_test::ShowActive(form.form));
     edit.SetFocus();
   }
-  QLineEdit* Line() const { return static_cast<QLineEdit*>(edit.Widget()); }
+  QLineEdit* Line() const { return static_cast<QLineEdit*>(tk::testing::Widget(edit)); }
 
   CountingForm form{"FormEdit", 300, 100};
   tk::Edit edit{form.form, "Edit51", 8, 8, 200, 24};
@@ -59,14 +58,16 @@ TEST_F(EditField, WithoutALimitAnyLengthCanBeTyped) {
   EXPECT_EQ(edit.Text().size(), 40000u);
 }
 
-TEST_F(EditField, PastedLineBreaksBecomeBlanks) {
-  for (const QString& lineBreak : {QStringLiteral("\r\n"), QStringLiteral("\r"), QStringLiteral("\n"),
-                                   QString(QChar::LineSeparator), QString(QChar::ParagraphSeparator)}) {
-    edit.SetText("<");
-    Paste(Line(), QStringLiteral("a") + lineBreak + QStringLiteral("b") + lineBreak);
-    EXPECT_EQ(edit.Text(), "<a b ") << lineBreak.toUtf8().toHex().constData();
-  }
+class APastedLineBreak : public EditField, public ::testing::WithParamInterface<tk_test::LineBreak> {};
+
+TEST_P(APastedLineBreak, BecomesABlank) {
+  const QString& lineBreak = GetParam().text;
+  edit.SetText("<");
+  Paste(Line(), QStringLiteral("a") + lineBreak + QStringLiteral("b") + lineBreak);
+  EXPECT_EQ(edit.Text(), "<a b ");
 }
+
+INSTANTIATE_TEST_SUITE_P(EditField, APastedLineBreak, ::testing::ValuesIn(tk_test::kLineBreaks), tk_test::RowName());
 
 TEST_F(EditField, ACharacterTheCodePageCannotHoldBecomesAQuestionMarkAsItComesIn) {
   Type(Line(), QString::fromUtf8("żółw ж€"));
@@ -96,6 +97,23 @@ TEST_F(EditField, RightToLeftReadingChangesNothingUnderALeftToRightLocale) {
   edit.SetRightToLeftReading(true);
   EXPECT_EQ(Line()->layoutDirection(), Qt::LeftToRight);
   EXPECT_TRUE(Line()->alignment() & Qt::AlignLeft);
+}
+
+TEST_F(EditField, ItsRightClickMenuSpeaksPolish) {
+  QStringList entries;
+  tk_test::OnNextModal reader(
+      [&entries](QWidget& menu) {
+        for (const QAction* action : menu.actions()) {
+          if (!action->isSeparator()) entries << action->text().remove(u'&').section(u'\t', 0, 0);
+        }
+        menu.close();
+      },
+      tk_test::OnNextModal::Kind::PopUp);
+  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), Line()->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(Line(), &rightClick);
+  ASSERT_TRUE(tk_test::WaitFor([&reader] { return reader.Acted(); }, "the field's menu"));
+  for (const char* entry : {"Cofnij", "Wytnij", "Skopiuj", "Wklej", "Zaznacz wszystko"})
+    EXPECT_TRUE(entries.contains(QString::fromUtf8(entry))) << entry << " in " << entries.join(u',').toStdString();
 }
 
 }  // namespace

@@ -2,19 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QClipboard>
-#include <QDialog>
-#include <QKeySequence>
+#include <QString>
 #include <QTest>
-#include <QTimer>
-#include <QWidget>
 
-#include <memory>
-#include <string>
+#include <ostream>
 
+#include "row_name.h"
 #include "toolkit/application.h"
 #include "toolkit/form.h"
+#include "toolkit/testing/widgets.h"
+#include "user_driver.h"
+#include "waiting.h"
 
 namespace tk_test {
 
@@ -29,41 +27,21 @@ struct CountingForm {
   int activations = 0;
 };
 
-// Lets the window system's queued activations and moves arrive.
-inline void Settle() {
-  for (int i = 0; i < 3; ++i) {
-    QApplication::processEvents();
-    QTest::qWait(5);
-  }
-}
-
-// Rejects a modal dialog that a failed test left up, so the test ends
-// instead of waiting; disarmed when the guard goes.
-class ModalGuard {
- public:
-  ModalGuard() {
-    timer_.setSingleShot(true);
-    QObject::connect(&timer_, &QTimer::timeout, [] {
-      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
-    });
-  }
-  void Arm() { timer_.start(5000); }
-
- private:
-  QTimer timer_;
+// The line breaks a user can paste, each as a named row.
+struct LineBreak {
+  const char* name;
+  QString text;
+  friend void PrintTo(const LineBreak& c, std::ostream* os) { *os << c.name; }
 };
 
-// Types any text as a keyboard with such keys would; QTest::keyClicks takes only ASCII.
-inline void Type(QWidget* field, const QString& text) {
-  for (const QChar c : text) {
-    const auto key = static_cast<Qt::Key>(c.toUpper().unicode());
-    QTest::sendKeyEvent(QTest::Click, field, key, QString(c), Qt::NoModifier);
-  }
-}
+inline const LineBreak kLineBreaks[] = {
+    {"CrLf", QStringLiteral("\r\n")},
+    {"Cr", QStringLiteral("\r")},
+    {"Lf", QStringLiteral("\n")},
+    {"LineSeparator", QString(QChar::LineSeparator)},
+    {"ParagraphSeparator", QString(QChar::ParagraphSeparator)},
+};
 
-inline void Paste(QWidget* field, const QString& text) {
-  QApplication::clipboard()->setText(text);
-  QTest::keySequence(field, QKeySequence::Paste);
-}
+using talevorn::testing::RowName;
 
 }  // namespace tk_test

@@ -7,13 +7,14 @@
 
 #include "form_fixture.h"
 #include "toolkit/controls.h"
+#include "toolkit/testing/widgets.h"
 #include "toolkit/text.h"
 
 namespace {
 
 using tk_test::CountingForm;
 using tk_test::Paste;
-using tk_test::Settle;
+using tk_test::RowName;
 using tk_test::Type;
 
 // The lines the text box itself lays its text out in, once it is on screen.
@@ -30,35 +31,43 @@ int LaidOutLines(const QPlainTextEdit& box) {
 class MemoBox : public ::testing::Test {
  protected:
   void SetUp() override { memo.SetFont("MS Sans Serif", 13); }
-  QPlainTextEdit* Box() const { return static_cast<QPlainTextEdit*>(memo.Widget()); }
+  QPlainTextEdit* Box() const { return static_cast<QPlainTextEdit*>(tk::testing::Widget(memo)); }
 
   CountingForm form{"FormMemo", 393, 300};
   tk::Memo memo{form.form, "Memo1", 16, 16, 361, 137};
   tk::Edit next{form.form, "Edit1", 16, 200, 100, 24};
 };
 
-TEST_F(MemoBox, CountsTheLinesAsWrappedAtItsWidthWithoutALastEmptyLine) {
-  const struct {
-    std::string text;
-    int lines;
-  } cases[] = {
-      {"", 0},
-      {"one", 1},
-      {"one\r\n", 1},
-      {"one\r\n\r\n", 2},
-      {"\r\n", 1},
-      {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8", 8},
-      {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n", 8},
-      {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9", 9},
-      {std::string(400, 'w'), -1},  // one word longer than a line breaks anywhere
-  };
-  for (const auto& c : cases) {
-    memo.SetText(c.text);
-    const int count = memo.DisplayedLineCount();
-    if (c.lines >= 0) EXPECT_EQ(count, c.lines) << c.text;
-    else EXPECT_GT(count, 3) << c.text;
+struct LinesCase {
+  const char* name;
+  std::string text;
+  int lines;  // -1: more than three
+  friend void PrintTo(const LinesCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AMemosText : public MemoBox, public ::testing::WithParamInterface<LinesCase> {};
+
+TEST_P(AMemosText, CountsInTheLinesWrappedAtItsWidthWithoutALastEmptyLine) {
+  memo.SetText(GetParam().text);
+  const int count = memo.DisplayedLineCount();
+  if (GetParam().lines >= 0) {
+    EXPECT_EQ(count, GetParam().lines);
+  } else {
+    EXPECT_GT(count, 3);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MemoBox, AMemosText,
+    ::testing::Values(LinesCase{"Empty", "", 0}, LinesCase{"OneLine", "one", 1},
+                      LinesCase{"OneLineAndALineBreak", "one\r\n", 1},
+                      LinesCase{"OneLineAndTwoLineBreaks", "one\r\n\r\n", 2}, LinesCase{"ALineBreak", "\r\n", 1},
+                      LinesCase{"EightLines", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8", 8},
+                      LinesCase{"EightLinesAndALineBreak", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n", 8},
+                      LinesCase{"NineLines", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9", 9},
+                      // One word longer than a line breaks anywhere.
+                      LinesCase{"AWordLongerThanALine", std::string(400, 'w'), -1}),
+    RowName());
 
 // Texts that grow a character at a time through 8 and 9 wrapped lines: the count
 // taken before the form was ever shown is the one the box lays out on screen,
@@ -81,8 +90,7 @@ TEST_F(MemoBox, TheCountBeforeShowingIsTheLayoutOnScreen) {
     EXPECT_EQ(before.back() - before[before.size() - 2], 3) << "a line, an empty one and a line";
     EXPECT_NE(std::find(before.begin(), before.end(), 8), before.end());
     EXPECT_NE(std::find(before.begin(), before.end(), 9), before.end());
-    form.form.Show();
-    Settle();
+    ASSERT_TRUE(tk_test::ShowActive(form.form));
     for (size_t i = 0; i < texts.size(); ++i) {
       memo.SetText(texts[i]);
       const int onScreen = LaidOutLines(*Box()) - (Box()->document()->lastBlock().text().isEmpty() ? 1 : 0);
@@ -94,7 +102,7 @@ TEST_F(MemoBox, TheCountBeforeShowingIsTheLayoutOnScreen) {
   EXPECT_TRUE(memo.HasVerticalScrollBar());
 }
 
-TEST_F(MemoBox, WithoutReturnsEnterIsSwallowedAndLineBreaksComeInAsBlanks) {
+TEST_F(MemoBox, WithoutReturnsEnterIsSwallowed) {
   memo.SetWantReturns(false);
   form.form.Show();
   memo.SetText("ab");
@@ -103,14 +111,20 @@ TEST_F(MemoBox, WithoutReturnsEnterIsSwallowedAndLineBreaksComeInAsBlanks) {
   QTest::keyClick(Box(), Qt::Key_Enter, Qt::KeypadModifier);
   QTest::keyClick(Box(), Qt::Key_Return, Qt::ShiftModifier);
   EXPECT_EQ(memo.Text(), "ab");
-  for (const QString& lineBreak : {QStringLiteral("\r\n"), QStringLiteral("\r"), QStringLiteral("\n"),
-                                   QString(QChar::LineSeparator), QString(QChar::ParagraphSeparator)}) {
-    memo.SetText("<");
-    Box()->moveCursor(QTextCursor::End);
-    Paste(Box(), QStringLiteral("a") + lineBreak + QStringLiteral("b"));
-    EXPECT_EQ(memo.Text(), "<a b") << lineBreak.toUtf8().toHex().constData();
-  }
 }
+
+class APastedLineBreakWithoutReturns : public MemoBox, public ::testing::WithParamInterface<tk_test::LineBreak> {};
+
+TEST_P(APastedLineBreakWithoutReturns, ComesInAsABlank) {
+  memo.SetWantReturns(false);
+  form.form.Show();
+  memo.SetText("<");
+  Box()->moveCursor(QTextCursor::End);
+  Paste(Box(), QStringLiteral("a") + GetParam().text + QStringLiteral("b"));
+  EXPECT_EQ(memo.Text(), "<a b");
+}
+
+INSTANTIATE_TEST_SUITE_P(MemoBox, APastedLineBreakWithoutReturns, ::testing::ValuesIn(tk_test::kLineBreaks), RowName());
 
 TEST_F(MemoBox, WithReturnsEnterAndPastedLineBreaksMakeLines) {
   form.form.Show();
@@ -134,8 +148,7 @@ TEST_F(MemoBox, ForeignCharactersTypedOrPastedBecomeQuestionMarks) {
 TEST_F(MemoBox, TabMovesTheFocusAndReadOnlyTakesNoTyping) {
   memo.SetReadOnly(true);
   memo.SetText("fixed");
-  form.form.Show();
-  Settle();
+  ASSERT_TRUE(tk_test::ShowActive(form.form));
   memo.SetFocus();
   ASSERT_TRUE(memo.Focused());
   QTest::keyClicks(Box(), "typed");
@@ -149,8 +162,7 @@ TEST_F(MemoBox, ScrollToTopShowsTheFirstLine) {
   std::string text;
   for (int i = 0; i < 40; ++i) text += "line\r\n";
   memo.SetText(text);
-  form.form.Show();
-  Settle();
+  ASSERT_TRUE(tk_test::ShowActive(form.form));
   Box()->moveCursor(QTextCursor::End);
   ASSERT_GT(Box()->verticalScrollBar()->value(), 0);
   memo.ScrollToTop();

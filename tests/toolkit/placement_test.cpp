@@ -1,7 +1,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 #include "form_fixture.h"
+#include "toolkit/testing/widgets.h"
 
 namespace {
 
@@ -16,9 +19,8 @@ QPoint CentreFor(const QWidget& window) {
 
 TEST(Placement, FirstShowCentresTheOuterFrameOnTheDesktop) {
   CountingForm a("FormA", 393, 536);
-  a.form.Show();
-  Settle();
-  const QWidget& window = *a.form.Widget();
+  ASSERT_TRUE(tk_test::ShowActive(a.form));
+  const QWidget& window = *tk::testing::Window(a.form);
   EXPECT_EQ(window.size(), QSize(393, 536)) << "the client area";
   EXPECT_EQ(window.frameGeometry().topLeft(), CentreFor(window));
   EXPECT_GT(window.frameGeometry().width(), window.width()) << "the frame is part of the outer size";
@@ -27,46 +29,40 @@ TEST(Placement, FirstShowCentresTheOuterFrameOnTheDesktop) {
 TEST(Placement, AFormLargerThanTheDesktopStaysAtItsTopLeft) {
   const QSize desktop = QGuiApplication::primaryScreen()->geometry().size();
   CountingForm big("FormBig", desktop.width() + 100, desktop.height() + 100);
-  big.form.Show();
-  Settle();
-  EXPECT_EQ(big.form.Widget()->frameGeometry().topLeft(), QPoint(0, 0));
+  ASSERT_TRUE(tk_test::ShowActive(big.form));
+  EXPECT_EQ(tk::testing::Window(big.form)->frameGeometry().topLeft(), QPoint(0, 0));
 }
 
 TEST(Placement, AFormShownAgainComesUpWhereTheUserLeftIt) {
   CountingForm a("FormA");
-  a.form.Show();
-  Settle();
-  QWidget& window = *a.form.Widget();
+  ASSERT_TRUE(tk_test::ShowActive(a.form));
+  QWidget& window = *tk::testing::Window(a.form);
   window.move(37, 41);
   Settle();
   a.form.Hide();
-  a.form.Show();
-  Settle();
+  ASSERT_TRUE(tk_test::ShowActive(a.form));
   EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(37, 41));
 }
 
 TEST(Placement, CentreOnDesktopCentresTheNextShowAndAnOpenFormAtOnce) {
   CountingForm a("FormA");
   CountingForm b("FormB");
-  a.form.Show();
-  Settle();
-  QWidget& window = *a.form.Widget();
+  ASSERT_TRUE(tk_test::ShowActive(a.form));
+  QWidget& window = *tk::testing::Window(a.form);
   window.move(37, 41);
   a.form.Hide();
   a.form.CentreOnDesktop();
-  a.form.Show();
-  Settle();
+  ASSERT_TRUE(tk_test::ShowActive(a.form));
   EXPECT_EQ(window.frameGeometry().topLeft(), CentreFor(window)) << "hidden, then shown";
 
   window.move(37, 41);
-  b.form.Show();
-  Settle();
+  ASSERT_TRUE(tk_test::ShowActive(b.form));
   ASSERT_EQ(a.activations, 2);
   a.form.CentreOnDesktop();
   EXPECT_EQ(a.activations, 3) << "brought to the front as the active window";
+  EXPECT_TRUE(tk_test::WaitUntilActive(&window));
   Settle();
   EXPECT_EQ(window.frameGeometry().topLeft(), CentreFor(window)) << "open, moved back at once";
-  EXPECT_TRUE(window.isActiveWindow());
   EXPECT_EQ(a.activations, 3);
 }
 

@@ -17,15 +17,15 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "bytes.h"
+#include "engine/engine.h"
 #include "files/file_error.h"
-#include "files/game_file.h"
 #include "files/state_file.h"
+#include "files/story_format.h"
 #include "model/story.h"
-#include "player/engine.h"
 
 namespace talevorn {
 namespace {
@@ -49,13 +49,6 @@ std::string Unhex(const std::string& hex) {
   return bytes;
 }
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
 class Walk {
  public:
   explicit Walk(std::string folder) : folder_(std::move(folder)) {}
@@ -67,21 +60,25 @@ class Walk {
     std::cout << "case " << case_ << '\n';
     ClearStory();
     try {
-      ReadGameFile(game);
+      kGameFormat.read(game);
     } catch (const FileError& failure) {
       std::cout << "read error " << failure.what() << '\n';
       return;
     }
     GameId = Unhex(id);
     readable_ = true;
-    std::cout << "read count=" << EventCount << " caption=" << Hex(player::PlayerCaption(GameTitle, GameAuthor))
-              << " saving=" << player::StateSavingShown(StateSavingFlag) << '\n';
+    std::cout << "read count=" << EventCount << " caption=" << Hex(engine::PlayerCaption(GameTitle, GameAuthor))
+              << " saving=" << engine::StateSavingShown(StateSavingFlag) << '\n';
   }
 
   void Step(const std::string& command, const std::string& argument) {
     if (!readable_) return;
     if (command == "start" || command == "restart") {
-      player::ResetVisited();
+      if (command == "start") {
+        engine::StartPlay();
+      } else {
+        engine::Restart();
+      }
       std::cout << command << '\n';
       Show();
     } else if (command == "choose") {
@@ -90,7 +87,7 @@ class Walk {
       const std::string path = folder_ + "/" + std::to_string(case_) + "-" + std::to_string(saves_.size()) + ".sav";
       WriteStateFile(path);
       saves_.push_back(path);
-      std::cout << "save " << Hex(ReadBytes(path)) << '\n';
+      std::cout << "save " << Hex(testing::ReadBytes(path)) << '\n';
     } else if (command == "load-saved") {
       Load(saves_.at(std::stoul(argument)));
     } else if (command == "load") {
@@ -101,11 +98,11 @@ class Walk {
 
  private:
   void Show() {
-    const player::EventDisplay display = player::ShowEvent(CurrentEvent);
+    const engine::Offered offered = engine::Show();
     offered_.clear();
     std::cout << "shown " << CurrentEvent << " text=" << Hex(EventTexts(CurrentEvent, 0)) << " options=";
     for (int k = 1; k <= kOptions; ++k) {
-      if (!display.offered[k]) continue;
+      if (!offered[k]) continue;
       offered_.push_back(k);
       std::cout << k << ':' << Hex(EventTexts(CurrentEvent, k)) << ',';
     }
@@ -119,11 +116,9 @@ class Walk {
       return;
     }
     const int k = offered_[r % offered_.size()];
-    const std::int32_t target = player::MoveTarget(k);
-    std::cout << "choose " << k << (target == 0 ? " nothing" : "") << '\n';
-    if (target == 0) return;
-    CurrentEvent = target;
-    Show();
+    const bool moves = engine::Choose(k);
+    std::cout << "choose " << k << (moves ? "" : " nothing") << '\n';
+    if (moves) Show();
   }
 
   void Load(const std::string& path) {

@@ -1,0 +1,206 @@
+#include "toolkit/application.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QPixmap>
+#include <QSettings>
+#include <QWidget>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
+#include "toolkit/form.h"
+#include "toolkit/messages.h"
+#include "toolkit/qt/application_impl.h"
+#include "toolkit/qt/form_window.h"
+#include "toolkit/qt/qt_text.h"
+#include "toolkit/qt/x11_window.h"
+#include "toolkit/window_font.h"
+
+namespace tk {
+namespace {
+
+Application* instance = nullptr;
+
+// The program keeps nothing between runs, but Qt's own dialogs keep their
+// history, last folder and view in QSettings (QtProject.conf under the
+// user's configuration folder) and read them back. Qt's settings are sent
+// into Qt's read-only resources, where no file can be created or found, so
+// nothing is read or written. The program's own files never go through
+// QSettings' default paths.
+void KeepNoQtSettings() {
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+      QSettings::setPath(format, scope, QStringLiteral(":/talevorn/no-settings"));
+  }
+}
+
+// Sees every window activation and every user input of the program.
+class ActivationWatch : public QObject {
+ public:
+  ActivationWatch(std::function<void(QObject*)> activated, std::function<void(QObject*, bool)> input)
+      : activated_(std::move(activated)), input_(std::move(input)) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::WindowActivate:
+        activated_(watched);
+        break;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::TouchBegin:
+        input_(watched, true);
+        break;
+      case QEvent::ShortcutOverride:
+      case QEvent::KeyPress:
+      case QEvent::Wheel:
+        input_(watched, false);
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  std::function<void(QObject*)> activated_;
+  std::function<void(QObject*, bool)> input_;
+};
+
+}  // namespace
+
+std::string ApplicationTitleFor(std::string_view executablePath) {
+  const QString path = QFile::decodeName(QByteArray(executablePath.data(), static_cast<qsizetype>(executablePath.size())));
+  QString name = QFileInfo(path).fileName();
+  name.truncate(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
+  if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
+  return detail::ToAnsi(name);
+}
+
+void Application::Impl::Activated(Form& form) {
+  if (lastActive == &form) return;
+  lastActive = &form;
+  if (form.OnActivate) Dispatch(form.OnActivate);
+}
+
+Form* Application::Impl::FormOf(const QObject* window) const {
+  const auto form =
+      std::find_if(forms.begin(), forms.end(), [window](Form* f) { return detail::WindowOf(*f) == window; });
+  return form == forms.end() ? nullptr : *form;
+}
+
+void Application::Impl::CheckActivation() {
+  if (!checkPending) return;
+  checkPending = false;
+  QWidget* active = QApplication::activeWindow();
+  if (Form* form = FormOf(active); form != nullptr && active->isVisible()) Activated(*form);
+}
+
+void Application::Impl::UserInput(QObject* target, bool press) {
+  CheckActivation();
+  // A press into a form moves the user into it, whether the window system
+  // reports the activation before the press or after it.
+  const auto* widget = qobject_cast<QWidget*>(target);
+  if (!press || widget == nullptr) return;
+  if (Form* form = FormOf(widget->window()); form != nullptr && widget->window()->isVisible()) Activated(*form);
+}
+
+void Application::Impl::BroughtUp(Form& form) {
+  checkPending = false;
+  Activated(form);
+}
+
+void Application::Impl::Forget(Form& form) {
+  if (lastActive == &form) lastActive = nullptr;
+}
+
+void Application::Impl::EndMessageLoop() {
+  endRequested = true;
+  // Called with no loop running, QCoreApplication::exit would make every
+  // later modal dialog return at once.
+  if (running) QCoreApplication::exit(0);
+}
+
+Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
+  if (instance != nullptr) throw std::logic_error("tk::Application created twice");
+  KeepNoQtSettings();
+  impl_->qt = std::make_unique<QApplication>(argc, argv);
+  instance = this;
+  // The program's own texts are Polish everywhere, so Qt's are too, whatever the locale.
+  if (impl_->qtTexts.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&impl_->qtTexts);
+  // Only the main form's close ends the program; hidden forms and closed
+  // dialogs never do.
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  QFont::insertSubstitution(QString::fromLatin1(kWindowFont), QStringLiteral("Liberation Sans"));
+  impl_->title = ApplicationTitleFor(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
+
+  // Window systems queue activations: a form shown and then another in one
+  // handler leaves both queued. The rule waits until they are all in and
+  // then looks at the form that ended up active, and it runs before any user
+  // input that came after them.
+  Impl* impl = impl_.get();
+  const auto activated = [impl](QObject* watched) {
+    if (impl->FormOf(watched) == nullptr || impl->checkPending) return;
+    impl->checkPending = true;
+    QMetaObject::invokeMethod(impl->activationWatch.get(), [impl] { impl->CheckActivation(); }, Qt::QueuedConnection);
+  };
+  impl_->activationWatch = std::make_unique<ActivationWatch>(
+      activated, [impl](QObject* target, bool press) { impl->UserInput(target, press); });
+  impl_->qt->installEventFilter(impl_->activationWatch.get());
+  detail::WatchFrames(*impl_->activationWatch);
+}
+
+Application::~Application() {
+  QCoreApplication::removeTranslator(&impl_->qtTexts);
+  impl_->qt->removeEventFilter(impl_->activationWatch.get());
+  impl_->activationWatch.reset();
+  impl_->qt.reset();
+  instance = nullptr;
+}
+
+Application& Application::Instance() {
+  if (instance == nullptr) throw std::logic_error("no tk::Application");
+  return *instance;
+}
+
+const std::string& Application::Title() const { return impl_->title; }
+
+Form* Application::MainForm() const { return impl_->mainForm; }
+
+int Application::Run() {
+  if (impl_->mainForm == nullptr) return 0;
+  impl_->endRequested = false;
+  impl_->mainForm->CentreOnDesktop();
+  impl_->mainForm->Show();
+  // The main form's first activation handler may already have closed it.
+  if (!impl_->endRequested) {
+    impl_->running = true;
+    QApplication::exec();
+    impl_->running = false;
+  }
+  return 0;
+}
+
+void Application::ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void Application::SetIcon(const char* const* xpm) { QApplication::setWindowIcon(QIcon(QPixmap(xpm))); }
+
+void Application::Register(Form* form) {
+  impl_->forms.push_back(form);
+  if (impl_->mainForm == nullptr) impl_->mainForm = form;
+}
+
+void Application::Unregister(Form* form) {
+  std::erase(impl_->forms, form);
+  impl_->Forget(*form);
+  if (impl_->mainForm == form) impl_->mainForm = nullptr;
+}
+
+}  // namespace tk

@@ -1,0 +1,95 @@
+#include <QGuiApplication>
+#include <QLocale>
+
+#include <algorithm>
+#include <limits>
+
+#include "toolkit/controls.h"
+#include "toolkit/messages.h"
+#include "toolkit/qt/edit_widget.h"
+#include "toolkit/qt/form_window.h"
+#include "toolkit/qt/native.h"
+#include "toolkit/qt/qt_text.h"
+
+namespace tk {
+
+TypedTextFilter::TypedTextFilter(QLineEdit& field) : QValidator(&field) {
+  QObject::connect(&field, &QLineEdit::textChanged, this, [this, &field] { before_ = field.text(); });
+}
+
+QValidator::State TypedTextFilter::validate(QString& input, int& position) const {
+  if (programSetting || input == before_) return Acceptable;
+  // The change replaced the characters between a common start and a common
+  // end by those before the cursor: the cursor stands after what came in.
+  const qsizetype end = std::clamp<qsizetype>(input.size() - position, 0, before_.size());
+  qsizetype tail = 0;
+  while (tail < end && input.at(input.size() - 1 - tail) == before_.at(before_.size() - 1 - tail)) ++tail;
+  const qsizetype headLimit = std::min(input.size(), before_.size()) - tail;
+  qsizetype head = 0;
+  while (head < headLimit && input.at(head) == before_.at(head)) ++head;
+
+  const QString added = input.mid(head, input.size() - tail - head);
+  QString admitted = detail::Encodable(detail::OnOneLine(added));
+  if (maxTyped > 0) {
+    const qsizetype room = std::max<qsizetype>(0, maxTyped - (head + tail));
+    if (admitted.size() > room) admitted.truncate(room);
+    // A keystroke with no room left changes nothing, not even the selection it would replace.
+    if (admitted.isEmpty() && !added.isEmpty()) {
+      input = before_;
+      position = static_cast<int>(std::min<qsizetype>(head, before_.size()));
+      return Acceptable;
+    }
+  }
+  if (admitted != added) {
+    input = before_.left(head) + admitted + before_.right(tail);
+    position = static_cast<int>(head + admitted.size());
+  }
+  return Acceptable;
+}
+
+EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent), filter_(*this) {
+  // The limit is the filter's, for typing only; the field itself holds any length.
+  setMaxLength(std::numeric_limits<int>::max());
+  setValidator(&filter_);
+}
+
+void EditWidget::keyPressEvent(QKeyEvent* event) {
+  if (onKeyDown) {
+    const int key = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ? kKeyEnter : event->key();
+    Dispatch([this, key] { onKeyDown(key); });
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+namespace {
+
+EditWidget& Field(QWidget* widget) { return *static_cast<EditWidget*>(widget); }
+
+}  // namespace
+
+Edit::Edit(Form& owner, const char* name, int left, int top, int width, int height)
+    : Control(owner, new detail::Native(new EditWidget(detail::WindowOf(owner))), name, left, top, width, height) {
+  Field(detail::WidgetOf(*this)).onKeyDown = [this](int key) {
+    if (OnKeyDown) OnKeyDown(key);
+  };
+}
+
+std::string Edit::Text() const { return detail::ToAnsi(Field(detail::WidgetOf(*this)).text()); }
+
+void Edit::SetText(const std::string& ansi) {
+  EditWidget& field = Field(detail::WidgetOf(*this));
+  field.Filter().programSetting = true;
+  field.setText(detail::FromAnsi(ansi));
+  field.Filter().programSetting = false;
+}
+
+void Edit::SetMaxTyped(int characters) { Field(detail::WidgetOf(*this)).Filter().maxTyped = std::max(0, characters); }
+
+void Edit::SetRightToLeftReading(bool on) {
+  if (QLocale().textDirection() != Qt::RightToLeft) return;
+  EditWidget& field = Field(detail::WidgetOf(*this));
+  field.setLayoutDirection(on ? Qt::RightToLeft : Qt::LeftToRight);
+  field.setAlignment(on ? Qt::AlignRight : Qt::AlignLeft);
+}
+
+}  // namespace tk

@@ -1,0 +1,126 @@
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include "toolkit/controls.h"
+#include "toolkit/qt/form_window.h"
+#include "toolkit/qt/memo_widget.h"
+#include "toolkit/qt/native.h"
+#include "toolkit/qt/qt_text.h"
+
+namespace tk {
+
+MemoWidget::MemoWidget(QWidget* parent) : QPlainTextEdit(parent) {
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTabChangesFocus(true);
+}
+
+QString MemoWidget::Admitted(const QString& text) const {
+  if (!wantReturns_) return detail::Encodable(detail::OnOneLine(text));
+  QString breaks = text;
+  breaks.replace(QChar::LineSeparator, u'\n').replace(QChar::ParagraphSeparator, u'\n');
+  return detail::Encodable(breaks);
+}
+
+void MemoWidget::keyPressEvent(QKeyEvent* event) {
+  if (!wantReturns_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    event->ignore();
+    return;
+  }
+  const QString admitted = Admitted(event->text());
+  if (admitted == event->text()) {
+    QPlainTextEdit::keyPressEvent(event);
+    return;
+  }
+  QKeyEvent cleaned(event->type(), event->key(), event->modifiers(), admitted, event->isAutoRepeat(),
+                    static_cast<quint16>(event->count()));
+  QPlainTextEdit::keyPressEvent(&cleaned);
+  event->setAccepted(cleaned.isAccepted());
+}
+
+void MemoWidget::inputMethodEvent(QInputMethodEvent* event) {
+  const QString admitted = Admitted(event->commitString());
+  if (admitted == event->commitString()) {
+    QPlainTextEdit::inputMethodEvent(event);
+    return;
+  }
+  QInputMethodEvent cleaned(event->preeditString(), event->attributes());
+  cleaned.setCommitString(admitted, event->replacementStart(), event->replacementLength());
+  QPlainTextEdit::inputMethodEvent(&cleaned);
+}
+
+bool MemoWidget::canInsertFromMimeData(const QMimeData* source) const { return source->hasText(); }
+
+void MemoWidget::insertFromMimeData(const QMimeData* source) {
+  QMimeData cleaned;
+  cleaned.setText(Admitted(source->text()));
+  QPlainTextEdit::insertFromMimeData(&cleaned);
+}
+
+namespace {
+
+MemoWidget& Box(QWidget* widget) { return *static_cast<MemoWidget*>(widget); }
+
+}  // namespace
+
+Memo::Memo(Form& owner, const char* name, int left, int top, int width, int height)
+    : Control(owner, new detail::Native(new MemoWidget(detail::WindowOf(owner))), name, left, top, width, height) {}
+
+std::string Memo::Text() const {
+  QString text = Box(detail::WidgetOf(*this)).document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+  text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+  return detail::ToAnsi(text);
+}
+
+void Memo::SetText(const std::string& ansi) { Box(detail::WidgetOf(*this)).setPlainText(detail::FromAnsi(ansi)); }
+
+void Memo::SetReadOnly(bool readOnly) { Box(detail::WidgetOf(*this)).setReadOnly(readOnly); }
+
+void Memo::SetWantReturns(bool wantReturns) { Box(detail::WidgetOf(*this)).SetWantReturns(wantReturns); }
+
+void Memo::SetVerticalScrollBar(bool on) {
+  Box(detail::WidgetOf(*this)).setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+bool Memo::HasVerticalScrollBar() const {
+  return Box(detail::WidgetOf(*this)).verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+}
+
+int Memo::DisplayedLineCount() const {
+  const MemoWidget& box = Box(detail::WidgetOf(*this));
+  // The viewport's width as the box lays it out, worked out from the frame
+  // and the scroll bar so that it holds before the box was ever shown.
+  int viewport = box.contentsRect().width();
+  if (box.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) viewport -= box.verticalScrollBar()->sizeHint().width();
+  const QTextDocument& document = *box.document();
+  const qreal lineWidth = viewport - 2 * document.documentMargin();
+  QTextOption option = document.defaultTextOption();
+  option.setWrapMode(box.wordWrapMode());
+
+  int lines = 0;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    QTextLayout layout(block.text(), document.defaultFont());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(lineWidth);
+      ++lines;
+    }
+    layout.endLayout();
+  }
+  // A final line break leaves an empty last line, which does not count.
+  if (document.lastBlock().text().isEmpty()) --lines;
+  return lines;
+}
+
+void Memo::ScrollToTop() {
+  MemoWidget& box = Box(detail::WidgetOf(*this));
+  box.moveCursor(QTextCursor::Start);
+  box.verticalScrollBar()->setValue(0);
+}
+
+}  // namespace tk

@@ -1,0 +1,97 @@
+#include "toolkit/messages.h"
+
+#include <QEvent>
+#include <QMessageBox>
+#include <QMoveEvent>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include <exception>
+
+#include "toolkit/application.h"
+#include "toolkit/error_text.h"
+#include "toolkit/qt/desktop_centring.h"
+#include "toolkit/qt/dispatch.h"
+#include "toolkit/qt/interception.h"
+#include "toolkit/qt/qt_text.h"
+#include "toolkit/qt/x11_window.h"
+
+namespace tk {
+namespace {
+
+// A message box that comes up at the desktop's centre, frame included, as
+// the forms do; Qt would centre it on a guessed frame instead.
+class CentredBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    // Lays the box out (its size is fixed from then on) and places it Qt's way.
+    QMessageBox::showEvent(event);
+    if (!event->spontaneous()) centring_.Place(*this);
+  }
+  void moveEvent(QMoveEvent* event) override {
+    QMessageBox::moveEvent(event);
+    centring_.FrameMayHaveChanged(*this);
+  }
+  void changeEvent(QEvent* event) override {
+    QMessageBox::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) centring_.FrameMayHaveChanged(*this);
+  }
+  bool event(QEvent* event) override {
+    if (event->type() != detail::FrameChangedEvent()) return QMessageBox::event(event);
+    centring_.FrameMayHaveChanged(*this);
+    return true;
+  }
+
+ private:
+  detail::DesktopCentring centring_;
+};
+
+bool TakenInstead(detail::BoxKind kind, const std::string& caption, const std::string& text) {
+  const detail::Interception* interception = detail::CurrentInterception();
+  return interception != nullptr && interception->takeBox(kind, caption, text);
+}
+
+}  // namespace
+
+void ShowMessage(const std::string& ansi) {
+  const std::string& title = Application::Instance().Title();
+  if (TakenInstead(detail::BoxKind::Message, title, ansi)) return;
+  CentredBox box(QMessageBox::NoIcon, detail::FromAnsi(title), detail::FromAnsi(ansi));
+  box.setObjectName(QStringLiteral("MessageDialog"));
+  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  box.exec();
+}
+
+void ShowErrorDisplay(const std::string& ansi) {
+  const std::string& title = Application::Instance().Title();
+  const std::string text = WithFinalStop(ansi);
+  if (TakenInstead(detail::BoxKind::Error, title, text)) return;
+  CentredBox box(QMessageBox::Critical, detail::FromAnsi(title), detail::FromAnsi(text), QMessageBox::Ok);
+  box.setObjectName(QStringLiteral("ErrorDisplay"));
+  box.exec();
+}
+
+bool detail::RunHandler(const std::function<void()>& handler) noexcept {
+  try {
+    try {
+      handler();
+      return true;
+    } catch (const std::exception& failure) {
+      ShowErrorDisplay(failure.what());
+    } catch (...) {
+      ShowErrorDisplay("Unknown error");
+    }
+  } catch (...) {
+    // Even the error display failed (out of memory): the message loop must go on.
+  }
+  return false;
+}
+
+void Dispatch(const std::function<void()>& handler) noexcept { detail::RunHandler(handler); }
+
+}  // namespace tk

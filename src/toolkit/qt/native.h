@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+#include "toolkit/control.h"
+
+namespace tk::detail {
+
+// The Qt widget behind a control, which the control owns.
+class Native {
+ public:
+  explicit Native(QWidget* widget) : widget_(widget) {}
+  ~Native() { delete widget_; }
+  Native(const Native&) = delete;
+  Native& operator=(const Native&) = delete;
+
+  QWidget* Widget() const { return widget_; }
+
+ private:
+  QWidget* const widget_;
+};
+
+inline QWidget* WidgetOf(const Control& control) { return control.Handle().Widget(); }
+
+}  // namespace tk::detail

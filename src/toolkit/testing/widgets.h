@@ -1,0 +1,24 @@
+#pragma once
+
+// The widgets behind the toolkit's forms and controls, for tests that drive
+// them as a user does (Qt Test's clicks and keys) and look at what they show.
+// Part of the test-only library.
+
+class QAbstractButton;
+class QWidget;
+
+namespace tk {
+class Control;
+class Form;
+class UpDown;
+}  // namespace tk
+
+namespace tk::testing {
+
+QWidget* Widget(const Control& control);
+QWidget* Window(const Form& form);
+// The up-down's arrows, whose objectNames are its own followed by "Up" and "Down".
+QAbstractButton* UpArrow(const UpDown& upDown);
+QAbstractButton* DownArrow(const UpDown& upDown);
+
+}  // namespace tk::testing

@@ -1,0 +1,2 @@
+#include "toolkit/error_text.h"
+#include "toolkit/form.h"

@@ -1,0 +1,3 @@
+#include "help/help_window.h"
+#include "shell/program_windows.h"
+#include "player/player_window.h"

@@ -1,0 +1,2 @@
+#include "files/story_file.h"
+#include "player/option_stack.h"

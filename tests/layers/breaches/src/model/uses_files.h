@@ -1,0 +1,1 @@
+#include "files/story_file.h"

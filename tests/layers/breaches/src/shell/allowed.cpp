@@ -1,0 +1,3 @@
+#include "editor/editor_window.h"
+#include "help/help_window.h"
+#include "icons/talevorn.xpm"

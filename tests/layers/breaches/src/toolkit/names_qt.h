@@ -1,0 +1,4 @@
+// A QWidget named in a comment is no breach.
+#include "toolkit/qt/form_window.h"
+class QAbstractButton;
+QWidget* Widget();

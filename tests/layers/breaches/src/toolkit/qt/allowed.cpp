@@ -1,0 +1,3 @@
+#include <QWidget>
+#include <xcb/xcb.h>
+#include "toolkit/form.h"

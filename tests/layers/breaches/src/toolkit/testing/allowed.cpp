@@ -1,0 +1,3 @@
+#include <QAbstractButton>
+#include "toolkit/qt/native.h"
+class QWidget;
