@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "cli_run.h"
 #include "files/game_file.h"
@@ -75,57 +78,83 @@ TEST(CliPublishPage, SamplePageCarriesTheSampleGameShiftedUnderItsTitle) {
   EXPECT_EQ(page.find("://"), std::string::npos) << "no address of anything outside the page";
 }
 
-TEST(CliPublishPage, GameFileKeepsItsEventCountAndAnyNameAnyOptionPlaceWorks) {
+// How a page is named and where --html stands; the page's game identity is
+// its name without the extension.
+struct PageName {
+  const char* name;
+  std::vector<std::string> args;  // "@" stands for the test's folder
+  std::string page;
+  std::string gameId;
+  friend void PrintTo(const PageName& c, std::ostream* os) { *os << c.name; }
+};
+
+class APublishedGamePage : public ::testing::TestWithParam<PageName> {};
+
+TEST_P(APublishedGamePage, KeepsTheGameFilesEventCountUnderAnyName) {
   const std::string dir = FreshDir();
   LoadStory({.events = {{1, "Start", {{"Dalej", 0, 0, 0, 0, 2}}}, {2, "Meta", {}}}, .title = "Gra"});
   EventCount = 5;  // as an editor leaves it after emptying events 3 to 5
   WriteGameFile(dir + "/gra.gra", Ansi("Gra"), "", true);
   const std::string expected = ReadBytes(dir + "/gra.gra");
   WriteBytes(dir + "/-gra.gra", expected);
-  const struct {
-    const char* name;
-    std::vector<std::string> args;
-    std::string page;
-    std::string gameId;
-  } cases[] = {
-      {"option first", {"publish", "--html", dir + "/gra.gra", dir + "/Gra Leśna.html"}, "Gra Leśna.html", "Gra Leśna"},
-      {"option last", {"publish", dir + "/gra.gra", dir + "/b.page.htm", "--html"}, "b.page.htm", "b.page"},
-      {"after --", {"publish", "--html", "--", dir + "/-gra.gra", dir + "/-strona"}, "-strona", "-strona"},
-      {"only an extension", {"publish", "--html", dir + "/gra.gra", dir + "/.html"}, ".html", ""},
-  };
-  for (const auto& c : cases) {
-    const CliRun run = RunCli(c.args);
-    ASSERT_EQ(run.status, 0) << c.name << ": " << run.err;
-    const Page carried = Carried(dir + "/" + c.page);
-    EXPECT_EQ(carried.game, expected) << c.name;
-    EXPECT_EQ(carried.gameId, c.gameId) << c.name;
-    EXPECT_EQ(carried.title, "Gra") << c.name;
-  }
+  std::vector<std::string> args;
+  for (const std::string& arg : GetParam().args) args.push_back(arg[0] == '@' ? dir + arg.substr(1) : arg);
+  const CliRun run = RunCli(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Page carried = Carried(dir + "/" + GetParam().page);
+  EXPECT_EQ(carried.game, expected);
+  EXPECT_EQ(carried.gameId, GetParam().gameId);
+  EXPECT_EQ(carried.title, "Gra");
 }
 
-TEST(CliPublishPage, TitleIsTheStorysOrTheCaptionAsPlainHtmlText) {
-  const struct {
-    const char* name;
-    std::string title, author, pageTitle;
-  } cases[] = {
-      {"title and author", "Las", "Ala", "Las"},
-      {"author alone", "", "Ala", "Autor: Ala"},
-      {"neither", "", "", "Talevorn"},
-      {"markup and quotes", "<b>\"Tom\" & 'Jerry'</b>", "", "&lt;b&gt;&quot;Tom&quot; &amp; &#39;Jerry&#39;&lt;/b&gt;"},
-      {"control bytes", "A\tB\x01" "C\x7f", "", "A B C "},
-      {"blanks alone", "   ", "", "Talevorn"},
-  };
-  for (const auto& c : cases) {
-    const std::string dir = FreshDir();
-    WriteProject(dir + "/p.prj", {.events = {{1, "Tekst", {}}}, .title = c.title, .author = c.author});
-    const CliRun run = RunCli({"publish", "--html", dir + "/p.prj", dir + "/p.html"});
-    ASSERT_EQ(run.status, 0) << c.name << ": " << run.err;
-    EXPECT_EQ(Carried(dir + "/p.html").title, c.pageTitle) << c.name;
-  }
-}
+INSTANTIATE_TEST_SUITE_P(
+    CliPublishPage, APublishedGamePage,
+    ::testing::Values(
+        PageName{"OptionFirst", {"publish", "--html", "@/gra.gra", "@/Gra Leśna.html"}, "Gra Leśna.html", "Gra Leśna"},
+        PageName{"OptionLast", {"publish", "@/gra.gra", "@/b.page.htm", "--html"}, "b.page.htm", "b.page"},
+        PageName{"AfterDoubleDash", {"publish", "--html", "--", "@/-gra.gra", "@/-strona"}, "-strona", "-strona"},
+        PageName{"OnlyAnExtension", {"publish", "--html", "@/gra.gra", "@/.html"}, ".html", ""}),
+    RowName());
 
-TEST(CliPublishPage, FailureLeavesThePageAsItWasAndNothingBehind) {
+struct PageTitle {
+  const char* name;
+  std::string title, author, pageTitle;
+  friend void PrintTo(const PageTitle& c, std::ostream* os) { *os << c.name; }
+};
+
+class APageTitle : public ::testing::TestWithParam<PageTitle> {};
+
+TEST_P(APageTitle, IsTheStorysOrTheCaptionAsPlainHtmlText) {
   const std::string dir = FreshDir();
+  WriteProject(dir + "/p.prj", {.events = {{1, "Tekst", {}}}, .title = GetParam().title, .author = GetParam().author});
+  const CliRun run = RunCli({"publish", "--html", dir + "/p.prj", dir + "/p.html"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Carried(dir + "/p.html").title, GetParam().pageTitle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CliPublishPage, APageTitle,
+    ::testing::Values(PageTitle{"TitleAndAuthor", "Las", "Ala", "Las"},
+                      PageTitle{"AuthorAlone", "", "Ala", "Autor: Ala"}, PageTitle{"Neither", "", "", "Talevorn"},
+                      PageTitle{"MarkupAndQuotes", "<b>\"Tom\" & 'Jerry'</b>", "",
+                                "&lt;b&gt;&quot;Tom&quot; &amp; &#39;Jerry&#39;&lt;/b&gt;"},
+                      PageTitle{"ControlBytes", "A\tB\x01" "C\x7f", "", "A B C "},
+                      PageTitle{"BlanksAlone", "   ", "", "Talevorn"}),
+    RowName());
+
+struct FailedPage {
+  const char* name;
+  std::string story;  // "@" stands for the test's folder
+  std::string page;   // "@" stands for the test's folder; "" for the old page
+  std::string message;
+  friend void PrintTo(const FailedPage& c, std::ostream* os) { *os << c.name; }
+};
+
+class AFailedPage : public ::testing::TestWithParam<FailedPage> {};
+
+TEST_P(AFailedPage, LeavesThePageAsItWasAndNothingBehind) {
+  const std::string dir = FreshDir();
+  const auto inFolder = [&dir](const std::string& path) { return path[0] == '@' ? dir + path.substr(1) : path; };
   const std::string scratch = dir + "/tmp";
   std::filesystem::create_directory(scratch);
   const std::string pages = dir + "/strony";
@@ -135,50 +164,69 @@ TEST(CliPublishPage, FailureLeavesThePageAsItWasAndNothingBehind) {
   WriteBytes(dir + "/bad.prj", "1\r\nTekst\r\nOpcja\r\nx\r\n");
   WriteBytes(dir + "/las.prj", ReadBytes(EXAMPLES_DIR "/las.prj"));
   std::filesystem::create_symlink(dir + "/las.prj", dir + "/link.html");
-  const struct {
-    const char* name;
-    std::vector<std::string> args;
-    std::string message;
-  } cases[] = {
-      {"missing story", {"publish", "--html", dir + "/none.prj", page}, "File not found.\n"},
-      {"bad number", {"publish", "--html", dir + "/bad.prj", page}, "Invalid numeric input.\n"},
-      {"missing folder", {"publish", "--html", dir + "/las.prj", dir + "/none/new.html"}, "Invalid filename.\n"},
-      {"over the story itself",
-       {"publish", "--html", dir + "/las.prj", dir + "/las.prj"},
-       "Strona zastąpiłaby opowieść " + dir + "/las.prj: wybierz inny plik strony.\n"},
-      {"over the story through a link",
-       {"publish", "--html", dir + "/las.prj", dir + "/link.html"},
-       "Strona zastąpiłaby opowieść " + dir + "/las.prj: wybierz inny plik strony.\n"},
-  };
-  for (const auto& c : cases) {
-    const CliRun run = RunCli(c.args, "", {"LC_ALL=C.UTF-8", "TMPDIR=" + scratch});
-    EXPECT_EQ(run.status, 2) << c.name;
-    EXPECT_EQ(run.err, c.message) << c.name;
-  }
+  const FailedPage& c = GetParam();
+  std::string message = c.message;
+  if (const std::size_t at = message.find('@'); at != std::string::npos) message.replace(at, 1, dir);
+  const CliRun run = RunCli({"publish", "--html", inFolder(c.story), c.page.empty() ? page : inFolder(c.page)}, "",
+                            {"LC_ALL=C.UTF-8", "TMPDIR=" + scratch});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, message);
   EXPECT_EQ(ReadBytes(page), "stara strona\n");
   EXPECT_EQ(ReadBytes(dir + "/las.prj"), ReadBytes(EXAMPLES_DIR "/las.prj"));
   EXPECT_EQ(Listing(pages), "old.html ");
   EXPECT_EQ(Listing(scratch), "") << "the game file made for the page is removed";
-  const CliRun published = RunCli({"publish", "--html", dir + "/las.prj", page}, "", {"LC_ALL=C.UTF-8", "TMPDIR=" + scratch});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CliPublishPage, AFailedPage,
+    ::testing::Values(FailedPage{"MissingStory", "@/none.prj", "", "File not found.\n"},
+                      FailedPage{"BadNumber", "@/bad.prj", "", "Invalid numeric input.\n"},
+                      FailedPage{"MissingFolder", "@/las.prj", "@/none/new.html", "Invalid filename.\n"},
+                      FailedPage{"OverTheStoryItself", "@/las.prj", "@/las.prj",
+                                 "Strona zastąpiłaby opowieść @/las.prj: wybierz inny plik strony.\n"},
+                      FailedPage{"OverTheStoryThroughALink", "@/las.prj", "@/link.html",
+                                 "Strona zastąpiłaby opowieść @/las.prj: wybierz inny plik strony.\n"}),
+    RowName());
+
+TEST(CliPublishPage, ReplacesAnOldPageAndLeavesNothingBehind) {
+  const std::string dir = FreshDir();
+  const std::string scratch = dir + "/tmp";
+  std::filesystem::create_directory(scratch);
+  const std::string pages = dir + "/strony";
+  std::filesystem::create_directory(pages);
+  const std::string page = pages + "/old.html";
+  WriteBytes(page, "stara strona\n");
+  const CliRun published =
+      RunCli({"publish", "--html", EXAMPLES_DIR "/las.prj", page}, "", {"LC_ALL=C.UTF-8", "TMPDIR=" + scratch});
   ASSERT_EQ(published.status, 0) << published.err;
   EXPECT_EQ(Carried(page).game, ReadBytes(EXAMPLES_DIR "/las.gra"));
   EXPECT_EQ(Listing(pages), "old.html ");
   EXPECT_EQ(Listing(scratch), "");
 }
 
-TEST(CliPublishPage, WrongArgumentsShowTheUsage) {
-  const std::vector<std::vector<std::string>> cases{{"publish", "--html", "las.prj"},
-                                                    {"publish", "--html", "a.prj", "b.html", "c.html"},
-                                                    {"publish", "--htm", "a.prj", "b.html"},
-                                                    {"publish", "--html", "--project", "a.prj", "b.html"}};
-  for (const auto& args : cases) {
-    const CliRun run = RunCli(args);
-    EXPECT_EQ(run.status, 2) << args[2];
-    EXPECT_EQ(run.err.rfind("Użycie: talevorn-cli publish PROJEKT GRA\n        talevorn-cli publish --html", 0), 0u)
-        << run.err;
-    EXPECT_EQ(run.out, "");
-  }
+struct WrongArguments {
+  const char* name;
+  std::vector<std::string> args;
+  friend void PrintTo(const WrongArguments& c, std::ostream* os) { *os << c.name; }
+};
+
+class WrongPageArguments : public ::testing::TestWithParam<WrongArguments> {};
+
+TEST_P(WrongPageArguments, ShowTheUsage) {
+  const CliRun run = RunCli(GetParam().args);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err.rfind("Użycie: talevorn-cli publish PROJEKT GRA\n        talevorn-cli publish --html", 0), 0u)
+      << run.err;
+  EXPECT_EQ(run.out, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    CliPublishPage, WrongPageArguments,
+    ::testing::Values(WrongArguments{"OneFile", {"publish", "--html", "las.prj"}},
+                      WrongArguments{"ThreeFiles", {"publish", "--html", "a.prj", "b.html", "c.html"}},
+                      WrongArguments{"UnknownOption", {"publish", "--htm", "a.prj", "b.html"}},
+                      WrongArguments{"FormatOption", {"publish", "--html", "--project", "a.prj", "b.html"}}),
+    RowName());
 
 }  // namespace
 }  // namespace talevorn::cli_test
