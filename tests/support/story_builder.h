@@ -30,7 +30,7 @@ struct StorySpec {
 // Every table empty (the backup tables too), Visited all 0 and every story
 // variable as at the start of a run.
 void ResetStory();
-// Option k of event e as the spec has it, texts in Windows-1250.
+// Option k of event e as the row describes it, texts in Windows-1250.
 void SetOption(std::int32_t e, int k, const OptionSpec& option);
 // ClearStory, then the events; EventCount := LastUsedEvent.
 void LoadStory(const StorySpec& story);
