@@ -15,7 +15,11 @@ inline constexpr const char* kMainHelp =
     "  play GRA               gra w terminalu\n"
     "  map --project PLIK     wypisuje mapę opowieści w języku DOT (Graphviz)\n"
     "\n"
-    "Opis polecenia: talevorn-cli POLECENIE --help\n";
+    "Opis polecenia: talevorn-cli POLECENIE --help\n"
+    "Wersja programu: talevorn-cli --version\n";
+
+// After getopt's own message about a wrong option.
+inline constexpr const char* kUsageHint = "Napisz „talevorn-cli --help”, aby poznać polecenia.\n";
 
 inline constexpr const char* kCheckHelp =
     "Użycie: talevorn-cli check --project PLIK\n"
