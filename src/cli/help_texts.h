@@ -15,6 +15,9 @@ inline constexpr const char* kMainHelp =
     "  play GRA               gra w terminalu\n"
     "  map --project PLIK     wypisuje mapę opowieści w języku DOT (Graphviz)\n"
     "\n"
+    "Opcje mogą stać przed plikami i po nich; -- kończy opcje, więc po nim\n"
+    "może stać plik o nazwie zaczynającej się od -.\n"
+    "\n"
     "Opis polecenia: talevorn-cli POLECENIE --help\n"
     "Wersja programu: talevorn-cli --version\n";
 
@@ -44,7 +47,7 @@ inline constexpr const char* kPublishHelp =
     "\n"
     "Czyta projekt i zapisuje plik gry taki, jaki zapisałby edytor poleceniem\n"
     "„Zapisz” z typem „Gra”: z tytułem, autorem i zapisem stanu gry z projektu.\n"
-    "Plik gry powstaje w całości albo wcale.\n"
+    "Plik gry powstaje w całości albo wcale; GRA nie może być samym projektem.\n"
     "\n"
     "Kod wyjścia: 0 po zapisie, 2, gdy odczyt albo zapis się nie uda.\n";
 
@@ -59,7 +62,8 @@ inline constexpr const char* kPlayHelp =
     "Bez pliku po o albo s jego nazwa jest brana z następnego wiersza.\n"
     "Polecenia są czytane ze standardowego wejścia wiersz po wierszu, więc gra\n"
     "działa też w potoku; koniec wejścia działa jak q. Tekst jest łamany do\n"
-    "szerokości terminala (COLUMNS albo rozmiar okna; 80 poza terminalem).\n"
+    "szerokości terminala (COLUMNS albo rozmiar okna; 80 poza terminalem),\n"
+    "a po zmianie rozmiaru okna pokazany na nowo w nowej szerokości.\n"
     "\n"
     "Kod wyjścia: 0 po końcu gry, 2, gdy pliku gry nie da się przeczytać.\n";
 
