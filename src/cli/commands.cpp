@@ -3,9 +3,13 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <optional>
 
 #include "cli/check_report.h"
+#include "cli/command_line.h"
+#include "cli/file_identity.h"
 #include "cli/help_texts.h"
+#include "cli/named_file_error.h"
 #include "cli/publish.h"
 #include "cli/publish_page.h"
 #include "cli/story_check.h"
@@ -13,15 +17,13 @@
 #include "cli/terminal_play.h"
 #include "files/story_format.h"
 #include "model/story.h"
+#include "talevorn_version.h"
 
 namespace talevorn::cli {
 namespace {
 
-using Args = std::vector<std::string>;
-
-bool AsksForHelp(const Args& args) {
-  return args.size() == 2 && (args[1] == "--help" || args[1] == "-h");
-}
+// The command's files, after the command's own name.
+std::vector<std::string> FilesOf(const CommandLine& line) { return {line.operands.begin() + 1, line.operands.end()}; }
 
 int Usage(const Console& console, const char* help) {
   console.err << console.text.own(help);
@@ -33,82 +35,111 @@ int Help(const Console& console, const char* help) {
   return kExitClean;
 }
 
-int Check(const Args& args, const Console& console) {
-  if (AsksForHelp(args)) return Help(console, kCheckHelp);
-  const StoryFormat* format = args.size() == 3 ? FormatOfOption(args[1]) : nullptr;
-  if (format == nullptr) return Usage(console, kCheckHelp);
+void ReadStory(const StoryFormat& format, const std::string& path) {
   ClearStory();
-  format->read(args[2]);
+  OnFile(path, [&] { format.read(path); });
+}
+
+int Check(const CommandLine& line, const Console& console) {
+  const std::vector<std::string> files = FilesOf(line);
+  if (line.html || line.formats.size() != 1 || files.size() != 1) return Usage(console, kCheckHelp);
+  const StoryFormat& format = *line.formats[0];
+  ReadStory(format, files[0]);
   const Recoder storyToUtf8(kStoryCodeset, kUtf8);
   const std::vector<Finding> findings = CheckStory();
   // A file for playing only keeps its texts to itself.
   for (const Finding& finding : findings) {
-    console.out << console.text.own(FindingLine(finding, !format->plays, storyToUtf8)) << '\n';
+    console.out << console.text.own(FindingLine(finding, !format.plays, storyToUtf8)) << '\n';
   }
   return findings.empty() ? kExitClean : kExitFindings;
 }
 
-// --html may stand before or after the two files; "--" ends the options.
-int Publish(const Args& args, const Console& console) {
-  if (AsksForHelp(args)) return Help(console, kPublishHelp);
-  bool html = false;
-  bool optionsEnded = false;
-  Args files;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (!optionsEnded && arg == "--") {
-      optionsEnded = true;
-    } else if (!optionsEnded && arg == "--html") {
-      html = true;
-    } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-      return Usage(console, kPublishHelp);
-    } else {
-      files.push_back(arg);
-    }
+int Publish(const CommandLine& line, const Console& console) {
+  const std::vector<std::string> files = FilesOf(line);
+  if (!line.formats.empty() || files.size() != 2) return Usage(console, kPublishHelp);
+  const std::string& story = files[0];
+  const std::string& target = files[1];
+  // The game or the page would replace the story it is made from.
+  if (story == target || SameFile(story, target)) {
+    const char* refusal = line.html ? "To jest plik opowieści: zapisz stronę w innym pliku."
+                                    : "To jest plik projektu: zapisz grę w innym pliku.";
+    console.err << kProgramName << ": " << target << ": " << console.text.own(refusal) << '\n';
+    return kExitFailure;
   }
-  if (files.size() != 2) return Usage(console, kPublishHelp);
-  if (html) {
-    PublishPage(files[0], files[1]);
+  if (line.html) {
+    PublishPage(story, target);
   } else {
-    PublishGame(files[0], files[1]);
+    PublishGame(story, target);
   }
   return kExitClean;
 }
 
-int Play(const Args& args, const Console& console) {
-  if (AsksForHelp(args)) return Help(console, kPlayHelp);
-  if (args.size() != 2) return Usage(console, kPlayHelp);
-  ClearStory();
-  kGameFormat.read(args[1]);
+int Play(const CommandLine& line, const Console& console) {
+  const std::vector<std::string> files = FilesOf(line);
+  if (line.html || !line.formats.empty() || files.size() != 1) return Usage(console, kPlayHelp);
+  ReadStory(kGameFormat, files[0]);
   PlayStory({.in = std::cin,
              .out = console.out,
              .text = console.text,
              .width = TerminalWidth(),
              .interactive = isatty(STDIN_FILENO) == 1,
-             .game = args[1]});
+             .game = files[0],
+             .inFd = STDIN_FILENO,
+             .followsResizes = isatty(STDOUT_FILENO) == 1});
   return kExitClean;
 }
 
-int Map(const Args& args, const Console& console) {
-  if (AsksForHelp(args)) return Help(console, kMapHelp);
-  if (args.size() != 3 || args[1] != kProjectFormat.option) return Usage(console, kMapHelp);
-  ClearStory();
-  kProjectFormat.read(args[2]);
+int Map(const CommandLine& line, const Console& console) {
+  const std::vector<std::string> files = FilesOf(line);
+  if (line.html || line.formats.size() != 1 || line.formats[0] != &kProjectFormat || files.size() != 1) {
+    return Usage(console, kMapHelp);
+  }
+  ReadStory(kProjectFormat, files[0]);
   console.out << StoryMapDot(Recoder(kStoryCodeset, kUtf8));
   return kExitClean;
 }
 
+struct Command {
+  const char* name;
+  int (*run)(const CommandLine& line, const Console& console);
+  const char* help;
+};
+
+constexpr Command kCommands[] = {
+    {"check", Check, kCheckHelp},
+    {"publish", Publish, kPublishHelp},
+    {"play", Play, kPlayHelp},
+    {"map", Map, kMapHelp},
+};
+
+const Command* CommandNamed(const std::string& name) {
+  for (const Command& command : kCommands) {
+    if (name == command.name) return &command;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-int RunCommand(const Args& args, const Console& console) {
-  if (args.empty()) return Usage(console, kMainHelp);
-  const std::string& command = args[0];
-  if (command == "--help" || command == "-h" || command == "help") return Help(console, kMainHelp);
-  if (command == "check") return Check(args, console);
-  if (command == "publish") return Publish(args, console);
-  if (command == "play") return Play(args, console);
-  if (command == "map") return Map(args, console);
-  return Usage(console, kMainHelp);
+int RunCommand(const std::vector<std::string>& args, const Console& console) {
+  const std::optional<CommandLine> line = ReadCommandLine(args);
+  if (!line) {
+    console.err << console.text.own(kUsageHint);
+    return kExitFailure;
+  }
+  const std::vector<std::string>& operands = line->operands;
+  const Command* command = operands.empty() ? nullptr : CommandNamed(operands[0]);
+  const bool helpCommand = operands.size() == 1 && operands[0] == "help";
+  if (line->help || helpCommand) {
+    if (command != nullptr) return Help(console, command->help);
+    return operands.empty() || helpCommand ? Help(console, kMainHelp) : Usage(console, kMainHelp);
+  }
+  if (line->version) {
+    console.out << kProgramName << ' ' << TALEVORN_VERSION << '\n';
+    return kExitClean;
+  }
+  if (command == nullptr) return Usage(console, kMainHelp);
+  return command->run(*line, console);
 }
 
 }  // namespace talevorn::cli

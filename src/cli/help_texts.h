@@ -17,7 +17,14 @@ inline constexpr const char* kMainHelp =
     "  play GRA               gra w terminalu\n"
     "  map --project PLIK     wypisuje mapę opowieści w języku DOT (Graphviz)\n"
     "\n"
-    "Opis polecenia: talevorn-cli POLECENIE --help\n";
+    "Opcje mogą stać przed plikami i po nich; -- kończy opcje, więc po nim\n"
+    "może stać plik o nazwie zaczynającej się od -.\n"
+    "\n"
+    "Opis polecenia: talevorn-cli POLECENIE --help\n"
+    "Wersja programu: talevorn-cli --version\n";
+
+// After getopt's own message about a wrong option.
+inline constexpr const char* kUsageHint = "Napisz „talevorn-cli --help”, aby poznać polecenia.\n";
 
 inline constexpr const char* kCheckHelp =
     "Użycie: talevorn-cli check --project PLIK\n"
@@ -45,13 +52,15 @@ inline constexpr const char* kPublishHelp =
     "„Zapisz” z typem „Gra”: z tytułem, autorem i zapisem stanu gry z projektu.\n"
     "\n"
     "Z --html zapisuje jedną stronę HTML, na której gra się w przeglądarce tak\n"
-    "jak w odtwarzaczu, bez innych plików i bez sieci. OPOWIEŚĆ to projekt albo\n"
-    "plik gry (plik gry zaczyna się wierszem z samą kropką). Teksty są na stronie\n"
+    "jak w odtwarzaczu, bez innych plików i bez sieci. OPOWIEŚĆ to projekt (.prj)\n"
+    "albo plik gry (.gra; przy innej nazwie plik gry poznaje się po pierwszym\n"
+    "wierszu z samą kropką). Teksty są na stronie\n"
     "przesunięte jak w pliku gry, co nie jest szyfrowaniem. Stan gry zapisany na\n"
     "stronie należy do gry o nazwie strony bez rozszerzenia (las.html: las), więc\n"
     "pasuje do niego plik .sav odtwarzacza zapisany przy grze las.gra.\n"
     "\n"
-    "Plik powstaje w całości albo wcale. -- kończy opcje.\n"
+    "Plik powstaje w całości albo wcale; GRA nie może być samym projektem,\n"
+    "a STRONA samą opowieścią.\n"
     "\n"
     "Kod wyjścia: 0 po zapisie, 2, gdy odczyt albo zapis się nie uda.\n";
 
@@ -66,7 +75,8 @@ inline constexpr const char* kPlayHelp =
     "Bez pliku po o albo s jego nazwa jest brana z następnego wiersza.\n"
     "Polecenia są czytane ze standardowego wejścia wiersz po wierszu, więc gra\n"
     "działa też w potoku; koniec wejścia działa jak q. Tekst jest łamany do\n"
-    "szerokości terminala (COLUMNS albo rozmiar okna; 80 poza terminalem).\n"
+    "szerokości terminala (COLUMNS albo rozmiar okna; 80 poza terminalem),\n"
+    "a po zmianie rozmiaru okna pokazany na nowo w nowej szerokości.\n"
     "\n"
     "Kod wyjścia: 0 po końcu gry, 2, gdy pliku gry nie da się przeczytać.\n";
 

@@ -4,8 +4,9 @@
 #include <exception>
 #include <iostream>
 
+#include "cli/command_line.h"
 #include "cli/commands.h"
-#include "files/file_error.h"
+#include "cli/named_file_error.h"
 #include "files/write_signals.h"
 #include "toolkit/error_text.h"
 
@@ -20,12 +21,17 @@ int main(int argc, char** argv) {
     const int status = RunCommand({argv + 1, argv + argc}, console);
     std::cout.flush();
     return status;
+  } catch (const NamedFileError& failure) {
+    // The path as it was given: its bytes are the file system's, not a text.
+    std::cout.flush();
+    std::cerr << kProgramName << ": " << failure.path() << ": " << text.story(tk::WithFinalStop(failure.what()))
+              << '\n';
   } catch (const talevorn::FileError& failure) {
     std::cout.flush();
-    std::cerr << text.story(tk::WithFinalStop(failure.what())) << '\n';
+    std::cerr << kProgramName << ": " << text.story(tk::WithFinalStop(failure.what())) << '\n';
   } catch (const std::exception& failure) {
     std::cout.flush();
-    std::cerr << text.own(tk::WithFinalStop(failure.what())) << '\n';
+    std::cerr << kProgramName << ": " << text.own(tk::WithFinalStop(failure.what())) << '\n';
   }
   return kExitFailure;
 }

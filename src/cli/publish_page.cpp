@@ -1,15 +1,16 @@
 #include "cli/publish_page.h"
 
 #include <stdlib.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <stdexcept>
 
+#include "cli/named_file_error.h"
 #include "cli/page_text.h"
 #include "cli/text_encoding.h"
 #include "cli/web_page.h"
 #include "engine/engine.h"
+#include "files/named_file.h"
 #include "files/path.h"
 #include "files/posix_file.h"
 #include "files/story_file.h"
@@ -42,20 +43,6 @@ class ScratchFolder {
  private:
   std::string path_;
 };
-
-bool IsGameFile(const std::string& path) {
-  StoryFileGuard guard;
-  OpenForReading(path);
-  const bool game = ReadTextLine() == ".";
-  CloseStoryFile();
-  return game;
-}
-
-bool SameFile(const std::string& a, const std::string& b) {
-  struct stat first {}, second {};
-  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
-         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
 
 // The story in the tables as the game-file writer writes it.
 std::string GameFileBytes() {
@@ -93,16 +80,10 @@ std::string PageGameId(const std::string& pagePath) {
 }  // namespace
 
 void PublishPage(const std::string& storyPath, const std::string& pagePath) {
-  if (SameFile(storyPath, pagePath)) {
-    throw std::runtime_error("Strona zastąpiłaby opowieść " + storyPath + ": wybierz inny plik strony");
-  }
   ClearStory();
-  if (IsGameFile(storyPath)) {
-    kGameFormat.read(storyPath);
-  } else {
-    kProjectFormat.read(storyPath);
-    EventCount = LastUsedEvent();
-  }
+  const StoryFormat& format = FormatOfNamedFile(storyPath);
+  OnFile(storyPath, [&] { format.read(storyPath); });
+  if (!format.plays) EventCount = LastUsedEvent();
   std::string page;
   page.append(kWebPage.beforeTitle)
       .append(PageTitle())
@@ -111,10 +92,12 @@ void PublishPage(const std::string& storyPath, const std::string& pagePath) {
       .append(kWebPage.beforeGameData)
       .append(Base64(GameFileBytes()))
       .append(kWebPage.afterGameData);
-  FileBeingSaved file;
-  file.Begin(pagePath);
-  file.Write(page.data(), page.size());
-  file.Finish();
+  OnFile(pagePath, [&] {
+    FileBeingSaved file;
+    file.Begin(pagePath);
+    file.Write(page.data(), page.size());
+    file.Finish();
+  });
 }
 
 }  // namespace talevorn::cli

@@ -1,8 +1,12 @@
 #include "cli/terminal_play.h"
 
+#include <poll.h>
+#include <signal.h>
 #include <sys/ioctl.h>
-#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 
 #include <array>
 #include <cctype>
@@ -11,7 +15,9 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "cli/file_identity.h"
 #include "cli/text_wrap.h"
 #include "engine/engine.h"
 #include "files/file_error.h"
@@ -25,22 +31,61 @@ namespace {
 constexpr int kDefaultWidth = 80;
 constexpr int kOptionIndent = 5;  // "  1. "
 
+volatile std::sig_atomic_t resized = 0;
+
+void NoteResize(int) { resized = 1; }
+
+// SIGWINCH, while play lasts: blocked except while waiting for input, so
+// that a resize is taken between two reads, never inside one.
+class ResizeSignal {
+ public:
+  ResizeSignal() {
+    struct sigaction action {};
+    action.sa_handler = NoteResize;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGWINCH, &action, &previous_);
+    sigset_t resize;
+    sigemptyset(&resize);
+    sigaddset(&resize, SIGWINCH);
+    ::sigprocmask(SIG_BLOCK, &resize, &outside_);
+    waiting_ = outside_;
+    sigdelset(&waiting_, SIGWINCH);
+  }
+  ~ResizeSignal() {
+    ::sigprocmask(SIG_SETMASK, &outside_, nullptr);
+    ::sigaction(SIGWINCH, &previous_, nullptr);
+  }
+  ResizeSignal(const ResizeSignal&) = delete;
+  ResizeSignal& operator=(const ResizeSignal&) = delete;
+
+  // Waits until fd can be read (or has ended). False when a resize came first.
+  bool WaitForInput(int fd) const {
+    pollfd input{.fd = fd, .events = POLLIN, .revents = 0};
+    while (::ppoll(&input, 1, nullptr, &waiting_) < 0) {
+      if (errno != EINTR) return true;  // the read that follows reports it
+      if (resized != 0) return false;
+    }
+    return true;
+  }
+
+ private:
+  struct sigaction previous_ {};
+  sigset_t outside_{};
+  sigset_t waiting_{};
+};
+
 std::string Trimmed(const std::string& line) {
   const std::size_t first = line.find_first_not_of(" \t\r");
   if (first == std::string::npos) return {};
   return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
 }
 
-// Device and inode: the same file under any name, through links too.
-std::optional<std::pair<dev_t, ino_t>> IdentityOf(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  return std::pair(st.st_dev, st.st_ino);
-}
-
 class Session {
  public:
-  explicit Session(const Terminal& terminal) : t_(terminal), game_(IdentityOf(terminal.game)) {}
+  explicit Session(const Terminal& terminal)
+      : t_(terminal), game_(IdentityOf(terminal.game)), width_(terminal.width) {
+    if (t_.followsResizes && t_.inFd >= 0) resizes_.emplace();
+  }
 
   void Run() {
     const std::string caption = engine::PlayerCaption(GameTitle, GameAuthor);
@@ -60,16 +105,19 @@ class Session {
   void Say(const std::string& utf8) { t_.out << t_.text.own(utf8) << '\n'; }
 
   void Prompt(const char* utf8) {
+    prompt_ = utf8;
     if (!t_.interactive) return;
     t_.out << t_.text.own(utf8);
     t_.out.flush();
   }
 
-  // As std::getline, but no longer than kMaxInputLine.
+  // As std::getline, but no longer than kMaxInputLine. A resize while it
+  // waits shows the event again; what was typed stays with the terminal.
   bool ReadLine(std::string& line) {
     line.clear();
     std::streambuf& in = *t_.in.rdbuf();
     for (;;) {
+      while (resizes_ && in.in_avail() <= 0 && !resizes_->WaitForInput(t_.inFd)) ShowResized();
       const int c = in.sbumpc();
       if (c == std::char_traits<char>::eof()) {
         t_.in.setstate(std::ios::eofbit);
@@ -83,11 +131,19 @@ class Session {
     }
   }
 
+  void ShowResized() {
+    resized = 0;
+    width_ = ResizedTerminalWidth(width_);
+    Show();
+    if (t_.interactive && prompt_ != nullptr) t_.out << t_.text.own(prompt_);
+    t_.out.flush();
+  }
+
   void Show() {
     const engine::Offered offered = engine::Show();
     t_.out << '\n';
     const std::string text = PrintableText(EventTexts(CurrentEvent, 0), true);
-    for (std::string_view line : WrapText(text, t_.width)) t_.out << Story(line) << '\n';
+    for (std::string_view line : WrapText(text, width_)) t_.out << Story(line) << '\n';
     count_ = 0;
     for (int k = 1; k <= kOptions; ++k) {
       if (!offered[k]) continue;
@@ -95,16 +151,17 @@ class Session {
       if (count_ == 1) t_.out << '\n';
       ShowOption(count_, EventTexts(CurrentEvent, k));
     }
-    t_.out << '\n'
-           << t_.text.own(saving_ ? "[r] Restart  [o] Otwórz  [s] Zapisz  [q] Koniec"
-                                  : "[r] Restart  [q] Koniec")
-           << '\n';
+    t_.out << '\n';
+    const std::vector<std::string> keys =
+        saving_ ? std::vector<std::string>{"[r] Restart", "[o] Otwórz", "[s] Zapisz", "[q] Koniec"}
+                : std::vector<std::string>{"[r] Restart", "[q] Koniec"};
+    for (const std::string& line : WrapItems(keys, width_)) t_.out << t_.text.own(line) << '\n';
   }
 
   void ShowOption(int number, const std::string& caption) {
     const std::string indent(kOptionIndent, ' ');
     const std::string printable = PrintableText(caption, false);
-    const auto lines = WrapText(printable, t_.width - kOptionIndent);
+    const auto lines = WrapText(printable, width_ - kOptionIndent);
     t_.out << "  " << number << ". " << (lines.empty() ? "" : Story(lines[0])) << '\n';
     for (std::size_t i = 1; i < lines.size(); ++i) t_.out << indent << Story(lines[i]) << '\n';
   }
@@ -191,7 +248,10 @@ class Session {
   }
 
   const Terminal& t_;
-  const std::optional<std::pair<dev_t, ino_t>> game_;
+  const std::optional<FileIdentity> game_;
+  std::optional<ResizeSignal> resizes_;
+  int width_;
+  const char* prompt_ = nullptr;  // the last one shown, shown again after a resize
   bool saving_ = false;
   int count_ = 0;
   std::array<int, kOptions + 1> slots_{};  // offered number -> option slot
@@ -200,6 +260,12 @@ class Session {
 }  // namespace
 
 void PlayStory(const Terminal& terminal) { Session(terminal).Run(); }
+
+int ResizedTerminalWidth(int width) {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+  return width;
+}
 
 int TerminalWidth() {
   if (const char* columns = std::getenv("COLUMNS")) {

@@ -15,6 +15,12 @@ struct Terminal {
   int width;
   bool interactive;  // prompts are shown only to a person at a terminal
   std::string game;  // the game file being played, which no saved state may replace
+  // The descriptor `in` reads, waited on between lines so that a resize is
+  // shown at once; -1 when `in` has none.
+  int inFd = -1;
+  // The output is a terminal: when it is resized (SIGWINCH), the current
+  // event is shown again wrapped to the new width.
+  bool followsResizes = false;
 };
 
 // The longest input line: far more than any command with a path, so that
@@ -28,5 +34,8 @@ void PlayStory(const Terminal& terminal);
 
 // COLUMNS when it holds a width, else the terminal's own width, else 80.
 int TerminalWidth();
+// After a resize COLUMNS is out of date: the terminal's own width, else
+// `width`.
+int ResizedTerminalWidth(int width);
 
 }  // namespace talevorn::cli

@@ -43,6 +43,36 @@ std::vector<std::string_view> WrapText(std::string_view text, int width) {
   return lines;
 }
 
+namespace {
+
+std::size_t Utf8Columns(std::string_view text) {
+  std::size_t columns = 0;
+  for (const char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++columns;  // not a continuation byte
+  }
+  return columns;
+}
+
+}  // namespace
+
+std::vector<std::string> WrapItems(const std::vector<std::string>& items, int width) {
+  constexpr std::string_view kGap = "  ";
+  const std::size_t limit = static_cast<std::size_t>(std::max(width, 1));
+  std::vector<std::string> lines;
+  std::size_t columns = 0;
+  for (const std::string& item : items) {
+    const std::size_t itemColumns = Utf8Columns(item);
+    if (!lines.empty() && columns + kGap.size() + itemColumns <= limit) {
+      lines.back() += std::string(kGap) + item;
+      columns += kGap.size() + itemColumns;
+    } else {
+      lines.push_back(item);
+      columns = itemColumns;
+    }
+  }
+  return lines;
+}
+
 std::string TextStart(std::string_view text, std::size_t maxBytes, bool* cut) {
   *cut = text.size() > maxBytes;
   if (!*cut) return std::string(text);

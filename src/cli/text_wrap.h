@@ -18,6 +18,11 @@ std::string PrintableText(std::string_view text, bool keepLineFeeds);
 // views into the text.
 std::vector<std::string_view> WrapText(std::string_view text, int width);
 
+// Lays the items out on lines of at most width columns, two blanks apart,
+// breaking only between items; an item wider than that stands alone on its
+// line. The items are UTF-8: a character is one column.
+std::vector<std::string> WrapItems(const std::vector<std::string>& items, int width);
+
 // The start of a text for a label: the whole text when it has at most maxBytes,
 // otherwise its first maxBytes cut back to a word's end when one lies in the
 // second half; *cut tells whether anything was left off.

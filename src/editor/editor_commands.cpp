@@ -41,11 +41,14 @@ void TForm1::Button2Click() {
   PrepareDialog(OpenDialog1);
   if (!OpenDialog1.Execute()) return;
   // The selected type decides the format, whatever the name's extension says.
-  const StoryFormat& format = FormatOfFilterIndex(OpenDialog1.FilterIndex);
+  OpenStory(FormatOfFilterIndex(OpenDialog1.FilterIndex), OpenDialog1.FileName);
+}
+
+void TForm1::OpenStory(const StoryFormat& format, const std::string& path) {
   if (format.plays) {
-    OpenToPlay(format, OpenDialog1.FileName);
+    OpenToPlay(format, path);
   } else {
-    OpenToEdit(format, OpenDialog1.FileName);
+    OpenToEdit(format, path);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "editor/event_page_fields.h"
 #include "files/story_format.h"
+#include "talevorn_version.h"
 #include "toolkit/text.h"
 #include "toolkit/window_font.h"
 
@@ -27,7 +28,7 @@ constexpr int kMaxTypedNumber = 4;
 constexpr int RowTop(int option) { return 216 + 40 * (option - 1); }
 
 // "Talevorn 1.3", 51 blanks, "Autor: Quillaret".
-std::string WindowCaption() { return "Talevorn 1.3" + std::string(51, ' ') + "Autor: Quillaret"; }
+std::string WindowCaption() { return "Talevorn " TALEVORN_VERSION + std::string(51, ' ') + "Autor: Quillaret"; }
 
 std::string FieldName(int option, int field) {
   const std::string row = tk::Ansi(", możliwość ") + std::to_string(option);

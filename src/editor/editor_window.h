@@ -65,6 +65,10 @@ class TForm1 : public tk::Form {
   void CommitPage();
   void LoadPage();
 
+  // "Otwórz" once its dialog has closed on the file: a file of a format for
+  // editing replaces the story, one for playing is handed to the player.
+  void OpenStory(const StoryFormat& format, const std::string& path);
+
   void FormActivate();
   void UpDown1Click();
   void Edit51KeyDown(int key);

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "talevorn_version.h"
 #include "toolkit/text.h"
 #include "toolkit/window_font.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 // One line of the text box per entry; some end in a blank that belongs to them.
 constexpr const char* kHelpLines[] = {
-    "Witam wszystkich w programie Talevorn 1.3. ",
+    "Witam wszystkich w programie Talevorn " TALEVORN_VERSION ". ",
     "Jest to edytor gier tekstowych. Obsługa ",
     "programu jest bardzo prosta. ",
     "",

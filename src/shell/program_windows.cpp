@@ -1,8 +1,10 @@
 #include "shell/program_windows.h"
 
 #include "editor/editor_window.h"
+#include "files/named_file.h"
 #include "help/help_window.h"
 #include "player/player_window.h"
+#include "toolkit/application.h"
 
 namespace talevorn {
 
@@ -14,6 +16,12 @@ ProgramWindows::ProgramWindows()
   editor_->OnHelp = [help = help_.get()] { help->Open(); };
   editor_->OnPlayGame = [player = player_.get()] { player->Show(); };
   player_->OnEnd = [editor = editor_.get()] { editor->Show(); };
+}
+
+int ProgramWindows::Run(const std::string& file) {
+  tk::Application& application = tk::Application::Instance();
+  if (file.empty()) return application.Run();
+  return application.Run([editor = editor_.get(), file] { editor->OpenStory(FormatOfNamedFile(file), file); });
 }
 
 ProgramWindows::~ProgramWindows() {

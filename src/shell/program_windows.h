@@ -7,6 +7,7 @@
 // end shows the editor. They live until this object goes.
 
 #include <memory>
+#include <string>
 
 namespace talevorn {
 
@@ -21,6 +22,13 @@ class ProgramWindows {
   // Destroys the windows without running any close handler, so a story
   // stashed while a game is played is simply dropped.
   ~ProgramWindows();
+
+  // Runs the program's message loop until the editor closes; returns the
+  // exit code. A story file named on the command line (`file`, when not
+  // empty) is opened in the loop's first handler, after the editor's first
+  // activation has emptied the story, as "Otwórz" would open it with the
+  // type the file's name or contents tell.
+  int Run(const std::string& file);
   ProgramWindows(const ProgramWindows&) = delete;
   ProgramWindows& operator=(const ProgramWindows&) = delete;
 

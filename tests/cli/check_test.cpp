@@ -209,14 +209,14 @@ TEST(CliCheck, CountAboveTheTablesIsRefusedWithTheReadersMessage) {
   if (static_cast<unsigned char>(message.back()) > '.') message += '.';
   const CliRun run = RunCli({"check", "--project", path});
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, message + "\n");
+  EXPECT_EQ(run.err, "talevorn-cli: " + path + ": " + message + "\n");
   EXPECT_EQ(run.out, "");
 }
 
 struct FailureCase {
   const char* name;
   std::vector<std::string> args;  // "@" stands for the folder of the test's files
-  std::string message;            // on standard error
+  std::string message;            // on standard error; "@" as in args
   friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -232,17 +232,22 @@ TEST_P(AnUnreadableFile, EndsTheCheckWithTheEditorsMessage) {
   }
   const CliRun run = RunCli(args);
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, GetParam().message);
+  std::string message = GetParam().message;
+  if (const std::size_t at = message.find('@'); at != std::string::npos) message.replace(at, 1, dir);
+  EXPECT_EQ(run.err, message);
   EXPECT_EQ(run.out, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     CliCheck, AnUnreadableFile,
-    ::testing::Values(FailureCase{"MissingProject", {"--project", "@/none.prj"}, "File not found.\n"},
-                      FailureCase{"MissingGame", {"--game", "@/none.gra"}, "File not found.\n"},
+    ::testing::Values(FailureCase{"MissingProject", {"--project", "@/none.prj"},
+                                  "talevorn-cli: @/none.prj: File not found.\n"},
+                      FailureCase{"MissingGame", {"--game", "@/none.gra"}, "talevorn-cli: @/none.gra: File not found.\n"},
                       FailureCase{
-                          "ProjectReadAsAGame", {"--game", EXAMPLES_DIR "/las.prj"}, "Invalid numeric input.\n"},
-                      FailureCase{"WordsForACount", {"--project", "@/words.prj"}, "Invalid numeric input.\n"}),
+                          "ProjectReadAsAGame", {"--game", EXAMPLES_DIR "/las.prj"},
+                          "talevorn-cli: " EXAMPLES_DIR "/las.prj: Invalid numeric input.\n"},
+                      FailureCase{"WordsForACount", {"--project", "@/words.prj"},
+                                  "talevorn-cli: @/words.prj: Invalid numeric input.\n"}),
     RowName());
 
 }  // namespace

@@ -28,7 +28,7 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 }  // namespace
 
 CliRun RunCli(const std::vector<std::string>& args, const std::string& input,
-              const std::vector<std::string>& env) {
+              const std::vector<std::string>& env, const std::string& cwd) {
   const std::string dir = FreshDir();
   const std::string inPath = dir + "/stdin", outPath = dir + "/stdout", errPath = dir + "/stderr";
   WriteBytes(inPath, input);
@@ -39,6 +39,7 @@ CliRun RunCli(const std::vector<std::string>& args, const std::string& input,
                                    0644);
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
+  if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
   std::vector<std::string> argv{TALEVORN_CLI};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<std::string> envp = env;

@@ -19,9 +19,10 @@ struct CliRun {
   std::string err;
 };
 
-// The environment is exactly env (the default: a UTF-8 locale, no COLUMNS).
+// The environment is exactly env (the default: a UTF-8 locale, no COLUMNS);
+// the program starts in the folder cwd, or where the test runs when it is empty.
 CliRun RunCli(const std::vector<std::string>& args, const std::string& input = "",
-              const std::vector<std::string>& env = {"LC_ALL=C.UTF-8"});
+              const std::vector<std::string>& env = {"LC_ALL=C.UTF-8"}, const std::string& cwd = "");
 
 // A fresh, empty folder inside the running test's own folder, which goes
 // with everything in it when the test ends (cli_main.cpp).

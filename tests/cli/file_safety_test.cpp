@@ -55,7 +55,7 @@ struct FifoCase {
   std::vector<std::string> args;
   std::string input;  // the file standard input reads
   int status;
-  std::string err;
+  std::string err;    // "@" stands for the test's folder
   std::string inOut;  // a line the play transcript must hold
   friend void PrintTo(const FifoCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -75,7 +75,7 @@ TEST_P(ACommandOnAFifoWithNoPeer, ReturnsAtOnce) {
   const LimitedRun run = RunCliWithin(args, {.input = InFolder(c.input, dir)});
   ASSERT_TRUE(run.ended) << "it did not return within a second";
   EXPECT_EQ(run.status, c.status);
-  EXPECT_EQ(run.err, c.err);
+  EXPECT_EQ(run.err, InFolder(c.err, dir));
   if (!c.inOut.empty()) {
     EXPECT_NE(run.out.find("\n" + c.inOut), std::string::npos) << run.out;
   }
@@ -85,12 +85,18 @@ TEST_P(ACommandOnAFifoWithNoPeer, ReturnsAtOnce) {
 INSTANTIATE_TEST_SUITE_P(
     CliFiles, ACommandOnAFifoWithNoPeer,
     ::testing::Values(
-        FifoCase{"CheckProject", {"check", "--project", "@/kolejka"}, "/dev/null", 2, "File access denied.\n", ""},
-        FifoCase{"CheckGame", {"check", "--game", "@/kolejka"}, "/dev/null", 2, "File access denied.\n", ""},
-        FifoCase{"PublishFromIt", {"publish", "@/kolejka", "@/nowa.gra"}, "/dev/null", 2, "File access denied.\n", ""},
-        FifoCase{"PublishIntoIt", {"publish", "@/las.prj", "@/kolejka"}, "/dev/null", 2, "I/O error 6.\n", ""},
-        FifoCase{"Play", {"play", "@/kolejka"}, "/dev/null", 2, "File access denied.\n", ""},
-        FifoCase{"Map", {"map", "--project", "@/kolejka"}, "/dev/null", 2, "File access denied.\n", ""},
+        FifoCase{"CheckProject", {"check", "--project", "@/kolejka"}, "/dev/null", 2,
+                 "talevorn-cli: @/kolejka: File access denied.\n", ""},
+        FifoCase{"CheckGame", {"check", "--game", "@/kolejka"}, "/dev/null", 2,
+                 "talevorn-cli: @/kolejka: File access denied.\n", ""},
+        FifoCase{"PublishFromIt", {"publish", "@/kolejka", "@/nowa.gra"}, "/dev/null", 2,
+                 "talevorn-cli: @/kolejka: File access denied.\n", ""},
+        FifoCase{"PublishIntoIt", {"publish", "@/las.prj", "@/kolejka"}, "/dev/null", 2,
+                 "talevorn-cli: @/kolejka: I/O error 6.\n", ""},
+        FifoCase{"Play", {"play", "@/kolejka"}, "/dev/null", 2,
+                 "talevorn-cli: @/kolejka: File access denied.\n", ""},
+        FifoCase{"Map", {"map", "--project", "@/kolejka"}, "/dev/null", 2,
+                 "talevorn-cli: @/kolejka: File access denied.\n", ""},
         FifoCase{"PlaysSave", {"play", "@/las.gra"}, "@/polecenia", 0, "", "I/O error 6.\n"},
         FifoCase{"PlaysOpen", {"play", "@/las.gra"}, "@/polecenia", 0, "", "File access denied.\n"}),
     RowName());
@@ -116,7 +122,7 @@ TEST_P(AFileSizeLimit, FailsThePublishAndKeepsTheOldGame) {
   ASSERT_TRUE(run.ended);
   EXPECT_EQ(run.signal, 0) << "ended by a signal";
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "I/O error 27.\n");
+  EXPECT_EQ(run.err, "talevorn-cli: " + dir + "/" + GetParam().file + ": I/O error 27.\n");
   EXPECT_EQ(ReadBytes(dir + "/stara.gra"), "stara gra\r\n");
   EXPECT_EQ(Listing(dir), "las.prj\nstara.gra\n");
 }
@@ -152,7 +158,7 @@ TEST(CliFiles, AReaderGoingAwayFailsThePublish) {
   ASSERT_TRUE(run.ended);
   EXPECT_EQ(run.signal, 0) << "ended by a signal";
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "I/O error 32.\n");
+  EXPECT_EQ(run.err, "talevorn-cli: " + fifo + ": I/O error 32.\n");
 }
 
 // The path strace shows (-y) for the descriptor of the line's fsync; empty
@@ -245,7 +251,7 @@ TEST_P(EndlessInputOfPlay, EndsIt) {
                                       {.time = std::chrono::seconds(10), .input = InFolder(GetParam().input, dir)});
   ASSERT_TRUE(run.ended) << "the input was read on and on";
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "Za długi wiersz wejścia: ponad 65536 bajtów.\n");
+  EXPECT_EQ(run.err, "talevorn-cli: Za długi wiersz wejścia: ponad 65536 bajtów.\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(CliFiles, EndlessInputOfPlay,

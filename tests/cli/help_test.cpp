@@ -28,7 +28,12 @@ INSTANTIATE_TEST_SUITE_P(
                       HelpCase{"Check", {"check", "--help"}, "Użycie: talevorn-cli check --project PLIK"},
                       HelpCase{"Publish", {"publish", "--help"}, "Użycie: talevorn-cli publish PROJEKT GRA"},
                       HelpCase{"Play", {"play", "--help"}, "Użycie: talevorn-cli play GRA"},
-                      HelpCase{"Map", {"map", "--help"}, "Użycie: talevorn-cli map --project PLIK"}),
+                      HelpCase{"Map", {"map", "--help"}, "Użycie: talevorn-cli map --project PLIK"},
+                      HelpCase{"ShortOption", {"play", "-h"}, "Użycie: talevorn-cli play GRA"},
+                      HelpCase{"BeforeTheCommand", {"--help", "publish"}, "Użycie: talevorn-cli publish PROJEKT GRA"},
+                      HelpCase{"AfterTheFiles", {"check", "--game", "las.gra", "--help"},
+                               "Użycie: talevorn-cli check --project PLIK"},
+                      HelpCase{"HelpCommand", {"help"}, "Użycie: talevorn-cli POLECENIE"}),
     RowName());
 
 struct WrongArguments {
@@ -50,10 +55,17 @@ INSTANTIATE_TEST_SUITE_P(CliHelp, WrongArgumentsOf,
                          ::testing::Values(WrongArguments{"NoCommand", {}},
                                            WrongArguments{"AnUnknownCommand", {"draw"}},
                                            WrongArguments{"CheckWithoutAFormat", {"check", "las.prj"}},
-                                           WrongArguments{"CheckWithAnUnknownFormat", {"check", "--prj", "las.prj"}},
+                                           WrongArguments{"CheckWithBothFormats", {"check", "--project", "--game", "las.prj"}},
+                                           WrongArguments{"CheckOfTwoFiles", {"check", "--project", "a.prj", "b.prj"}},
+                                           WrongArguments{"PlayWithAFormat", {"play", "--game", "las.gra"}},
+                                           WrongArguments{"PublishOfThreeFiles", {"publish", "a.prj", "b.gra", "c.gra"}},
+                                           WrongArguments{"HelpOfAnUnknownCommand", {"draw", "--help"}},
                                            WrongArguments{"PublishWithoutAGame", {"publish", "las.prj"}},
                                            WrongArguments{"PlayWithoutAGame", {"play"}},
-                                           WrongArguments{"MapOfAGame", {"map", "--game", "las.gra"}}),
+                                           WrongArguments{"MapOfAGame", {"map", "--game", "las.gra"}},
+                                           WrongArguments{"CheckAsAPage", {"check", "--html", "--project", "las.prj"}},
+                                           WrongArguments{"PlayAsAPage", {"play", "--html", "las.gra"}},
+                                           WrongArguments{"MapAsAPage", {"map", "--html", "--project", "las.prj"}}),
                          RowName());
 
 }  // namespace

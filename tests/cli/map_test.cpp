@@ -167,7 +167,7 @@ TEST(CliMap, LabelsSurviveQuotesAndBackslashes) {
 TEST(CliMap, UnreadableProjectEndsWithTheEditorsMessage) {
   const CliRun run = RunCli({"map", "--project", EXAMPLES_DIR "/las.gra"});
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "Invalid numeric input.\n");
+  EXPECT_EQ(run.err, "talevorn-cli: " EXAMPLES_DIR "/las.gra: Invalid numeric input.\n");
   EXPECT_EQ(run.out, "");
 }
 

@@ -79,6 +79,16 @@ std::vector<PlayCase> PlayCases() {
        "Konstantynopolitańczykow\nianeczka\n\n"
        "  1. Ala ma kota, a kot\n     ma Alę i jeszcze\n     bardzo długie\n     nazwisko:\n"
        "     Konstantynopolitańc\n     zykowianeczka\n\n[r] Restart  [q] Koniec\n"},
+      {"NarrowTerminalBreaksTheCommandKeysBetweenKeys",
+       {.events = {{1, "Start", {}}}, .stateSaving = true},
+       "",
+       {"LC_ALL=C.UTF-8", "COLUMNS=24"},
+       "\nStart\n\n[r] Restart  [o] Otwórz\n[s] Zapisz  [q] Koniec\n"},
+      {"ANarrowerOneShowsAKeyALine",
+       {.events = {{1, "Start", {}}}, .stateSaving = true},
+       "",
+       {"LC_ALL=C.UTF-8", "COLUMNS=11"},
+       "\nStart\n\n[r] Restart\n[o] Otwórz\n[s] Zapisz\n[q] Koniec\n"},
       {"EightyColumnsOffATerminal",
        {.events = {{1, words + " " + words, {}}}},
        "",
@@ -106,9 +116,10 @@ INSTANTIATE_TEST_SUITE_P(Stories, CliPlayTranscript, ::testing::ValuesIn(PlayCas
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliPlay, UnreadableGameEndsWithTheEditorsMessage) {
-  const CliRun run = RunCli({"play", FreshDir() + "/none.gra"});
+  const std::string game = FreshDir() + "/none.gra";
+  const CliRun run = RunCli({"play", game});
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "File not found.\n");
+  EXPECT_EQ(run.err, "talevorn-cli: " + game + ": File not found.\n");
   EXPECT_EQ(run.out, "");
 }
 

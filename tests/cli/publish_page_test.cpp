@@ -179,13 +179,14 @@ TEST_P(AFailedPage, LeavesThePageAsItWasAndNothingBehind) {
 
 INSTANTIATE_TEST_SUITE_P(
     CliPublishPage, AFailedPage,
-    ::testing::Values(FailedPage{"MissingStory", "@/none.prj", "", "File not found.\n"},
-                      FailedPage{"BadNumber", "@/bad.prj", "", "Invalid numeric input.\n"},
-                      FailedPage{"MissingFolder", "@/las.prj", "@/none/new.html", "Invalid filename.\n"},
+    ::testing::Values(FailedPage{"MissingStory", "@/none.prj", "", "talevorn-cli: @/none.prj: File not found.\n"},
+                      FailedPage{"BadNumber", "@/bad.prj", "", "talevorn-cli: @/bad.prj: Invalid numeric input.\n"},
+                      FailedPage{"MissingFolder", "@/las.prj", "@/none/new.html",
+                                 "talevorn-cli: @/none/new.html: Invalid filename.\n"},
                       FailedPage{"OverTheStoryItself", "@/las.prj", "@/las.prj",
-                                 "Strona zastąpiłaby opowieść @/las.prj: wybierz inny plik strony.\n"},
+                                 "talevorn-cli: @/las.prj: To jest plik opowieści: zapisz stronę w innym pliku.\n"},
                       FailedPage{"OverTheStoryThroughALink", "@/las.prj", "@/link.html",
-                                 "Strona zastąpiłaby opowieść @/las.prj: wybierz inny plik strony.\n"}),
+                                 "talevorn-cli: @/link.html: To jest plik opowieści: zapisz stronę w innym pliku.\n"}),
     RowName());
 
 TEST(CliPublishPage, ReplacesAnOldPageAndLeavesNothingBehind) {
@@ -224,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
     CliPublishPage, WrongPageArguments,
     ::testing::Values(WrongArguments{"OneFile", {"publish", "--html", "las.prj"}},
                       WrongArguments{"ThreeFiles", {"publish", "--html", "a.prj", "b.html", "c.html"}},
-                      WrongArguments{"UnknownOption", {"publish", "--htm", "a.prj", "b.html"}},
+                      WrongArguments{"GameOption", {"publish", "--html", "--game", "a.gra", "b.html"}},
                       WrongArguments{"FormatOption", {"publish", "--html", "--project", "a.prj", "b.html"}}),
     RowName());
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <vector>
 
 #include "cli_run.h"
 #include "files/game_file.h"
@@ -79,7 +82,7 @@ struct FailedPublish {
   const char* name;
   std::string project;   // "@" stands for the test's folder
   std::string gamePath;  // "@" stands for the test's folder
-  std::string message;
+  std::string message;   // "@" stands for the test's folder
   friend void PrintTo(const FailedPublish& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -87,22 +90,69 @@ class AFailedPublish : public ::testing::TestWithParam<FailedPublish> {};
 
 TEST_P(AFailedPublish, LeavesTheGameFileAsItWas) {
   const std::string dir = FreshDir();
-  const auto inFolder = [&dir](std::string path) { return path[0] == '@' ? dir + path.substr(1) : path; };
+  const auto inFolder = [&dir](std::string text) {
+    if (const std::size_t at = text.find('@'); at != std::string::npos) text.replace(at, 1, dir);
+    return text;
+  };
   const std::string game = dir + "/old.gra";
   WriteBytes(game, "stary plik\r\n");
   WriteBytes(dir + "/bad.prj", "1\r\nTekst\r\nOpcja\r\nx\r\n");
   const CliRun run = RunCli({"publish", inFolder(GetParam().project), inFolder(GetParam().gamePath)});
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, GetParam().message);
+  EXPECT_EQ(run.err, inFolder(GetParam().message));
   EXPECT_EQ(ReadBytes(game), "stary plik\r\n");
   EXPECT_FALSE(Exists(dir + "/none"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     CliPublish, AFailedPublish,
-    ::testing::Values(FailedPublish{"MissingProject", "@/none.prj", "@/old.gra", "File not found.\n"},
-                      FailedPublish{"BadNumber", "@/bad.prj", "@/old.gra", "Invalid numeric input.\n"},
-                      FailedPublish{"MissingFolder", EXAMPLES_DIR "/las.prj", "@/none/new.gra", "Invalid filename.\n"}),
+    ::testing::Values(FailedPublish{"MissingProject", "@/none.prj", "@/old.gra",
+                                    "talevorn-cli: @/none.prj: File not found.\n"},
+                      FailedPublish{"BadNumber", "@/bad.prj", "@/old.gra",
+                                    "talevorn-cli: @/bad.prj: Invalid numeric input.\n"},
+                      FailedPublish{"MissingFolder", EXAMPLES_DIR "/las.prj", "@/none/new.gra",
+                                    "talevorn-cli: @/none/new.gra: Invalid filename.\n"}),
+    RowName());
+
+struct SameFile {
+  const char* name;
+  const char* game;  // the game's path inside the test's folder, which holds story.prj
+  void (*link)(const std::string& dir);
+  std::vector<std::string> listing;  // the folder's names afterwards, sorted
+  friend void PrintTo(const SameFile& c, std::ostream* os) { *os << c.name; }
+};
+
+class AGameNamingTheProject : public ::testing::TestWithParam<SameFile> {};
+
+// Writing the game would replace the very project it is made from.
+TEST_P(AGameNamingTheProject, IsRefusedBeforeAnythingIsWritten) {
+  const std::string dir = FreshDir();
+  const std::string project = dir + "/story.prj";
+  std::filesystem::copy_file(EXAMPLES_DIR "/las.prj", project);
+  GetParam().link(dir);
+  const std::string game = dir + "/" + GetParam().game;
+  const CliRun run = RunCli({"publish", project, game});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "talevorn-cli: " + game + ": To jest plik projektu: zapisz grę w innym pliku.\n");
+  EXPECT_EQ(ReadBytes(project), ReadBytes(EXAMPLES_DIR "/las.prj"));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, GetParam().listing) << "no temporary file is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CliPublish, AGameNamingTheProject,
+    ::testing::Values(
+        SameFile{"SamePath", "story.prj", [](const std::string&) {}, {"story.prj"}},
+        SameFile{"ThroughTheCurrentFolder", "./story.prj", [](const std::string&) {}, {"story.prj"}},
+        SameFile{"SymbolicLink", "link.gra",
+                 [](const std::string& dir) { std::filesystem::create_symlink(dir + "/story.prj", dir + "/link.gra"); },
+                 {"link.gra", "story.prj"}},
+        SameFile{"HardLink", "hard.gra",
+                 [](const std::string& dir) { std::filesystem::create_hard_link(dir + "/story.prj", dir + "/hard.gra"); },
+                 {"hard.gra", "story.prj"}}),
     RowName());
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A user's session with the built program under a private X server, driven
 # only by X input: write a story, save it as a project and as a game, play
-# the game, open the help, quit; then the files on disk byte for byte.
+# the game, open the help, quit; then the files on disk byte for byte; then
+# the game opened from the command line, as a file manager opens it.
 #
 # usage: play_through.sh PROGRAM SHIFT_TEXT ARTEFACT_DIR
 set -euo pipefail
@@ -27,10 +28,9 @@ readonly editor_name='^Talevorn 1\.3 +Autor: Quillaret$'
 readonly player_name='^Gate     Autor: Tester$'
 readonly help_name='^Pomoc$'
 
-# Arguments the program has no use for are ignored: it opens nothing.
 files=$work/files
 mkdir -p "$files"
-start_program "$files" "$work/home" --open story.prj extra
+start_program "$files" "$work/home"
 
 editor=$(wait_window "$editor_name")
 shoot editor-at-start
@@ -122,4 +122,16 @@ for pair in story.prj:expected-story.prj game.gra:expected-game.gra back.prj:exp
   cmp "$artefacts/${pair#*:}" "$written" || fail "${pair%%:*} differs from ${pair#*:}"
 done
 [ "$(find "$files" -type f | wc -l)" -eq 3 ] || fail "files other than the three saved ones were written"
+
+# The game named on the command line starts the player; its end shows the editor.
+start_program "$files" "$work/home" game.gra
+player=$(wait_window "$player_name")
+window_gone "$editor_name" || fail "the editor is shown beside the player of a game named on the command line"
+shoot player-from-the-command-line
+click_at "$player" 292 508
+wait_gone "$player_name"
+editor=$(wait_window "$editor_name")
+click_at "$editor" 652 140
+expect_exit_zero "$program_pid" 20
+expect_home_empty "$work/home"
 echo "PASS"

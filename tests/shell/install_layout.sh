@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the programs into an empty prefix, as a user does with
 # `cmake --install build --prefix ~/.local --strip`, and checks that a desktop
-# and its user find everything: the two programs, stripped; the menu entry; the
+# and its user find everything: the two programs, stripped, answering --help
+# and --version without a display; the menu entry; the
 # icons at every size, the small ones as drawn, the large ones smooth; the
 # story file types as a desktop resolves them; the metainfo; the manual pages
 # as man shows them; the shell completion; and nothing else.
@@ -65,7 +66,21 @@ for program in talevorn talevorn-cli; do
     fail "bin/$program is not stripped"
   fi
 done
-help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/talevorn-cli" --help) || fail "talevorn-cli --help failed"
+# Without any display, and without Qt's platform chosen for them.
+headless() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
+help=$(headless "$prefix/bin/talevorn-cli" --help) || fail "talevorn-cli --help failed"
+for program in talevorn talevorn-cli; do
+  shown=$(headless "$prefix/bin/$program" --version) || fail "$program --version failed without a display"
+  [ "$shown" = "$program $version" ] || fail "$program --version printed '$shown', not '$program $version'"
+done
+window_help=$(headless "$prefix/bin/talevorn" --help) || fail "talevorn --help failed without a display"
+[[ $window_help == "Użycie: talevorn "* ]] || fail "talevorn --help printed: $window_help"
+status=0
+headless "$prefix/bin/talevorn" --open las.prj >"$work/out" 2>"$work/err" || status=$?
+[ "$status" = 2 ] || fail "talevorn with an unknown option ended with $status, not 2"
+[ ! -s "$work/out" ] || fail "talevorn wrote to standard output for an unknown option"
+grep -q "^talevorn: unrecognized option '--open'$" "$work/err" || fail "talevorn did not name the option: $(cat "$work/err")"
+grep -q "^Użycie: talevorn " "$work/err" || fail "talevorn printed no usage line: $(cat "$work/err")"
 
 # The menu entry.
 entry=$prefix/share/applications/$app_id.desktop
@@ -77,9 +92,11 @@ value() { sed -n "s/^$1=//p" "$entry"; }
 for key in Name Comment 'Comment\[pl\]' Categories; do
   [ -n "$(value "$key")" ] || fail "the entry has no $key"
 done
-for type in application/x-talevorn-project application/x-talevorn-game application/x-talevorn-state; do
+for type in application/x-talevorn-project application/x-talevorn-game; do
   [[ ";$(value MimeType)" == *";$type;"* ]] || fail "the entry does not name $type"
 done
+# A saved state loads only inside its game: the program does not open it.
+[[ ";$(value MimeType)" != *";application/x-talevorn-state;"* ]] || fail "the entry offers to open saved states"
 if have desktop-file-validate; then
   desktop-file-validate "$entry" || fail "desktop-file-validate refuses the entry"
 fi
@@ -167,8 +184,9 @@ if have update-mime-database && have gio; then
   done
 fi
 
-# The manual pages as man shows them, each naming the release, and the
-# talevorn-cli page describing every command that its --help lists.
+# The manual pages as man shows them, each naming the release, the
+# talevorn-cli page describing every command that its --help lists, and each
+# page every option that its program's --help names.
 pages=$prefix/share/man/man1
 if have man; then
   for page in talevorn talevorn-cli; do
@@ -183,6 +201,15 @@ if have man; then
   shown=$(MANWIDTH=80 man -l "$pages/talevorn-cli.1.gz")
   for command in $commands; do
     grep -q "^       $command " <<<"$shown" || fail "talevorn-cli.1 does not describe the command $command"
+  done
+  for program in talevorn talevorn-cli; do
+    shown=$(MANWIDTH=80 man -l "$pages/$program.1.gz")
+    options=$(headless "$prefix/bin/$program" --help | grep -o -- '--[a-z]\+' | sort -u)
+    [ -n "$options" ] || fail "$program --help names no option"
+    for option in $options; do
+      grep -q -e "^       $option\b" -e "^       -[a-z], $option\b" <<<"$shown" ||
+        fail "$program.1 does not describe the option $option"
+    done
   done
 fi
 if have mandoc; then

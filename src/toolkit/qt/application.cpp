@@ -18,6 +18,7 @@
 #include "toolkit/form.h"
 #include "toolkit/messages.h"
 #include "toolkit/qt/application_impl.h"
+#include "toolkit/qt/dispatch.h"
 #include "toolkit/qt/form_window.h"
 #include "toolkit/qt/qt_text.h"
 #include "toolkit/qt/x11_window.h"
@@ -174,13 +175,16 @@ const std::string& Application::Title() const { return impl_->title; }
 
 Form* Application::MainForm() const { return impl_->mainForm; }
 
-int Application::Run() {
+int Application::Run(const std::function<void()>& first) {
   if (impl_->mainForm == nullptr) return 0;
   impl_->endRequested = false;
   impl_->mainForm->CentreOnDesktop();
   impl_->mainForm->Show();
   // The main form's first activation handler may already have closed it.
   if (!impl_->endRequested) {
+    if (first) {
+      QMetaObject::invokeMethod(impl_->qt.get(), [first] { detail::RunHandler(first); }, Qt::QueuedConnection);
+    }
     impl_->running = true;
     QApplication::exec();
     impl_->running = false;

@@ -1,0 +1,53 @@
+#include "cli/command_line.h"
+
+#include <getopt.h>
+
+#include "files/story_format.h"
+
+namespace talevorn::cli {
+namespace {
+
+enum : int { kHelp = 'h', kVersion = 256, kHtml, kFormat };
+
+}  // namespace
+
+std::optional<CommandLine> ReadCommandLine(const std::vector<std::string>& args) {
+  std::vector<option> options{{"help", no_argument, nullptr, kHelp}, {"version", no_argument, nullptr, kVersion},
+                               {"html", no_argument, nullptr, kHtml}};
+  for (const StoryFormat* format : kStoryFormats) {
+    // The format table names its option with the dashes, "--project".
+    options.push_back({format->option + 2, no_argument, nullptr, kFormat});
+  }
+  options.push_back({nullptr, 0, nullptr, 0});
+
+  // getopt reorders the words it is given, so it gets copies; its messages
+  // name the program as the first word does.
+  std::vector<std::string> words{kProgramName};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(words.size());
+
+  CommandLine line;
+  optind = 0;  // a full start, whatever an earlier call left
+  opterr = 1;
+  int index = 0;
+  for (int got; (got = getopt_long(argc, argv.data(), "h", options.data(), &index)) != -1;) {
+    if (got == kHelp) {
+      line.help = true;
+    } else if (got == kVersion) {
+      line.version = true;
+    } else if (got == kHtml) {
+      line.html = true;
+    } else if (got == kFormat) {
+      line.formats.push_back(FormatOfOption(std::string("--") + options[static_cast<std::size_t>(index)].name));
+    } else {
+      return std::nullopt;
+    }
+  }
+  line.operands.assign(argv.begin() + optind, argv.begin() + argc);
+  return line;
+}
+
+}  // namespace talevorn::cli
