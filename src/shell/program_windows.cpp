@@ -3,6 +3,8 @@
 #include "editor/editor_window.h"
 #include "help/help_window.h"
 #include "player/player_window.h"
+#include "spelling/personal_word_list.h"
+#include "spelling/speller_loading.h"
 
 namespace talevorn {
 
@@ -14,6 +16,8 @@ ProgramWindows::ProgramWindows()
   editor_->OnHelp = [help = help_.get()] { help->Open(); };
   editor_->OnPlayGame = [player = player_.get()] { player->Show(); };
   player_->OnEnd = [editor = editor_.get()] { editor->Show(); };
+  editor_->Spelling.Start(
+      spelling::LoadInBackground(spelling::PolishDictionary(), spelling::PersonalWordListPath()));
 }
 
 ProgramWindows::~ProgramWindows() {
