@@ -21,6 +21,12 @@ EditorSpelling::EditorSpelling(tk::Memo& text, std::vector<tk::Edit*> fields)
 
 void EditorSpelling::Start(spelling::SpellerLoading loading) {
   loading_ = std::move(loading);
+  on_ = true;
+  if (attached_) {
+    FindAgain();
+    return;
+  }
+  attached_ = true;
   Attach(text_);
   for (tk::Edit* field : fields_) Attach(*field);
 }

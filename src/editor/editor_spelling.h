@@ -22,8 +22,9 @@ class EditorSpelling {
   EditorSpelling(const EditorSpelling&) = delete;
   EditorSpelling& operator=(const EditorSpelling&) = delete;
 
-  // Checks the fields with the speller being loaded. Without a speller
-  // (no dictionary) nothing is underlined and the menu says so.
+  // Checks the fields with the speller being loaded, checking on; a later
+  // call puts another speller in its place. Without a speller (no
+  // dictionary) nothing is underlined and the menu says so.
   void Start(spelling::SpellerLoading loading);
   bool On() const { return on_; }
 
@@ -41,6 +42,7 @@ class EditorSpelling {
   tk::Memo& text_;
   std::vector<tk::Edit*> fields_;
   spelling::SpellerLoading loading_;
+  bool attached_ = false;
   bool on_ = true;
 };
 
