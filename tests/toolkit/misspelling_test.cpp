@@ -1,6 +1,8 @@
 // The red wavy line under the words a finder reports, in the text box and
 // in a field, on the real widgets as they paint themselves.
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -150,6 +152,23 @@ TEST_F(Marks, MarksInAFieldLeaveItsTextSelectionAndUndoAlone) {
   EXPECT_EQ(edit.Text(), "") << "undo takes back what was typed: the marks kept its history";
   QTest::keyClick(Line(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(edit.Text(), "ab zle");
+}
+
+TEST_F(Marks, MarksInAFieldComeBackOnceAnInputMethodHasComposedItsText) {
+  edit.SetMisspellingFinder(finder.Finder());
+  edit.SetFocus();
+  Type(Line(), "zle ");
+  tk_test::Settle();
+  ASSERT_GT(RedPixels(Line()), 5);
+
+  QInputMethodEvent composing(QStringLiteral("z"), {});
+  QApplication::sendEvent(Line(), &composing);
+  QInputMethodEvent committed;
+  committed.setCommitString(QString::fromUtf8("ż"));
+  QApplication::sendEvent(Line(), &committed);
+  tk_test::Settle();
+  EXPECT_EQ(edit.Text(), tk::Ansi("zle ż"));
+  EXPECT_GT(RedPixels(Line()), 5) << "the word is still marked after the input method's own formats";
 }
 
 }  // namespace
