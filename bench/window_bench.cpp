@@ -25,9 +25,9 @@
 
 #include "editor/editor_window.h"
 #include "figure_report.h"
-#include "median_timing.h"
 #include "files/game_file.h"
 #include "files/project_file.h"
+#include "median_timing.h"
 #include "model/story.h"
 #include "playable_story.h"
 #include "player/player_window.h"

@@ -16,8 +16,7 @@ ProgramWindows::ProgramWindows()
   editor_->OnHelp = [help = help_.get()] { help->Open(); };
   editor_->OnPlayGame = [player = player_.get()] { player->Show(); };
   player_->OnEnd = [editor = editor_.get()] { editor->Show(); };
-  editor_->Spelling.Start(
-      spelling::LoadInBackground(spelling::PolishDictionary(), spelling::PersonalWordListPath()));
+  editor_->Spelling.Start(spelling::LoadInBackground(spelling::PolishDictionary(), spelling::PersonalWordListPath()));
 }
 
 ProgramWindows::~ProgramWindows() {

@@ -5,7 +5,8 @@
 namespace talevorn::spelling {
 
 Recoder::Recoder(const std::string& from, const std::string& to) : conversion_(::iconv_open(to.c_str(), from.c_str())) {
-  if (conversion_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no conversion from " + from + " to " + to);
+  if (conversion_ == reinterpret_cast<iconv_t>(-1))
+    throw std::runtime_error("no conversion from " + from + " to " + to);
 }
 
 Recoder::~Recoder() { ::iconv_close(conversion_); }

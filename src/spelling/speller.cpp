@@ -1,6 +1,7 @@
 #include "spelling/speller.h"
 
 #include <hunspell.hxx>
+
 #include <unistd.h>
 
 #include <stdexcept>

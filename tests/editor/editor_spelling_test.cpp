@@ -105,8 +105,8 @@ TEST_P(ACheckedField, UnderlinesAMisspelledPolishWordAndTakesASuggestionAsTyped)
   const int suggestion = IndexOf(entries, QString::fromUtf8("żółw"));
   EXPECT_GE(suggestion, 0) << Listing(entries);
   EXPECT_GT(IndexOf(entries, kAddWord), suggestion) << Listing(entries);
-  EXPECT_GT(IndexOf(entries, QStringLiteral("Wklej")), IndexOf(entries, kAddWord))
-      << "the field's own menu follows:\n" << Listing(entries);
+  EXPECT_GT(IndexOf(entries, QStringLiteral("Wklej")), IndexOf(entries, kAddWord)) << "the field's own menu follows:\n"
+                                                                                   << Listing(entries);
   EXPECT_EQ(TextOf(GetParam().field), tk::Ansi("Kot i żółw"));
   tk_test::Settle();
   EXPECT_EQ(RedPixels(WidgetOf(field)), 0) << "the word is right now";
@@ -138,7 +138,8 @@ TEST_P(ANumberField, IsNeverChecked) {
 
 INSTANTIATE_TEST_SUITE_P(Spelling, ANumberField,
                          ::testing::Values(FieldCase{"EventNumber", "Edit51"}, FieldCase{"FirstTrueEvent", "Edit6"},
-                                           FieldCase{"FalseEvent", "Edit29"}, FieldCase{"SeventhRowsCondition", "Edit41"},
+                                           FieldCase{"FalseEvent", "Edit29"},
+                                           FieldCase{"SeventhRowsCondition", "Edit41"},
                                            FieldCase{"LastTarget", "Edit49"}),
                          RowName());
 
@@ -209,7 +210,8 @@ TEST_F(Spelling, WithoutTheDictionaryTheEditorWorksAsBeforeAndTheMenuSaysSoOnce)
   EXPECT_EQ(RedPixels(WidgetOf(editor().Memo1)), 0);
   EXPECT_EQ(RedPixels(WidgetOf(editor().Edit1)), 0);
 
-  for (const tk::Control* control : {static_cast<tk::Control*>(&editor().Memo1), static_cast<tk::Control*>(&editor().Edit1)}) {
+  for (const tk::Control* control :
+       {static_cast<tk::Control*>(&editor().Memo1), static_cast<tk::Control*>(&editor().Edit1)}) {
     const auto entries = MenuAt(*control, 1);
     ASSERT_GE(entries.size(), 3u) << Listing(entries);
     EXPECT_EQ(entries[0].text, kUnavailable) << Listing(entries);

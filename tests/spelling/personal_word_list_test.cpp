@@ -60,12 +60,12 @@ TEST_P(TheListsPath, FollowsTheDataFolderOfTheDesktopsRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, TheListsPath,
-    ::testing::Values(PathCase{"DataHomeSet", "/d/data", "/home/u", "/d/data/talevorn/personal-words.txt"},
-                      PathCase{"DataHomeUnset", std::nullopt, "/home/u", "/home/u/.local/share/talevorn/personal-words.txt"},
-                      PathCase{"DataHomeEmpty", "", "/home/u", "/home/u/.local/share/talevorn/personal-words.txt"},
-                      PathCase{"DataHomeRelativeIsIgnored", "data", "/home/u",
-                               "/home/u/.local/share/talevorn/personal-words.txt"},
-                      PathCase{"NoHomeTakesTheUsersOwn", std::nullopt, std::nullopt, "*"}),
+    ::testing::Values(
+        PathCase{"DataHomeSet", "/d/data", "/home/u", "/d/data/talevorn/personal-words.txt"},
+        PathCase{"DataHomeUnset", std::nullopt, "/home/u", "/home/u/.local/share/talevorn/personal-words.txt"},
+        PathCase{"DataHomeEmpty", "", "/home/u", "/home/u/.local/share/talevorn/personal-words.txt"},
+        PathCase{"DataHomeRelativeIsIgnored", "data", "/home/u", "/home/u/.local/share/talevorn/personal-words.txt"},
+        PathCase{"NoHomeTakesTheUsersOwn", std::nullopt, std::nullopt, "*"}),
     RowName());
 
 }  // namespace

@@ -56,25 +56,22 @@ TEST_P(APolishWord, IsJudgedWithItsPolishLetters) {
   EXPECT_EQ(speller().Correct(Ansi(GetParam().utf8)), GetParam().correct) << "the kept verdict is the same";
 }
 
-INSTANTIATE_TEST_SUITE_P(Polish, APolishWord,
-                         ::testing::Values(WordCase{"Plain", "kot", true},
-                                           WordCase{"WithDiacritics", "żółw", true},
-                                           WordCase{"EveryPolishLetter", "źdźbło", true},
-                                           WordCase{"CapitalsWithDiacritics", "ŁÓDŹ", true},
-                                           WordCase{"CapitalAtASentencesStart", "Gęś", true},
-                                           WordCase{"InflectedForm", "żółwiami", true},
-                                           WordCase{"DiacriticsLeftOut", "zolw", false},
-                                           WordCase{"WrongDiacritic", "żółv", false},
-                                           WordCase{"Typo", "ksiąśka", false},
-                                           WordCase{"Nonsense", "xqzw", false},
-                                           WordCase{"ForeignLetter", "kotŤ", false}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Polish, APolishWord,
+    ::testing::Values(WordCase{"Plain", "kot", true}, WordCase{"WithDiacritics", "żółw", true},
+                      WordCase{"EveryPolishLetter", "źdźbło", true}, WordCase{"CapitalsWithDiacritics", "ŁÓDŹ", true},
+                      WordCase{"CapitalAtASentencesStart", "Gęś", true}, WordCase{"InflectedForm", "żółwiami", true},
+                      WordCase{"DiacriticsLeftOut", "zolw", false}, WordCase{"WrongDiacritic", "żółv", false},
+                      WordCase{"Typo", "ksiąśka", false}, WordCase{"Nonsense", "xqzw", false},
+                      WordCase{"ForeignLetter", "kotŤ", false}),
+    RowName());
 
 TEST_F(PolishSpeller, FindsTheMisspelledWordsOfAText) {
   const std::string text = Ansi("Zażółć gęślą jaźń, ale nie ksiąśka ani zolw 2024.");
   std::vector<std::string> wrong;
   for (const WordSpan& word : speller().Misspelled(text))
-    wrong.push_back(testing::Utf8(text.substr(static_cast<std::size_t>(word.start), static_cast<std::size_t>(word.length))));
+    wrong.push_back(
+        testing::Utf8(text.substr(static_cast<std::size_t>(word.start), static_cast<std::size_t>(word.length))));
   EXPECT_EQ(wrong, (std::vector<std::string>{"ksiąśka", "zolw"}));
 }
 

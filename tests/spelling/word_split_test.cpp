@@ -29,14 +29,14 @@ TEST_P(AText, SplitsIntoTheWordsASpellerChecks) {
   const std::string text = Ansi(GetParam().utf8);
   std::vector<std::string> words;
   for (const WordSpan& word : WordsOf(text))
-    words.push_back(testing::Utf8(text.substr(static_cast<std::size_t>(word.start), static_cast<std::size_t>(word.length))));
+    words.push_back(
+        testing::Utf8(text.substr(static_cast<std::size_t>(word.start), static_cast<std::size_t>(word.length))));
   EXPECT_EQ(words, GetParam().words);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Words, AText,
-    ::testing::Values(SplitCase{"Empty", "", {}},
-                      SplitCase{"OnlySigns", " ,.;!? \r\n", {}},
+    ::testing::Values(SplitCase{"Empty", "", {}}, SplitCase{"OnlySigns", " ,.;!? \r\n", {}},
                       SplitCase{"PolishSmallLetters", "zażółć gęślą jaźń", {"zażółć", "gęślą", "jaźń"}},
                       SplitCase{"PolishCapitals", "ŻÓŁW ĄĘ ŚĆŹŃ", {"ŻÓŁW", "ĄĘ", "ŚĆŹŃ"}},
                       SplitCase{"OtherLettersOfTheCodePage", "Šťastný Ľubor Ďábel", {"Šťastný", "Ľubor", "Ďábel"}},
@@ -60,11 +60,12 @@ void PrintTo(const AtCase& c, std::ostream* os) { *os << c.name; }
 class APosition : public ::testing::TestWithParam<AtCase> {};
 
 // "ala ma 2kota" : ala [0,3), ma [4,6), 2kota is no word.
-TEST_P(APosition, FindsTheWordItBelongsToOrEnds) { EXPECT_EQ(WordAt("ala ma 2kota", GetParam().position), GetParam().word); }
+TEST_P(APosition, FindsTheWordItBelongsToOrEnds) {
+  EXPECT_EQ(WordAt("ala ma 2kota", GetParam().position), GetParam().word);
+}
 
 INSTANTIATE_TEST_SUITE_P(Words, APosition,
-                         ::testing::Values(AtCase{"AtTheStart", 0, WordSpan{0, 3}},
-                                           AtCase{"Inside", 1, WordSpan{0, 3}},
+                         ::testing::Values(AtCase{"AtTheStart", 0, WordSpan{0, 3}}, AtCase{"Inside", 1, WordSpan{0, 3}},
                                            AtCase{"JustAfter", 3, WordSpan{0, 3}},
                                            AtCase{"SecondWord", 5, WordSpan{4, 2}},
                                            AtCase{"OnADigitRun", 9, std::nullopt},

@@ -25,7 +25,8 @@ std::vector<MenuEntry> EntriesOf(const QMenu& menu) {
 
 std::string Listing(const std::vector<MenuEntry>& entries) {
   std::string listing;
-  for (const MenuEntry& entry : entries) listing += (entry.separator ? std::string("-") : entry.text.toStdString()) + "\n";
+  for (const MenuEntry& entry : entries)
+    listing += (entry.separator ? std::string("-") : entry.text.toStdString()) + "\n";
   return listing;
 }
 

@@ -44,7 +44,8 @@ class Menus : public ::testing::Test {
   QPoint InLine(int position) const {
     const QString text = Line()->text();
     const QFontMetrics metrics(Line()->font());
-    const int x = Line()->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() - metrics.horizontalAdvance(text.left(Line()->cursorPosition())) +
+    const int x = Line()->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() -
+                  metrics.horizontalAdvance(text.left(Line()->cursorPosition())) +
                   metrics.horizontalAdvance(text.left(position)) + metrics.horizontalAdvance(text.at(position)) / 2;
     return {x + 2, Line()->height() / 2};
   }
@@ -84,9 +85,8 @@ TEST_F(Menus, AWindowsEntriesStandAboveTheControlsOwnInGroups) {
 }
 
 TEST_F(Menus, TheFieldsMenuTakesEntriesTooAndAFailingEntryShowsItsError) {
-  edit.AddContextMenuExtender([](tk::ContextMenu& menu) {
-    menu.AddAction("Zepsuta", [] { throw std::runtime_error("Nie tym razem"); });
-  });
+  edit.AddContextMenuExtender(
+      [](tk::ContextMenu& menu) { menu.AddAction("Zepsuta", [] { throw std::runtime_error("Nie tym razem"); }); });
   const auto entries = OpenMenu(Line(), QPoint(10, 10), [](QMenu& menu) { Choose(menu, QStringLiteral("Zepsuta")); });
   EXPECT_EQ(IndexOf(entries, QStringLiteral("Zepsuta")), 0) << Listing(entries);
   EXPECT_GT(IndexOf(entries, QStringLiteral("Wklej")), 1) << Listing(entries);

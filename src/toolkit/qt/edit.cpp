@@ -93,8 +93,7 @@ void EditWidget::contextMenuEvent(QContextMenuEvent* event) {
     QLineEdit::contextMenuEvent(event);
     return;
   }
-  const int position =
-      event->reason() == QContextMenuEvent::Mouse ? cursorPositionAt(event->pos()) : cursorPosition();
+  const int position = event->reason() == QContextMenuEvent::Mouse ? cursorPositionAt(event->pos()) : cursorPosition();
   detail::PopUp(createStandardContextMenu(), event->globalPos(), position, extenders);
 }
 

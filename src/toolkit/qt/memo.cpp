@@ -89,7 +89,7 @@ void MemoWidget::contextMenuEvent(QContextMenuEvent* event) {
     return;
   }
   const int position = event->reason() == QContextMenuEvent::Mouse ? cursorForPosition(event->pos()).position()
-                                                                    : textCursor().position();
+                                                                   : textCursor().position();
   detail::PopUp(createStandardContextMenu(), event->globalPos(), TextPosition(position), extenders);
 }
 
