@@ -4,7 +4,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
+
+#include "spelling/letter_case.h"
 
 namespace talevorn::spelling {
 namespace {
@@ -76,14 +80,35 @@ std::vector<WordSpan> Speller::Misspelled(std::string_view text) {
   return wrong;
 }
 
-std::vector<std::string> Speller::Suggestions(std::string_view word) {
+std::vector<std::string> Speller::DictionarySuggestions(std::string_view word) {
   std::vector<std::string> offered;
-  if (word.size() > kMaxWordLength) return offered;
   const auto own = toDictionary_(word);
   if (!own) return offered;
   for (const std::string& suggestion : dictionary_->suggest(*own)) {
-    if (offered.size() == kMaxSuggestions) break;
     if (const auto ansi = fromDictionary_(suggestion)) offered.push_back(*ansi);
+  }
+  return offered;
+}
+
+std::vector<std::string> Speller::Suggestions(std::string_view word) {
+  if (word.size() > kMaxWordLength) return {};
+  const std::vector<std::string> own = DictionarySuggestions(word);
+  // A word at a sentence's start: the dictionary ranks names that begin like
+  // it above the small word it may be ("Zola" and "Zole" before "Żółw" for
+  // "Zolw"), so the small word's suggestions take turns with its own.
+  std::vector<std::string> small;
+  if (IsCapitalized(word)) {
+    for (const std::string& suggestion : DictionarySuggestions(WithSmallFirstLetter(word)))
+      small.push_back(WithCapitalFirstLetter(suggestion));
+  }
+  const std::array<const std::vector<std::string>*, 2> lists = {&own, &small};
+  std::vector<std::string> offered;
+  for (std::size_t i = 0; offered.size() < kMaxSuggestions && (i < own.size() || i < small.size()); ++i) {
+    for (const std::vector<std::string>* list : lists) {
+      if (i < list->size() && offered.size() < kMaxSuggestions &&
+          std::find(offered.begin(), offered.end(), (*list)[i]) == offered.end())
+        offered.push_back((*list)[i]);
+    }
   }
   return offered;
 }

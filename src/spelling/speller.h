@@ -46,7 +46,8 @@ class Speller {
   bool Correct(std::string_view word);
   // The words of the text that are not spelled right.
   std::vector<WordSpan> Misspelled(std::string_view text);
-  // Right spellings the dictionary offers for the word, best first.
+  // Right spellings the dictionary offers for the word, best first; for a
+  // capitalized word, those of its small form too, capitalized.
   std::vector<std::string> Suggestions(std::string_view word);
   // The word counts as spelled right from now on, until the program ends.
   void Accept(std::string_view word);
@@ -56,6 +57,8 @@ class Speller {
 
  private:
   Speller(std::unique_ptr<Hunspell> dictionary, const std::string& encoding, PersonalWordList personal);
+  // All the dictionary offers, in its order.
+  std::vector<std::string> DictionarySuggestions(std::string_view word);
 
   struct Hash {
     using is_transparent = void;

@@ -75,11 +75,39 @@ TEST_F(PolishSpeller, FindsTheMisspelledWordsOfAText) {
   EXPECT_EQ(wrong, (std::vector<std::string>{"ksiąśka", "zolw"}));
 }
 
-TEST_F(PolishSpeller, SuggestsTheRightSpellingInTheFieldsCharacterSet) {
-  const std::vector<std::string> offered = speller().Suggestions("zolw");
-  EXPECT_NE(std::find(offered.begin(), offered.end(), Ansi("żółw")), offered.end());
-  EXPECT_LE(offered.size(), Speller::kMaxSuggestions);
-  EXPECT_TRUE(speller().Suggestions(std::string(300, 'x')).empty()) << "an endless run of letters is no word";
+struct SuggestionCase {
+  const char* name;
+  std::string misspelled;  // UTF-8
+  std::string right;
+};
+
+void PrintTo(const SuggestionCase& c, std::ostream* os) { *os << c.name; }
+
+class AMisspelledWord : public PolishSpeller, public ::testing::WithParamInterface<SuggestionCase> {};
+
+TEST_P(AMisspelledWord, GetsTheRightSpellingAmongItsSuggestionsInTheFieldsCharacterSet) {
+  const std::vector<std::string> offered = speller().Suggestions(Ansi(GetParam().misspelled));
+  std::string listing;
+  for (const std::string& s : offered) listing += testing::Utf8(s) + " ";
+  EXPECT_NE(std::find(offered.begin(), offered.end(), Ansi(GetParam().right)), offered.end()) << listing;
+  EXPECT_LE(offered.size(), Speller::kMaxSuggestions) << listing;
+  for (std::size_t i = 0; i < offered.size(); ++i) {
+    for (std::size_t j = i + 1; j < offered.size(); ++j) EXPECT_NE(offered[i], offered[j]) << listing;
+  }
+}
+
+// The capitalized rows: the dictionary alone ranks names before the right
+// word past the eighth place ("Żółw" tenth for "Zolw", "Łódź" fifteenth for "Lodz").
+INSTANTIATE_TEST_SUITE_P(Polish, AMisspelledWord,
+                         ::testing::Values(SuggestionCase{"SmallWord", "zolw", "żółw"},
+                                           SuggestionCase{"CapitalizedWord", "Zolw", "Żółw"},
+                                           SuggestionCase{"CapitalizedCity", "Lodz", "Łódź"},
+                                           SuggestionCase{"Name", "Warszwa", "Warszawa"},
+                                           SuggestionCase{"AllCapitals", "KSIAZKA", "KSIĄŻKA"}),
+                         RowName());
+
+TEST_F(PolishSpeller, OffersNothingForAnEndlessRunOfLetters) {
+  EXPECT_TRUE(speller().Suggestions(std::string(300, 'x')).empty());
 }
 
 // A dictionary of two words, written by the test in the given character set.
