@@ -12,6 +12,7 @@ programs=(
   "bench/story_bench --benchmark_color=false"
   "bench/cli_bench"
   "bench/window_bench"
+  "bench/spelling_bench"
   "bench/process_figures"
 )
 

@@ -12,6 +12,11 @@ add_executable(window_bench ${CMAKE_CURRENT_LIST_DIR}/window_bench.cpp ${CMAKE_C
 target_link_libraries(window_bench PRIVATE talevorn_windows talevorn_toolkit_testing talevorn_playable_story
                                            benchmark::benchmark Qt6::Widgets Qt6::Test)
 
+# A keystroke in a long event text with the spelling checking it.
+add_executable(spelling_bench ${CMAKE_CURRENT_LIST_DIR}/spelling_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/figure_report.cpp)
+target_link_libraries(spelling_bench PRIVATE talevorn_windows talevorn_toolkit_testing benchmark::benchmark Qt6::Widgets
+                                             Qt6::Test)
+
 # The start-up floor: one empty Qt Widgets window.
 add_executable(bare_qt_window ${CMAKE_CURRENT_LIST_DIR}/bare_qt_window.cpp)
 target_link_libraries(bare_qt_window PRIVATE Qt6::Widgets)

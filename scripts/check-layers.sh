@@ -6,6 +6,7 @@
 # breach and fails when there is any.
 #
 #   shell -> editor, player, help -> engine -> files -> model
+#   editor, shell -> spelling -> files (spelling needs no window system)
 #   cli -> engine, files, model (and toolkit/error_text.h, which needs no Qt)
 #   the windows -> toolkit -> toolkit/qt -> Qt; toolkit/testing -> toolkit/qt
 #
@@ -21,8 +22,10 @@ allowed() {
     model) echo "model" ;;
     files) echo "files model" ;;
     engine) echo "engine files model" ;;
-    player | editor | help) echo "$1 engine files model toolkit" ;;
-    shell) echo "shell editor player help engine files model toolkit version" ;;
+    player | help) echo "$1 engine files model toolkit" ;;
+    editor) echo "editor engine files model spelling toolkit" ;;
+    shell) echo "shell editor player help engine files model spelling toolkit version" ;;
+    spelling) echo "spelling files model" ;;
     cli) echo "cli engine files model version" ;;
     toolkit) echo "toolkit" ;;
     toolkit/qt) echo "toolkit toolkit/qt" ;;

@@ -113,7 +113,8 @@ TForm1::TForm1()
       Edit46(*this, "Edit46", kNumberLeft[2], RowTop(8), kNumberWidth, kFieldHeight),
       Edit47(*this, "Edit47", kNumberLeft[3], RowTop(8), kNumberWidth, kFieldHeight),
       Edit48(*this, "Edit48", kNumberLeft[4], RowTop(8), kNumberWidth, kFieldHeight),
-      Edit49(*this, "Edit49", kNumberLeft[5], RowTop(8), kNumberWidth, kFieldHeight) {
+      Edit49(*this, "Edit49", kNumberLeft[5], RowTop(8), kNumberWidth, kFieldHeight),
+      Spelling(Memo1, {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit32, &Edit33, &Edit34, &Edit50, &Edit31}) {
   SetCaption(WindowCaption());
   SetFont(tk::kWindowFont, tk::kWindowFontHeight);
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "editor/editor_spelling.h"
 #include "toolkit/controls.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/form.h"
@@ -55,6 +56,9 @@ class TForm1 : public tk::Form {
 
   tk::OpenDialog OpenDialog1;
   tk::SaveDialog SaveDialog1;
+
+  // Spelling in Memo1, the eight captions, the title and the author.
+  EditorSpelling Spelling;
 
   // What the editor asks of the program's other windows: "Pomoc" shows the
   // help, and a game file once read is played, the editor hidden by then.

@@ -4,6 +4,8 @@
 #include "files/named_file.h"
 #include "help/help_window.h"
 #include "player/player_window.h"
+#include "spelling/personal_word_list.h"
+#include "spelling/speller_loading.h"
 #include "toolkit/application.h"
 
 namespace talevorn {
@@ -16,6 +18,7 @@ ProgramWindows::ProgramWindows()
   editor_->OnHelp = [help = help_.get()] { help->Open(); };
   editor_->OnPlayGame = [player = player_.get()] { player->Show(); };
   player_->OnEnd = [editor = editor_.get()] { editor->Show(); };
+  editor_->Spelling.Start(spelling::LoadInBackground(spelling::PolishDictionary(), spelling::PersonalWordListPath()));
 }
 
 int ProgramWindows::Run(const std::string& file) {

@@ -6,7 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "toolkit/context_menu.h"
 #include "toolkit/control.h"
+#include "toolkit/text_range.h"
 
 namespace tk {
 
@@ -30,6 +32,17 @@ class Memo : public Control {
   // a last empty line after a final line break is not counted.
   int DisplayedLineCount() const;
   void ScrollToTop();
+
+  // The finder runs over each paragraph (the text between two line breaks)
+  // whenever it changes, and its ranges, within the paragraph, are
+  // underlined; an empty finder underlines nothing.
+  void SetMisspellingFinder(MisspellingFinder finder);
+  // Runs the finder over the whole text again, as after a change of what it finds.
+  void FindMisspellingsAgain();
+  void AddContextMenuExtender(ContextMenuExtender extender);
+  // Replaces the range of Text() as typing over it would: one step to undo,
+  // and only what typing may put into the box goes in.
+  void ReplaceAsTyped(TextRange range, const std::string& ansi);
 };
 
 // A single-line field.
@@ -44,6 +57,15 @@ class Edit : public Control {
   void SetMaxTyped(int characters);
   // Right-to-left reading order: takes effect only under a right-to-left locale.
   void SetRightToLeftReading(bool on);
+
+  // The finder runs over the whole text whenever it changes, and its ranges
+  // are underlined; an empty finder underlines nothing.
+  void SetMisspellingFinder(MisspellingFinder finder);
+  void FindMisspellingsAgain();
+  void AddContextMenuExtender(ContextMenuExtender extender);
+  // Replaces the range of Text() as typing over it would: one step to undo,
+  // under the typing limit.
+  void ReplaceAsTyped(TextRange range, const std::string& ansi);
   // Every key pressed while the field has the focus, before the field handles it;
   // Enter (Return or keypad Enter) is kKeyEnter whatever modifiers are held.
   std::function<void(int key)> OnKeyDown;

@@ -38,10 +38,12 @@ for name in Maintainer Section Priority Description; do
 done
 [ "$(field Description | wc -l)" -gt 2 ] || fail "the package's description has no long text"
 depends=$(field Depends)
-for library in libc6 libstdc++6 libqt6core6 libqt6widgets6 qt6-qpa-plugins fonts-liberation; do
+for library in libc6 libstdc++6 libqt6core6 libqt6widgets6 libhunspell-1.7-0 qt6-qpa-plugins fonts-liberation; do
   [[ ", $depends," == *", $library "* || ", $depends," == *", $library,"* ]] ||
     fail "the package does not depend on $library: $depends"
 done
+recommends=$(field Recommends)
+[[ ", $recommends," == *", hunspell-pl,"* ]] || fail "the package does not recommend hunspell-pl: $recommends"
 
 expected=(
   usr/bin/talevorn

@@ -1,5 +1,6 @@
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMenu>
 
 #include <algorithm>
 #include <limits>
@@ -8,7 +9,9 @@
 #include "toolkit/messages.h"
 #include "toolkit/qt/edit_widget.h"
 #include "toolkit/qt/form_window.h"
+#include "toolkit/qt/misspelling_highlighter.h"
 #include "toolkit/qt/native.h"
+#include "toolkit/qt/pop_up_menu.h"
 #include "toolkit/qt/qt_text.h"
 
 namespace tk {
@@ -51,6 +54,47 @@ EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent), filter_(*this) {
   // The limit is the filter's, for typing only; the field itself holds any length.
   setMaxLength(std::numeric_limits<int>::max());
   setValidator(&filter_);
+  connect(this, &QLineEdit::textChanged, this, &EditWidget::Mark);
+}
+
+void EditWidget::SetMisspellingFinder(MisspellingFinder finder) {
+  finder_ = std::move(finder);
+  Mark();
+}
+
+void EditWidget::Mark() {
+  if (composing_) return;
+  QList<QInputMethodEvent::Attribute> marks;
+  if (finder_) {
+    const QTextCharFormat misspelled = detail::MisspelledFormat();
+    // An input method's formats start at the cursor.
+    for (const TextRange& range : detail::MisspellingsOf(finder_, text()))
+      marks.append({QInputMethodEvent::TextFormat, range.start - cursorPosition(), range.length, misspelled});
+  }
+  if (marks.isEmpty() && !marked_) return;
+  marked_ = !marks.isEmpty();
+  QInputMethodEvent formats(QString(), marks);
+  QLineEdit::inputMethodEvent(&formats);
+}
+
+void EditWidget::inputMethodEvent(QInputMethodEvent* event) {
+  QLineEdit::inputMethodEvent(event);
+  const bool wasComposing = composing_;
+  composing_ = !event->preeditString().isEmpty();
+  // The input method's formats took the marks' place while it composed.
+  if (wasComposing && !composing_) {
+    marked_ = true;
+    Mark();
+  }
+}
+
+void EditWidget::contextMenuEvent(QContextMenuEvent* event) {
+  if (extenders.empty()) {
+    QLineEdit::contextMenuEvent(event);
+    return;
+  }
+  const int position = event->reason() == QContextMenuEvent::Mouse ? cursorPositionAt(event->pos()) : cursorPosition();
+  detail::PopUp(createStandardContextMenu(), event->globalPos(), position, extenders);
 }
 
 void EditWidget::keyPressEvent(QKeyEvent* event) {
@@ -84,6 +128,23 @@ void Edit::SetText(const std::string& ansi) {
 }
 
 void Edit::SetMaxTyped(int characters) { Field(detail::WidgetOf(*this)).Filter().maxTyped = std::max(0, characters); }
+
+void Edit::SetMisspellingFinder(MisspellingFinder finder) {
+  Field(detail::WidgetOf(*this)).SetMisspellingFinder(std::move(finder));
+}
+
+void Edit::FindMisspellingsAgain() { Field(detail::WidgetOf(*this)).Mark(); }
+
+void Edit::AddContextMenuExtender(ContextMenuExtender extender) {
+  Field(detail::WidgetOf(*this)).extenders.push_back(std::move(extender));
+}
+
+void Edit::ReplaceAsTyped(TextRange range, const std::string& ansi) {
+  EditWidget& field = Field(detail::WidgetOf(*this));
+  if (field.isReadOnly()) return;
+  field.setSelection(range.start, range.length);
+  field.insert(detail::FromAnsi(ansi));
+}
 
 void Edit::SetRightToLeftReading(bool on) {
   if (QLocale().textDirection() != Qt::RightToLeft) return;

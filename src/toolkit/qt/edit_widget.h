@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
 
 #include <functional>
+#include <vector>
+
+#include "toolkit/context_menu.h"
+#include "toolkit/text_range.h"
 
 namespace tk {
 
@@ -31,12 +37,23 @@ class EditWidget : public QLineEdit {
 
   TypedTextFilter& Filter() { return filter_; }
   std::function<void(int key)> onKeyDown;
+  std::vector<ContextMenuExtender> extenders;
+
+  void SetMisspellingFinder(MisspellingFinder finder);
+  // Underlines what the finder finds in the text as it is now. The marks
+  // are input-method formats, the way a line edit shows formatted text.
+  void Mark();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   TypedTextFilter filter_;
+  MisspellingFinder finder_;
+  bool marked_ = false;     // some marks are shown
+  bool composing_ = false;  // an input method shows text being composed, with formats of its own
 };
 
 }  // namespace tk

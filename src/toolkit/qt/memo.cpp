@@ -1,11 +1,15 @@
+#include <QMenu>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+
+#include <algorithm>
 
 #include "toolkit/controls.h"
 #include "toolkit/qt/form_window.h"
 #include "toolkit/qt/memo_widget.h"
 #include "toolkit/qt/native.h"
+#include "toolkit/qt/pop_up_menu.h"
 #include "toolkit/qt/qt_text.h"
 
 namespace tk {
@@ -58,6 +62,35 @@ void MemoWidget::insertFromMimeData(const QMimeData* source) {
   QMimeData cleaned;
   cleaned.setText(Admitted(source->text()));
   QPlainTextEdit::insertFromMimeData(&cleaned);
+}
+
+void MemoWidget::TypeOver(QTextCursor selection, const QString& text) {
+  if (isReadOnly()) return;
+  setTextCursor(selection);
+  insertPlainText(Admitted(text));
+}
+
+int MemoWidget::TextPosition(int documentPosition) const {
+  return documentPosition + document()->findBlock(documentPosition).blockNumber();
+}
+
+int MemoWidget::DocumentPosition(int textPosition) const {
+  QTextBlock block = document()->begin();
+  for (; block.next().isValid(); block = block.next()) {
+    if (textPosition <= block.position() + block.blockNumber() + block.length() - 1) break;
+  }
+  const int within = textPosition - (block.position() + block.blockNumber());
+  return block.position() + std::clamp(within, 0, block.length() - 1);
+}
+
+void MemoWidget::contextMenuEvent(QContextMenuEvent* event) {
+  if (extenders.empty()) {
+    QPlainTextEdit::contextMenuEvent(event);
+    return;
+  }
+  const int position = event->reason() == QContextMenuEvent::Mouse ? cursorForPosition(event->pos()).position()
+                                                                   : textCursor().position();
+  detail::PopUp(createStandardContextMenu(), event->globalPos(), TextPosition(position), extenders);
 }
 
 namespace {
@@ -115,6 +148,32 @@ int Memo::DisplayedLineCount() const {
   // A final line break leaves an empty last line, which does not count.
   if (document.lastBlock().text().isEmpty()) --lines;
   return lines;
+}
+
+void Memo::SetMisspellingFinder(MisspellingFinder finder) {
+  MemoWidget& box = Box(detail::WidgetOf(*this));
+  box.highlighter.reset();
+  if (!finder) return;
+  box.highlighter = std::make_unique<detail::MisspellingHighlighter>(box.document(), std::move(finder));
+  // At once, not only when Qt gets round to it.
+  box.highlighter->rehighlight();
+}
+
+void Memo::FindMisspellingsAgain() {
+  MemoWidget& box = Box(detail::WidgetOf(*this));
+  if (box.highlighter) box.highlighter->rehighlight();
+}
+
+void Memo::AddContextMenuExtender(ContextMenuExtender extender) {
+  Box(detail::WidgetOf(*this)).extenders.push_back(std::move(extender));
+}
+
+void Memo::ReplaceAsTyped(TextRange range, const std::string& ansi) {
+  MemoWidget& box = Box(detail::WidgetOf(*this));
+  QTextCursor selection(box.document());
+  selection.setPosition(box.DocumentPosition(range.start));
+  selection.setPosition(box.DocumentPosition(range.start + range.length), QTextCursor::KeepAnchor);
+  box.TypeOver(selection, detail::FromAnsi(ansi));
 }
 
 void Memo::ScrollToTop() {

@@ -1,0 +1,93 @@
+#include "editor/editor_spelling.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "spelling/speller.h"
+#include "spelling/word_split.h"
+#include "toolkit/text.h"
+
+namespace talevorn {
+namespace {
+
+std::string_view WordIn(std::string_view text, const spelling::WordSpan& word) {
+  return text.substr(static_cast<std::size_t>(word.start), static_cast<std::size_t>(word.length));
+}
+
+}  // namespace
+
+EditorSpelling::EditorSpelling(tk::Memo& text, std::vector<tk::Edit*> fields)
+    : text_(text), fields_(std::move(fields)) {}
+
+void EditorSpelling::Start(spelling::SpellerLoading loading) {
+  loading_ = std::move(loading);
+  on_ = true;
+  if (attached_) {
+    FindAgain();
+    return;
+  }
+  attached_ = true;
+  Attach(text_);
+  for (tk::Edit* field : fields_) Attach(*field);
+}
+
+template <typename Field>
+void EditorSpelling::Attach(Field& field) {
+  field.SetMisspellingFinder([this](std::string_view text) { return Misspellings(text); });
+  field.AddContextMenuExtender([this, &field](tk::ContextMenu& menu) { Offer(menu, field); });
+}
+
+std::vector<tk::TextRange> EditorSpelling::Misspellings(std::string_view text) {
+  // A text without a word does not wait for the dictionary: the empty
+  // fields of a window coming up are checked while it is still being read.
+  if (!on_ || std::none_of(text.begin(), text.end(), [](char c) { return spelling::IsLetter(c); })) return {};
+  spelling::Speller* speller = loading_.Get();
+  if (speller == nullptr) return {};
+  std::vector<tk::TextRange> ranges;
+  for (const spelling::WordSpan& word : speller->Misspelled(text)) ranges.push_back({word.start, word.length});
+  return ranges;
+}
+
+template <typename Field>
+void EditorSpelling::Offer(tk::ContextMenu& menu, Field& field) {
+  spelling::Speller* speller = loading_.Get();
+  if (speller == nullptr) {
+    menu.AddNote(tk::Ansi("Sprawdzanie pisowni niedostępne"));
+    return;
+  }
+  const std::string text = field.Text();
+  const std::optional<spelling::WordSpan> word = spelling::WordAt(text, menu.Position());
+  if (on_ && word && !speller->Correct(WordIn(text, *word))) {
+    const std::string misspelled(WordIn(text, *word));
+    const std::vector<std::string> suggestions = speller->Suggestions(misspelled);
+    if (suggestions.empty()) menu.AddNote(tk::Ansi("Brak podpowiedzi"));
+    for (const std::string& suggestion : suggestions) {
+      menu.AddAction(suggestion, [&field, span = *word, misspelled, suggestion] {
+        // Only the word the menu was for, should the text have changed since.
+        if (field.Text().compare(static_cast<std::size_t>(span.start), misspelled.size(), misspelled) == 0)
+          field.ReplaceAsTyped({span.start, span.length}, suggestion);
+      });
+    }
+    menu.AddAction(tk::Ansi("Dodaj do słownika"), [this, misspelled] { AddToDictionary(misspelled); });
+  }
+  menu.AddCheck(tk::Ansi("Sprawdzaj pisownię"), on_, [this](bool on) { SetOn(on); });
+}
+
+void EditorSpelling::AddToDictionary(const std::string& word) {
+  spelling::Speller& speller = *loading_.Get();
+  speller.Accept(word);
+  FindAgain();
+  speller.SaveToPersonalList(word);
+}
+
+void EditorSpelling::SetOn(bool on) {
+  on_ = on;
+  FindAgain();
+}
+
+void EditorSpelling::FindAgain() {
+  text_.FindMisspellingsAgain();
+  for (tk::Edit* field : fields_) field->FindMisspellingsAgain();
+}
+
+}  // namespace talevorn

@@ -1,0 +1,49 @@
+#pragma once
+
+// Spelling in the editor's text fields: the event's text, the eight option
+// captions, the title and the author (never a number field). Misspelled
+// words are underlined as the author types; the right-click menu offers
+// the dictionary's suggestions, "Dodaj do słownika" and a switch that turns
+// checking off and on for the rest of the run.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "spelling/speller_loading.h"
+#include "toolkit/context_menu.h"
+#include "toolkit/controls.h"
+
+namespace talevorn {
+
+class EditorSpelling {
+ public:
+  EditorSpelling(tk::Memo& text, std::vector<tk::Edit*> fields);
+  EditorSpelling(const EditorSpelling&) = delete;
+  EditorSpelling& operator=(const EditorSpelling&) = delete;
+
+  // Checks the fields with the speller being loaded, checking on; a later
+  // call puts another speller in its place. Without a speller (no
+  // dictionary) nothing is underlined and the menu says so.
+  void Start(spelling::SpellerLoading loading);
+  bool On() const { return on_; }
+
+ private:
+  template <typename Field>
+  void Attach(Field& field);
+  std::vector<tk::TextRange> Misspellings(std::string_view text);
+  // The spelling entries for the word at the menu's position in the field's text.
+  template <typename Field>
+  void Offer(tk::ContextMenu& menu, Field& field);
+  void AddToDictionary(const std::string& word);
+  void SetOn(bool on);
+  void FindAgain();
+
+  tk::Memo& text_;
+  std::vector<tk::Edit*> fields_;
+  spelling::SpellerLoading loading_;
+  bool attached_ = false;
+  bool on_ = true;
+};
+
+}  // namespace talevorn

@@ -1,0 +1,3 @@
+#include "files/story_file.h"
+#include "toolkit/controls.h"
+#include "editor/editor_window.h"
