@@ -6,7 +6,8 @@
 # breach and fails when there is any.
 #
 #   shell -> editor, player, help -> engine -> files -> model
-#   cli -> engine, files, model (and toolkit/error_text.h, which needs no Qt)
+#   check -> engine, files, model
+#   cli -> check, engine, files, model (and toolkit/error_text.h, which needs no Qt)
 #   the windows -> toolkit -> toolkit/qt -> Qt; toolkit/testing -> toolkit/qt
 #
 # usage: check-layers.sh SOURCE_DIR   (the folder that holds model/, files/, ...)
@@ -23,7 +24,8 @@ allowed() {
     engine) echo "engine files model" ;;
     player | editor | help) echo "$1 engine files model toolkit" ;;
     shell) echo "shell editor player help engine files model toolkit version" ;;
-    cli) echo "cli engine files model version" ;;
+    check) echo "check engine files model" ;;
+    cli) echo "cli check engine files model version" ;;
     toolkit) echo "toolkit" ;;
     toolkit/qt) echo "toolkit toolkit/qt" ;;
     toolkit/testing) echo "toolkit toolkit/qt toolkit/testing" ;;

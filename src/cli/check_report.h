@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli/story_check.h"
+#include "check/story_check.h"
 #include "cli/text_encoding.h"
 
 namespace talevorn::cli {

@@ -4,10 +4,10 @@
 
 #include <iostream>
 
+#include "check/story_check.h"
 #include "cli/check_report.h"
 #include "cli/help_texts.h"
 #include "cli/publish.h"
-#include "cli/story_check.h"
 #include "cli/story_map.h"
 #include "cli/terminal_play.h"
 #include "files/story_format.h"

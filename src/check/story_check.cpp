@@ -1,9 +1,9 @@
-#include "cli/story_check.h"
+#include "check/story_check.h"
 
 #include <array>
 #include <string>
 
-#include "cli/reachability.h"
+#include "check/reachability.h"
 #include "engine/engine.h"
 #include "files/game_file.h"
 #include "model/story.h"

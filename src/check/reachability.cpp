@@ -1,4 +1,4 @@
-#include "cli/reachability.h"
+#include "check/reachability.h"
 
 #include <utility>
 
