@@ -8,7 +8,7 @@
 #include "files/game_file.h"
 #include "model/story.h"
 
-namespace talevorn::cli {
+namespace talevorn::check {
 namespace {
 
 constexpr std::array kTrueFields{TrueEvent1, TrueEvent2, TrueEvent3};
@@ -147,4 +147,4 @@ class Checker {
 
 std::vector<Finding> CheckStory() { return Checker().Run(); }
 
-}  // namespace talevorn::cli
+}  // namespace talevorn::check

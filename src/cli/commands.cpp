@@ -39,9 +39,9 @@ int Check(const Args& args, const Console& console) {
   ClearStory();
   format->read(args[2]);
   const Recoder storyToUtf8(kStoryCodeset, kUtf8);
-  const std::vector<Finding> findings = CheckStory();
+  const std::vector<check::Finding> findings = check::CheckStory();
   // A file for playing only keeps its texts to itself.
-  for (const Finding& finding : findings) {
+  for (const check::Finding& finding : findings) {
     console.out << console.text.own(FindingLine(finding, !format->plays, storyToUtf8)) << '\n';
   }
   return findings.empty() ? kExitClean : kExitFindings;
