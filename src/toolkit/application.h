@@ -3,6 +3,7 @@
 // The application object: Qt's QApplication behind it, the application title
 // made from the executable's name, the main form and the message loop.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ class Application {
   // Shows the main form centred on the desktop and runs the message loop
   // until the main form is closed; returns the exit code (0).
   int Run();
+  // Runs the handler through the dispatch once the message loop has taken
+  // what is queued before it: queued before Run, after the main form is up.
+  void Post(std::function<void()> handler);
   // Lets pending window events happen (tests and modal waits).
   void ProcessEvents();
   // The picture, in XPM form, that every window's caption bar and the

@@ -188,6 +188,11 @@ int Application::Run() {
   return 0;
 }
 
+void Application::Post(std::function<void()> handler) {
+  QMetaObject::invokeMethod(
+      impl_->qt.get(), [handler = std::move(handler)] { Dispatch(handler); }, Qt::QueuedConnection);
+}
+
 void Application::ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void Application::SetIcon(const char* const* xpm) { QApplication::setWindowIcon(QIcon(QPixmap(xpm))); }
