@@ -5,7 +5,8 @@
 # or name Qt, and the toolkit's face names no Qt type. Prints one line per
 # breach and fails when there is any.
 #
-#   shell -> editor, player, help -> engine -> files -> model
+#   shell -> editor, player, help, overview -> engine -> files -> model
+#   overview -> check; shell -> recovery -> files
 #   check -> engine, files, model
 #   cli -> check, engine, files, model (and toolkit/error_text.h, which needs no Qt)
 #   the windows -> toolkit -> toolkit/qt -> Qt; toolkit/testing -> toolkit/qt
@@ -23,7 +24,9 @@ allowed() {
     files) echo "files model" ;;
     engine) echo "engine files model" ;;
     player | editor | help) echo "$1 engine files model toolkit" ;;
-    shell) echo "shell editor player help engine files model toolkit version" ;;
+    overview) echo "overview check engine files model toolkit" ;;
+    recovery) echo "recovery files model" ;;
+    shell) echo "shell editor player help overview recovery check engine files model toolkit version" ;;
     check) echo "check engine files model" ;;
     cli) echo "cli check engine files model version" ;;
     toolkit) echo "toolkit" ;;
