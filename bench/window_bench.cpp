@@ -29,6 +29,7 @@
 #include "files/game_file.h"
 #include "files/project_file.h"
 #include "model/story.h"
+#include "overview/overview_window.h"
 #include "playable_story.h"
 #include "player/player_window.h"
 #include "shell/program_windows.h"
@@ -243,6 +244,55 @@ void PlayerClose(benchmark::State& state) {
   }
 }
 
+// ---- the story's overview ----
+
+// A key as the user presses it, the window updates it causes and the
+// painting of the window, so that the list's cells on screen are made.
+void Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers, QWidget* painted) {
+  QTest::keyClick(widget, key, modifiers);
+  QApplication::processEvents();
+  painted->repaint();
+}
+
+// Ctrl+F in the editor after a change of the story, which the overview has
+// to take in whole: its entries, the checker's findings, the list.
+void OverviewOpen(benchmark::State& state) {
+  if (!EditorWith(state, kFullStory)) return;
+  QWidget* overview = tk::testing::Window(*Form4);
+  Timing timed(state);
+  for (auto _ : state) {
+    Form4->Hide();
+    Form1->BringToFront();
+    if (!QTest::qWaitForWindowActive(tk::testing::Window(*Form1))) return state.SkipWithError("the editor is not active");
+    Form4->StoryChanged();
+    timed([&] { Key(tk::testing::Widget(Form1->Memo1), Qt::Key_F, Qt::ControlModifier, overview); });
+    if (Failed(state)) return;
+    if (!Form4->Visible() || Form4->ListView1.RowCount() != kFullStory) {
+      return state.SkipWithError("the overview does not list the story");
+    }
+  }
+  Form4->Hide();
+}
+
+// One key in the find field over the full story: the words "zamek" typed
+// and taken back, one key at a time.
+void OverviewFindKeystroke(benchmark::State& state) {
+  if (!EditorWith(state, kFullStory)) return;
+  Form4->Open();
+  QWidget* field = tk::testing::Widget(Form4->Edit1);
+  QWidget* overview = tk::testing::Window(*Form4);
+  const Qt::Key keys[] = {Qt::Key_Z,         Qt::Key_A,         Qt::Key_M,         Qt::Key_E,         Qt::Key_K,
+                          Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace};
+  std::size_t next = 0;
+  Timing timed(state);
+  for (auto _ : state) {
+    timed([&] { Key(field, keys[next], Qt::NoModifier, overview); });
+    next = (next + 1) % std::size(keys);
+    if (Failed(state)) return;
+  }
+  Form4->Hide();
+}
+
 // ---- the files and the whole-story operations ----
 
 void ReadProject(benchmark::State& state) {
@@ -304,6 +354,8 @@ void Register() {
   };
   add("editor_move", EditorMove);
   add("player_option", PlayerOption);
+  add("overview_open", OverviewOpen);
+  add("overview_find_keystroke", OverviewFindKeystroke);
   bySize("read_project_file", ReadProject);
   bySize("write_project_file", WriteProject);
   bySize("read_game_file", ReadGame);
@@ -330,6 +382,8 @@ void PrintFigures(const FigureReporter& results) {
       {"player_option", "", "player_option_ms"},
       {"player_restart/10000", "", "player_restart_ms"},
       {"player_close/10000", "restore_story/10000", "player_close_ms"},
+      {"overview_open", "", "overview_open_ms"},
+      {"overview_find_keystroke", "", "overview_find_keystroke_ms"},
   };
   PrintHotPaths(results, paths, kAimMilliseconds);
   std::printf("\nGrowth with the story's size: x10 per step is linear, x1 is flat.\n");
