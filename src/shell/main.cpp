@@ -4,6 +4,7 @@
 #include "files/write_signals.h"
 #include "icons/talevorn.xpm"
 #include "shell/program_windows.h"
+#include "shell/unsaved_work.h"
 #include "toolkit/application.h"
 
 int main(int argc, char** argv) {
@@ -11,5 +12,5 @@ int main(int argc, char** argv) {
   tk::Application application(argc, argv);
   application.SetIcon(talevorn_xpm);
   talevorn::ProgramWindows windows;
-  return application.Run();
+  return talevorn::RunKeepingUnsavedWork(application, windows);
 }
