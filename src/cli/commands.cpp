@@ -18,6 +18,8 @@ namespace {
 
 using Args = std::vector<std::string>;
 
+constexpr const char* kNoLabelsOption = "--no-labels";
+
 bool AsksForHelp(const Args& args) {
   return args.size() == 2 && (args[1] == "--help" || args[1] == "-h");
 }
@@ -68,12 +70,14 @@ int Play(const Args& args, const Console& console) {
   return kExitClean;
 }
 
-int Map(const Args& args, const Console& console) {
+int Map(Args args, const Console& console) {
   if (AsksForHelp(args)) return Help(console, kMapHelp);
+  const bool edgeLabels = args.size() < 2 || args[1] != kNoLabelsOption;
+  if (!edgeLabels) args.erase(args.begin() + 1);
   if (args.size() != 3 || args[1] != kProjectFormat.option) return Usage(console, kMapHelp);
   ClearStory();
   kProjectFormat.read(args[2]);
-  console.out << StoryMapDot(Recoder(kStoryCodeset, kUtf8));
+  console.out << StoryMapDot(Recoder(kStoryCodeset, kUtf8), edgeLabels);
   return kExitClean;
 }
 

@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HelpCase{"Check", {"check", "--help"}, "Użycie: talevorn-cli check --project PLIK"},
                       HelpCase{"Publish", {"publish", "--help"}, "Użycie: talevorn-cli publish PROJEKT GRA"},
                       HelpCase{"Play", {"play", "--help"}, "Użycie: talevorn-cli play GRA"},
-                      HelpCase{"Map", {"map", "--help"}, "Użycie: talevorn-cli map --project PLIK"}),
+                      HelpCase{"Map", {"map", "--help"}, "Użycie: talevorn-cli map [--no-labels] --project PLIK"}),
     RowName());
 
 struct WrongArguments {
