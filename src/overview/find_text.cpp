@@ -45,6 +45,10 @@ std::string FoldedForFind(std::string_view ansi) {
   return folded;
 }
 
+void FoldForFind(std::string& ansi) {
+  for (char& c : ansi) c = kFold[static_cast<std::uint8_t>(c)];
+}
+
 std::vector<std::string> WordsToFind(std::string_view ansi) {
   std::vector<std::string> words;
   std::size_t i = 0;

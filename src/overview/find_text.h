@@ -12,6 +12,7 @@ namespace talevorn {
 
 // Lower case, the letter without its diacritic (ą -> a, ł -> l, ß -> s).
 std::string FoldedForFind(std::string_view ansi);
+void FoldForFind(std::string& ansi);
 // The folded words of what the user typed; blanks separate them.
 std::vector<std::string> WordsToFind(std::string_view ansi);
 

@@ -8,10 +8,11 @@
 namespace talevorn {
 namespace {
 
-std::string OnOneLine(const std::string& text) {
-  std::string line = text;
+// Into the text's own room, so that a rebuild allocates nothing for texts
+// whose room is big enough already.
+void AssignOnOneLine(std::string& line, const std::string& text) {
+  line.assign(text);
   std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-  return line;
 }
 
 bool IsUsed(std::int32_t e) {
@@ -26,23 +27,31 @@ bool IsUsed(std::int32_t e) {
   return false;
 }
 
-OverviewEntry EntryOf(std::int32_t e, int incoming) {
-  OverviewEntry entry;
-  entry.event = e;
-  entry.text = OnOneLine(EventTexts(e, 0));
-  entry.incoming = incoming;
-  std::string haystack = entry.text;
+// What find looks in: the text and the captions, a line break between each.
+void FoldTexts(OverviewEntry& entry) {
+  std::string& texts = entry.folded;
+  texts.assign(entry.text);
   for (int k = 1; k <= kOptions; ++k) {
-    entry.captions[k] = OnOneLine(EventTexts(e, k));
-    haystack += '\n';
-    haystack += entry.captions[k];
+    texts += '\n';
+    texts += entry.captions[k];
+  }
+  FoldForFind(texts);
+}
+
+void FillEntry(OverviewEntry& entry, std::int32_t e, int incoming) {
+  entry.event = e;
+  AssignOnOneLine(entry.text, EventTexts(e, 0));
+  entry.incoming = incoming;
+  entry.targets.clear();
+  entry.findings.clear();
+  for (int k = 1; k <= kOptions; ++k) {
+    AssignOnOneLine(entry.captions[k], EventTexts(e, k));
     const std::int32_t target = EventNumbers(e, k, TargetEvent);
     if (target > 0 && std::find(entry.targets.begin(), entry.targets.end(), target) == entry.targets.end()) {
       entry.targets.push_back(target);
     }
   }
-  entry.folded = FoldedForFind(haystack);
-  return entry;
+  FoldTexts(entry);
 }
 
 }  // namespace
@@ -59,19 +68,22 @@ void StoryOverview::Rebuild() {
   std::stable_sort(findings.begin(), findings.end(),
                    [](const check::Finding& a, const check::Finding& b) { return a.event < b.event; });
 
-  entries_.clear();
   storyFindings_.clear();
   withFindings_ = 0;
   auto finding = findings.begin();
   for (; finding != findings.end() && !IsStoredEvent(finding->event); ++finding) storyFindings_.push_back(*finding);
+  // The entries of the last rebuild are filled again in place.
+  std::size_t count = 0;
   for (std::int32_t e = 1; e <= kEventsStored; ++e) {
     const bool found = finding != findings.end() && finding->event == e;
     if (!found && !IsUsed(e)) continue;
-    OverviewEntry entry = EntryOf(e, incoming[e]);
+    if (count == entries_.size()) entries_.emplace_back();
+    OverviewEntry& entry = entries_[count++];
+    FillEntry(entry, e, incoming[e]);
     for (; finding != findings.end() && finding->event == e; ++finding) entry.findings.push_back(*finding);
     if (!entry.findings.empty()) ++withFindings_;
-    entries_.push_back(std::move(entry));
   }
+  entries_.resize(count);
   Find(std::string(typed_));
 }
 
