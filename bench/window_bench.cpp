@@ -33,6 +33,7 @@
 #include "playable_story.h"
 #include "player/player_window.h"
 #include "shell/program_windows.h"
+#include "shell/unsaved_work.h"
 #include "toolkit/application.h"
 #include "toolkit/testing/dialog_seam.h"
 #include "toolkit/testing/quiet_offscreen.h"
@@ -50,6 +51,7 @@ const std::vector<int> kSizes = {100, 1000, 10000};
 constexpr int kFullStory = 10000;
 
 fs::path folder;
+ProgramWindows* windows = nullptr;
 
 std::string ProjectOf(int events) { return (folder / ("story_" + std::to_string(events) + ".prj")).string(); }
 std::string GameOf(int events) { return (folder / ("story_" + std::to_string(events) + ".gra")).string(); }
@@ -173,6 +175,25 @@ void EditorMove(benchmark::State& state) {
     if (Failed(state)) return;
     if (CurrentEvent == before) return state.SkipWithError("the up-down did not move");
   }
+}
+
+// A move that changes the page, as the program makes it: the story is kept
+// for the next start, written whole through the project writer.
+void EditorMoveKept(benchmark::State& state) {
+  if (!EditorWith(state, kFullStory)) return;
+  const std::string kept = (folder / "state" / "recovery.prj").string();
+  UnsavedWork unsaved(*windows, kept);
+  SettleDisk();
+  Timing timed(state);
+  int edits = 0;
+  for (auto _ : state) {
+    Form1->Memo1.SetText("Zmieniona strona " + std::to_string(++edits));
+    QAbstractButton* arrow =
+        Form1->UpDown1.Position() == 1 ? tk::testing::UpArrow(Form1->UpDown1) : tk::testing::DownArrow(Form1->UpDown1);
+    timed([&] { Press(arrow); });
+    if (Failed(state)) return;
+  }
+  if (!fs::exists(kept)) state.SkipWithError("the moves kept nothing");
 }
 
 void EditorOpenProject(benchmark::State& state) {
@@ -353,6 +374,7 @@ void Register() {
     for (const int events : kSizes) registered->Arg(events);
   };
   add("editor_move", EditorMove);
+  add("editor_move_kept", EditorMoveKept);
   add("player_option", PlayerOption);
   add("overview_open", OverviewOpen);
   add("overview_find_keystroke", OverviewFindKeystroke);
@@ -375,6 +397,7 @@ void Register() {
 void PrintFigures(const FigureReporter& results) {
   const std::vector<HotPath> paths = {
       {"editor_move", "", "editor_move_ms"},
+      {"editor_move_kept", "write_project_file/10000", "editor_move_kept_ms"},
       {"editor_save_project/10000", "write_project_file/10000", "editor_save_project_ms"},
       {"editor_save_game/10000", "write_game_file/10000", "editor_save_game_ms"},
       {"editor_open_project/10000", "read_project_file/10000", "editor_open_project_ms"},
@@ -418,7 +441,8 @@ int main(int argc, char** argv) {
 
   bool failed;
   {
-    ProgramWindows windows;
+    ProgramWindows programWindows;
+    bench::windows = &programWindows;
     // Start-up shows the editor, whose first activation empties the story.
     Form1->Show();
     QApplication::processEvents();

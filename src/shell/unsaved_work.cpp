@@ -45,9 +45,13 @@ std::string Question(const KeptStory& kept) {
 
 }  // namespace
 
-UnsavedWork::UnsavedWork(ProgramWindows& windows, std::string path) : path_(std::move(path)) {
+UnsavedWork::UnsavedWork(ProgramWindows& windows, std::string path) : windows_(windows), path_(std::move(path)) {
   if (path_.empty()) return;
-  windows.OnStoryChanged = [this](StoryChange change) { Follow(change); };
+  windows_.OnStoryChanged = [this](StoryChange change) { Follow(change); };
+}
+
+UnsavedWork::~UnsavedWork() {
+  if (!path_.empty()) windows_.OnStoryChanged = nullptr;
 }
 
 UnsavedWork::Fields UnsavedWork::EditorFields() {

@@ -21,6 +21,8 @@ class UnsavedWork {
  public:
   // Follows the windows' story; path empty: keeps nothing.
   UnsavedWork(ProgramWindows& windows, std::string path);
+  // Stops following it.
+  ~UnsavedWork();
   UnsavedWork(const UnsavedWork&) = delete;
   UnsavedWork& operator=(const UnsavedWork&) = delete;
 
@@ -44,6 +46,7 @@ class UnsavedWork {
   // A failure is shown once, until keeping works again.
   void Failed(const char* what);
 
+  ProgramWindows& windows_;
   std::string path_;
   Fields kept_;  // as last kept, saved, opened or emptied
   bool failureShown_ = false;

@@ -63,7 +63,6 @@ class UnsavedWorkTest : public ::testing::Test {
   static void TearDownTestSuite() { windows_.reset(); }
 
   void SetUp() override {
-    windows_->OnStoryChanged = nullptr;
     unsaved_.reset();
     Form2->Hide();
     Form1->Hide();
@@ -77,8 +76,8 @@ class UnsavedWorkTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    windows_->OnStoryChanged = nullptr;
     unsaved_.reset();
+    EXPECT_FALSE(windows_->OnStoryChanged) << "the windows are no longer followed";
     tk::testing::ClearDialogAnswers();
   }
 
