@@ -19,12 +19,16 @@
 
 #include "benchmark_story.h"
 #include "files/project_file.h"
+#include "model/story.h"
 
 extern char** environ;
 
 namespace {
 
 constexpr int kRuns = 7;
+// Drawing takes seconds a run.
+constexpr int kDrawRuns = 3;
+constexpr int kMapDrawnEvents = 1000;
 
 // The exit status of one run, its output thrown away.
 int RunQuietly(const std::vector<std::string>& args) {
@@ -45,9 +49,9 @@ int RunQuietly(const std::vector<std::string>& args) {
 }
 
 // Median milliseconds of the runs; a run that ends other than as expected fails.
-double MedianMs(const std::vector<std::string>& args, int maxStatus) {
+double MedianMs(const std::vector<std::string>& args, int maxStatus, int runs = kRuns) {
   std::vector<double> ms;
-  for (int i = 0; i < kRuns; ++i) {
+  for (int i = 0; i < runs; ++i) {
     const auto start = std::chrono::steady_clock::now();
     const int status = RunQuietly(args);
     const auto end = std::chrono::steady_clock::now();
@@ -81,12 +85,20 @@ int main(int argc, char** argv) {
     const std::string game = folder + "/bench.gra", page = folder + "/bench.html";
     const double publishGame = MedianMs({cli, "publish", project, game}, 0);
     const double publishPage = MedianMs({cli, "publish", "--html", project, page}, 0);
-    for (const std::string& file : {project, game, page}) std::remove(file.c_str());
+    // The README's picture of a story's first thousand events, each with
+    // eight captioned options: the map through Graphviz's dot, as a shell runs it.
+    const std::string thousand = folder + "/thousand.prj";
+    talevorn::EventCount = kMapDrawnEvents;
+    talevorn::WriteProjectFile(thousand, "Tytu\xb3", "Autor", true);
+    const double drawn =
+        MedianMs({"/bin/sh", "-c", "\"$0\" map --project \"$1\" | dot -Tsvg -o /dev/null", cli, thousand}, 0, kDrawRuns);
+    for (const std::string& file : {project, game, page, thousand}) std::remove(file.c_str());
     rmdir(folder.c_str());
     std::printf("figure cli_check_ms %.2f aim 200\n", check);
     std::printf("figure cli_map_ms %.2f aim 200\n", map);
     std::printf("figure cli_publish_page_ms %.2f aim 500\n", publishPage);
     std::printf("figure cli_publish_page_vs_game %.2f aim 2.5\n", publishPage / publishGame);
+    std::printf("figure map_dot_1000_events_ms %.0f aim 5000\n", drawn);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "cli_bench: %s\n", failure.what());
     return EXIT_FAILURE;

@@ -25,6 +25,8 @@ runs="${TALEVORN_BENCH_RUNS:-21}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
+# A story the user's own runs left unsaved must not ask its question here.
+export XDG_STATE_HOME="$work/state"
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR"

@@ -29,9 +29,11 @@
 #include "files/project_file.h"
 #include "median_timing.h"
 #include "model/story.h"
+#include "overview/overview_window.h"
 #include "playable_story.h"
 #include "player/player_window.h"
 #include "shell/program_windows.h"
+#include "shell/unsaved_work.h"
 #include "toolkit/application.h"
 #include "toolkit/testing/dialog_seam.h"
 #include "toolkit/testing/quiet_offscreen.h"
@@ -49,6 +51,7 @@ const std::vector<int> kSizes = {100, 1000, 10000};
 constexpr int kFullStory = 10000;
 
 fs::path folder;
+ProgramWindows* windows = nullptr;
 
 std::string ProjectOf(int events) { return (folder / ("story_" + std::to_string(events) + ".prj")).string(); }
 std::string GameOf(int events) { return (folder / ("story_" + std::to_string(events) + ".gra")).string(); }
@@ -142,6 +145,25 @@ void EditorMove(benchmark::State& state) {
   }
 }
 
+// A move that changes the page, as the program makes it: the story is kept
+// for the next start, written whole through the project writer.
+void EditorMoveKept(benchmark::State& state) {
+  if (!EditorWith(state, kFullStory)) return;
+  const std::string kept = (folder / "state" / "recovery.prj").string();
+  UnsavedWork unsaved(*windows, kept);
+  SettleDisk();
+  Timing timed(state);
+  int edits = 0;
+  for (auto _ : state) {
+    Form1->Memo1.SetText("Zmieniona strona " + std::to_string(++edits));
+    QAbstractButton* arrow =
+        Form1->UpDown1.Position() == 1 ? tk::testing::UpArrow(Form1->UpDown1) : tk::testing::DownArrow(Form1->UpDown1);
+    timed([&] { Press(arrow); });
+    if (Failed(state)) return;
+  }
+  if (!fs::exists(kept)) state.SkipWithError("the moves kept nothing");
+}
+
 void EditorOpenProject(benchmark::State& state) {
   if (!EditorWith(state, Events(state))) return;
   Timing timed(state);
@@ -211,6 +233,55 @@ void PlayerClose(benchmark::State& state) {
   }
 }
 
+// ---- the story's overview ----
+
+// A key as the user presses it, the window updates it causes and the
+// painting of the window, so that the list's cells on screen are made.
+void Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers, QWidget* painted) {
+  QTest::keyClick(widget, key, modifiers);
+  QApplication::processEvents();
+  painted->repaint();
+}
+
+// Ctrl+F in the editor after a change of the story, which the overview has
+// to take in whole: its entries, the checker's findings, the list.
+void OverviewOpen(benchmark::State& state) {
+  if (!EditorWith(state, kFullStory)) return;
+  QWidget* overview = tk::testing::Window(*Form4);
+  Timing timed(state);
+  for (auto _ : state) {
+    Form4->Hide();
+    Form1->BringToFront();
+    if (!QTest::qWaitForWindowActive(tk::testing::Window(*Form1))) return state.SkipWithError("the editor is not active");
+    Form4->StoryChanged();
+    timed([&] { Key(tk::testing::Widget(Form1->Memo1), Qt::Key_F, Qt::ControlModifier, overview); });
+    if (Failed(state)) return;
+    if (!Form4->Visible() || Form4->ListView1.RowCount() != kFullStory) {
+      return state.SkipWithError("the overview does not list the story");
+    }
+  }
+  Form4->Hide();
+}
+
+// One key in the find field over the full story: the words "zamek" typed
+// and taken back, one key at a time.
+void OverviewFindKeystroke(benchmark::State& state) {
+  if (!EditorWith(state, kFullStory)) return;
+  Form4->Open();
+  QWidget* field = tk::testing::Widget(Form4->Edit1);
+  QWidget* overview = tk::testing::Window(*Form4);
+  const Qt::Key keys[] = {Qt::Key_Z,         Qt::Key_A,         Qt::Key_M,         Qt::Key_E,         Qt::Key_K,
+                          Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace};
+  std::size_t next = 0;
+  Timing timed(state);
+  for (auto _ : state) {
+    timed([&] { Key(field, keys[next], Qt::NoModifier, overview); });
+    next = (next + 1) % std::size(keys);
+    if (Failed(state)) return;
+  }
+  Form4->Hide();
+}
+
 // ---- the files and the whole-story operations ----
 
 void ReadProject(benchmark::State& state) {
@@ -271,7 +342,10 @@ void Register() {
     for (const int events : kSizes) registered->Arg(events);
   };
   add("editor_move", EditorMove);
+  add("editor_move_kept", EditorMoveKept);
   add("player_option", PlayerOption);
+  add("overview_open", OverviewOpen);
+  add("overview_find_keystroke", OverviewFindKeystroke);
   bySize("read_project_file", ReadProject);
   bySize("write_project_file", WriteProject);
   bySize("read_game_file", ReadGame);
@@ -291,6 +365,7 @@ void Register() {
 void PrintFigures(const FigureReporter& results) {
   const std::vector<HotPath> paths = {
       {"editor_move", "", "editor_move_ms"},
+      {"editor_move_kept", "write_project_file/10000", "editor_move_kept_ms"},
       {"editor_save_project/10000", "write_project_file/10000", "editor_save_project_ms"},
       {"editor_save_game/10000", "write_game_file/10000", "editor_save_game_ms"},
       {"editor_open_project/10000", "read_project_file/10000", "editor_open_project_ms"},
@@ -298,6 +373,8 @@ void PrintFigures(const FigureReporter& results) {
       {"player_option", "", "player_option_ms"},
       {"player_restart/10000", "", "player_restart_ms"},
       {"player_close/10000", "restore_story/10000", "player_close_ms"},
+      {"overview_open", "", "overview_open_ms"},
+      {"overview_find_keystroke", "", "overview_find_keystroke_ms"},
   };
   PrintHotPaths(results, paths, kAimMilliseconds);
   std::printf("\nGrowth with the story's size: x10 per step is linear, x1 is flat.\n");
@@ -332,7 +409,8 @@ int main(int argc, char** argv) {
 
   bool failed;
   {
-    ProgramWindows windows;
+    ProgramWindows programWindows;
+    bench::windows = &programWindows;
     // Start-up shows the editor, whose first activation empties the story.
     Form1->Show();
     QApplication::processEvents();

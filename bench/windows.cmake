@@ -9,7 +9,7 @@ add_library(talevorn_playable_story STATIC ${CMAKE_CURRENT_LIST_DIR}/playable_st
 target_link_libraries(talevorn_playable_story PUBLIC talevorn_benchmark_story)
 
 add_executable(window_bench ${CMAKE_CURRENT_LIST_DIR}/window_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/figure_report.cpp)
-target_link_libraries(window_bench PRIVATE talevorn_windows talevorn_toolkit_testing talevorn_playable_story
+target_link_libraries(window_bench PRIVATE talevorn_windows talevorn_unsaved_work talevorn_toolkit_testing talevorn_playable_story
                                            benchmark::benchmark Qt6::Widgets Qt6::Test)
 
 # A keystroke in a long event text with the spelling checking it.

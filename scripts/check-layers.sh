@@ -5,9 +5,11 @@
 # or name Qt, and the toolkit's face names no Qt type. Prints one line per
 # breach and fails when there is any.
 #
-#   shell -> editor, player, help -> engine -> files -> model
+#   shell -> editor, player, help, overview -> engine -> files -> model
+#   overview -> check; shell -> recovery -> files
 #   editor, shell -> spelling -> files (spelling needs no window system)
-#   cli -> engine, files, model (and toolkit/error_text.h, which needs no Qt)
+#   check -> engine, files, model
+#   cli -> check, engine, files, model (and toolkit/error_text.h, which needs no Qt)
 #   the windows -> toolkit -> toolkit/qt -> Qt; toolkit/testing -> toolkit/qt
 #
 # usage: check-layers.sh SOURCE_DIR   (the folder that holds model/, files/, ...)
@@ -24,9 +26,12 @@ allowed() {
     engine) echo "engine files model" ;;
     player | help) echo "$1 engine files model toolkit" ;;
     editor) echo "editor engine files model spelling toolkit" ;;
-    shell) echo "shell editor player help engine files model spelling toolkit version" ;;
+    overview) echo "overview check engine files model toolkit" ;;
+    recovery) echo "recovery files model" ;;
     spelling) echo "spelling files model" ;;
-    cli) echo "cli engine files model version" ;;
+    shell) echo "shell editor player help overview recovery check engine files model spelling toolkit version" ;;
+    check) echo "check engine files model" ;;
+    cli) echo "cli check engine files model version" ;;
     toolkit) echo "toolkit" ;;
     toolkit/qt) echo "toolkit toolkit/qt" ;;
     toolkit/testing) echo "toolkit toolkit/qt toolkit/testing" ;;

@@ -22,14 +22,15 @@ run=(
 deb=(dpkg-dev file)
 # The tests: GoogleTest, Benchmark, clang for the fuzzers, an X server with a
 # window manager and input tools, ImageMagick for screenshots and icons, the
-# checkers of the installed files and the package, and for the web player
-# Node, headless Chromium and the HTML checker tidy.
+# checkers of the installed files and the package, for the web player
+# Node, headless Chromium and the HTML checker tidy, and Graphviz, whose dot
+# the benchmarks run on a story's map.
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool openbox x11-apps x11-utils imagemagick
   desktop-file-utils appstream shared-mime-info libglib2.0-bin librsvg2-bin
-  man-db mandoc bash-completion lintian strace
+  man-db mandoc bash-completion lintian strace graphviz
   nodejs chromium tidy
 )
 

@@ -7,6 +7,11 @@
 #include "model/story.h"
 
 namespace talevorn::cli {
+
+using check::Blocker;
+using check::Finding;
+using check::Problem;
+
 namespace {
 
 constexpr std::size_t kQuotedBytes = 30;

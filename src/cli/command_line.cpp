@@ -7,13 +7,14 @@
 namespace talevorn::cli {
 namespace {
 
-enum : int { kHelp = 'h', kVersion = 256, kHtml, kFormat };
+enum : int { kHelp = 'h', kVersion = 256, kHtml, kNoLabels, kFormat };
 
 }  // namespace
 
 std::optional<CommandLine> ReadCommandLine(const std::vector<std::string>& args) {
   std::vector<option> options{{"help", no_argument, nullptr, kHelp}, {"version", no_argument, nullptr, kVersion},
-                               {"html", no_argument, nullptr, kHtml}};
+                               {"html", no_argument, nullptr, kHtml},
+                               {"no-labels", no_argument, nullptr, kNoLabels}};
   for (const StoryFormat* format : kStoryFormats) {
     // The format table names its option with the dashes, "--project".
     options.push_back({format->option + 2, no_argument, nullptr, kFormat});
@@ -40,6 +41,8 @@ std::optional<CommandLine> ReadCommandLine(const std::vector<std::string>& args)
       line.version = true;
     } else if (got == kHtml) {
       line.html = true;
+    } else if (got == kNoLabels) {
+      line.noLabels = true;
     } else if (got == kFormat) {
       line.formats.push_back(FormatOfOption(std::string("--") + options[static_cast<std::size_t>(index)].name));
     } else {

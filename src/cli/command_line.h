@@ -20,6 +20,7 @@ struct CommandLine {
   bool help = false;     // -h, --help
   bool version = false;  // --version
   bool html = false;     // --html, publish's page
+  bool noLabels = false; // --no-labels, map's edges without captions
   // Each format option given (--project, --game), in the order given.
   std::vector<const StoryFormat*> formats;
   // The command, then its files.

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 
+#include "check/story_check.h"
 #include "cli/check_report.h"
 #include "cli/command_line.h"
 #include "cli/file_identity.h"
@@ -12,7 +13,6 @@
 #include "cli/named_file_error.h"
 #include "cli/publish.h"
 #include "cli/publish_page.h"
-#include "cli/story_check.h"
 #include "cli/story_map.h"
 #include "cli/terminal_play.h"
 #include "files/story_format.h"
@@ -42,13 +42,13 @@ void ReadStory(const StoryFormat& format, const std::string& path) {
 
 int Check(const CommandLine& line, const Console& console) {
   const std::vector<std::string> files = FilesOf(line);
-  if (line.html || line.formats.size() != 1 || files.size() != 1) return Usage(console, kCheckHelp);
+  if (line.formats.size() != 1 || files.size() != 1) return Usage(console, kCheckHelp);
   const StoryFormat& format = *line.formats[0];
   ReadStory(format, files[0]);
   const Recoder storyToUtf8(kStoryCodeset, kUtf8);
-  const std::vector<Finding> findings = CheckStory();
+  const std::vector<check::Finding> findings = check::CheckStory();
   // A file for playing only keeps its texts to itself.
-  for (const Finding& finding : findings) {
+  for (const check::Finding& finding : findings) {
     console.out << console.text.own(FindingLine(finding, !format.plays, storyToUtf8)) << '\n';
   }
   return findings.empty() ? kExitClean : kExitFindings;
@@ -76,7 +76,7 @@ int Publish(const CommandLine& line, const Console& console) {
 
 int Play(const CommandLine& line, const Console& console) {
   const std::vector<std::string> files = FilesOf(line);
-  if (line.html || !line.formats.empty() || files.size() != 1) return Usage(console, kPlayHelp);
+  if (!line.formats.empty() || files.size() != 1) return Usage(console, kPlayHelp);
   ReadStory(kGameFormat, files[0]);
   PlayStory({.in = std::cin,
              .out = console.out,
@@ -91,11 +91,11 @@ int Play(const CommandLine& line, const Console& console) {
 
 int Map(const CommandLine& line, const Console& console) {
   const std::vector<std::string> files = FilesOf(line);
-  if (line.html || line.formats.size() != 1 || line.formats[0] != &kProjectFormat || files.size() != 1) {
+  if (line.formats.size() != 1 || line.formats[0] != &kProjectFormat || files.size() != 1) {
     return Usage(console, kMapHelp);
   }
   ReadStory(kProjectFormat, files[0]);
-  console.out << StoryMapDot(Recoder(kStoryCodeset, kUtf8));
+  console.out << StoryMapDot(Recoder(kStoryCodeset, kUtf8), !line.noLabels);
   return kExitClean;
 }
 
@@ -103,13 +103,15 @@ struct Command {
   const char* name;
   int (*run)(const CommandLine& line, const Console& console);
   const char* help;
+  bool takesHtml = false;
+  bool takesNoLabels = false;
 };
 
 constexpr Command kCommands[] = {
     {"check", Check, kCheckHelp},
-    {"publish", Publish, kPublishHelp},
+    {"publish", Publish, kPublishHelp, true, false},
     {"play", Play, kPlayHelp},
-    {"map", Map, kMapHelp},
+    {"map", Map, kMapHelp, false, true},
 };
 
 const Command* CommandNamed(const std::string& name) {
@@ -139,6 +141,10 @@ int RunCommand(const std::vector<std::string>& args, const Console& console) {
     return kExitClean;
   }
   if (command == nullptr) return Usage(console, kMainHelp);
+  // A switch of another command.
+  if ((line->html && !command->takesHtml) || (line->noLabels && !command->takesNoLabels)) {
+    return Usage(console, command->help);
+  }
   return command->run(*line, console);
 }
 

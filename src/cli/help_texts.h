@@ -15,7 +15,8 @@ inline constexpr const char* kMainHelp =
     "  publish --html OPOWIEŚĆ STRONA\n"
     "                         zapisuje opowieść jako stronę WWW do gry w przeglądarce\n"
     "  play GRA               gra w terminalu\n"
-    "  map --project PLIK     wypisuje mapę opowieści w języku DOT (Graphviz)\n"
+    "  map [--no-labels] --project PLIK\n"
+    "                         wypisuje mapę opowieści w języku DOT (Graphviz)\n"
     "\n"
     "Opcje mogą stać przed plikami i po nich; -- kończy opcje, więc po nim\n"
     "może stać plik o nazwie zaczynającej się od -.\n"
@@ -81,14 +82,18 @@ inline constexpr const char* kPlayHelp =
     "Kod wyjścia: 0 po końcu gry, 2, gdy pliku gry nie da się przeczytać.\n";
 
 inline constexpr const char* kMapHelp =
-    "Użycie: talevorn-cli map --project PLIK\n"
+    "Użycie: talevorn-cli map [--no-labels] --project PLIK\n"
     "\n"
     "Wypisuje opowieść z projektu jako graf w języku DOT (UTF-8): węzeł dla\n"
     "każdego użytego zdarzenia z jego numerem i początkiem tekstu, krawędź dla\n"
     "każdej opcji z jej podpisem, przerywaną, gdy opcja ma warunki. Zdarzenia\n"
     "bez tekstu i opcji, do których prowadzi jakaś opcja, mają węzeł kropkowany.\n"
+    "Węzły stoją w rzędach według liczby opcji dzielących je od zdarzenia 1.\n"
+    "--no-labels pomija podpisy krawędzi, co przyspiesza rysowanie dużych map.\n"
     "Obrazek SVG:\n"
     "  talevorn-cli map --project las.prj | dot -Tsvg -o las.svg\n"
+    "Duża opowieść (tysiące zdarzeń):\n"
+    "  talevorn-cli map --no-labels --project las.prj | sfdp -Tsvg -o las.svg\n"
     "\n"
     "Kod wyjścia: 0 po wypisaniu, 2, gdy pliku nie da się przeczytać.\n";
 

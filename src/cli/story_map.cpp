@@ -15,6 +15,9 @@ constexpr int kLabelWidth = 22;
 constexpr char kEllipsis = '\x85';       // "…" in Windows-1250
 constexpr std::size_t kNodeBytes = 100;  // a node's line, about
 constexpr std::size_t kEdgeBytes = 70;   // an edge's line, about
+// Above this many edges they are drawn straight: routing curves around
+// thousands of labels would take dot minutes.
+constexpr std::size_t kCurvedEdges = 1000;
 
 bool HasContent(std::int32_t e) {
   for (int s = 0; s < kSlots; ++s) {
@@ -71,38 +74,88 @@ void AppendNode(std::string& dot, std::int32_t e, const Recoder& storyToUtf8) {
   dot += "\"];\n";
 }
 
-void AppendEdge(std::string& dot, std::int32_t e, int k, const Recoder& storyToUtf8) {
+// Whether an option is drawn: it has a caption and a target in the tables.
+bool IsDrawn(std::int32_t e, int k) {
+  return !EventTexts(e, k).empty() && IsStoredEvent(EventNumbers(e, k, TargetEvent));
+}
+
+// How many drawn options from event 1 it takes to reach each event; -1 for
+// none. Graphviz's dot ranks the nodes by it when only the options that go
+// one step further constrain the ranks: its own ranking stretches a large
+// story's chains over hundreds of ranks, and every rank an edge crosses
+// costs a node more in the placement, which then takes minutes.
+std::vector<int> DistanceFromStart(const std::vector<bool>& node) {
+  std::vector<int> distance(kEventsStored + 1, -1);
+  std::vector<std::int32_t> queue{engine::kStartEvent};
+  distance[engine::kStartEvent] = 0;
+  for (std::size_t next = 0; next < queue.size(); ++next) {
+    const std::int32_t e = queue[next];
+    if (!node[e]) continue;
+    for (int k = 1; k <= kOptions; ++k) {
+      if (!IsDrawn(e, k)) continue;
+      const std::int32_t target = EventNumbers(e, k, TargetEvent);
+      if (distance[target] >= 0) continue;
+      distance[target] = distance[e] + 1;
+      queue.push_back(target);
+    }
+  }
+  return distance;
+}
+
+void AppendEdge(std::string& dot, std::int32_t e, int k, const Recoder& storyToUtf8, bool label,
+                bool constraint) {
   dot += "  ";
   AppendNumber(dot, e);
   dot += " -> ";
   AppendNumber(dot, EventNumbers(e, k, TargetEvent));
-  dot += " [label=\"";
-  AppendLabel(dot, EventTexts(e, k), storyToUtf8);
-  dot +=
-      HasConditions(e, k) ? std::string_view("\", style=dashed];\n") : std::string_view("\"];\n");
+  std::string_view separator = " [";
+  if (label) {
+    dot += " [label=\"";
+    AppendLabel(dot, EventTexts(e, k), storyToUtf8);
+    dot += '"';
+    separator = ", ";
+  }
+  if (HasConditions(e, k)) {
+    dot += separator;
+    dot += "style=dashed";
+    separator = ", ";
+  }
+  if (!constraint) {
+    dot += separator;
+    dot += "constraint=false";
+    separator = ", ";
+  }
+  dot += separator == " [" ? ";\n" : "];\n";
 }
 
 }  // namespace
 
-std::string StoryMapDot(const Recoder& storyToUtf8) {
+std::string StoryMapDot(const Recoder& storyToUtf8, bool edgeLabels) {
   std::vector<bool> node(kEventsStored + 1, false);
   std::vector<bool> emptyTarget(kEventsStored + 1, false);
   for (std::int32_t e = 1; e <= kEventsStored; ++e) node[e] = HasContent(e);
+  const std::vector<int> distance = DistanceFromStart(node);
+  std::size_t edgeCount = 0;
   // Room for a full story's labels up front: growing by copies costs more.
   std::string edges;
   edges.reserve(static_cast<std::size_t>(kEventsStored) * kOptions * kEdgeBytes);
   for (std::int32_t e = 1; e <= kEventsStored; ++e) {
     if (!node[e]) continue;
     for (int k = 1; k <= kOptions; ++k) {
+      if (!IsDrawn(e, k)) continue;
       const std::int32_t target = EventNumbers(e, k, TargetEvent);
-      if (EventTexts(e, k).empty() || !IsStoredEvent(target)) continue;
       if (!node[target]) emptyTarget[target] = true;
-      AppendEdge(edges, e, k, storyToUtf8);
+      const bool ranked = distance[e] >= 0 && distance[target] >= 0;
+      AppendEdge(edges, e, k, storyToUtf8, edgeLabels, !ranked || distance[target] == distance[e] + 1);
+      ++edgeCount;
     }
   }
   std::string dot;
   dot.reserve(static_cast<std::size_t>(kEventsStored) * kNodeBytes + edges.size());
-  dot += "digraph story {\n  graph [fontname=Helvetica";
+  // A placement of fewer rounds: a large story's takes seconds, not minutes,
+  // and a small one's looks the same.
+  dot += "digraph story {\n  graph [fontname=Helvetica, nslimit=0.2";
+  if (edgeCount > kCurvedEdges) dot += ", splines=line";
   const std::string caption = engine::PlayerCaption(GameTitle, GameAuthor);
   if (!caption.empty()) {
     dot += ", labelloc=t, label=\"";

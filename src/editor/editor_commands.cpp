@@ -35,6 +35,8 @@ void TForm1::Button1Click() {
   EmptyPage();
   ClearStory();
   CurrentEvent = 1;
+  editsUntold_ = false;
+  Tell(StoryChange::Emptied);
 }
 
 void TForm1::Button2Click() {
@@ -70,6 +72,8 @@ void TForm1::OpenToEdit(const StoryFormat& format, const std::string& path) {
   UpDown1.SetPosition(1);
   Edit51.SetText("1");
   LoadPage();
+  editsUntold_ = false;
+  Tell(StoryChange::Replaced);
 }
 
 void TForm1::OpenToPlay(const StoryFormat& format, const std::string& path) {
@@ -89,13 +93,15 @@ void TForm1::OpenToPlay(const StoryFormat& format, const std::string& path) {
 }
 
 void TForm1::Button3Click() {
-  CommitPage();
+  CommitPageAndTell();
   EventCount = LastUsedEvent();
   PrepareDialog(SaveDialog1);
   if (!SaveDialog1.Execute()) return;
   // The story cannot change under the modal dialog: the count taken again is the one above.
-  SaveStory(FormatOfFilterIndex(SaveDialog1.FilterIndex), SaveDialog1.FileName, Edit50.Text(), Edit31.Text(),
-            CheckBox1.Checked());
+  const StoryFormat& format = FormatOfFilterIndex(SaveDialog1.FilterIndex);
+  SaveStory(format, SaveDialog1.FileName, Edit50.Text(), Edit31.Text(), CheckBox1.Checked());
+  // A game file cannot be opened for editing again, so only a project keeps the work.
+  if (!format.plays) Tell(StoryChange::SavedAsProject);
 }
 
 void TForm1::Button4Click() {
@@ -103,5 +109,9 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::Button5Click() { Close(); }
+
+void TForm1::Tell(StoryChange change) {
+  if (OnStoryChanged) OnStoryChanged(change);
+}
 
 }  // namespace talevorn

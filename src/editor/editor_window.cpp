@@ -172,6 +172,18 @@ TForm1::TForm1()
   Button3.OnClick = [this] { Button3Click(); };
   Button4.OnClick = [this] { Button4Click(); };
   Button5.OnClick = [this] { Button5Click(); };
+
+  // Where desktop users look for the commands: each runs its button's handler.
+  AddShortcut("Ctrl+N", [this] { Button1Click(); });
+  AddShortcut("Ctrl+O", [this] { Button2Click(); });
+  AddShortcut("Ctrl+S", [this] { Button3Click(); });
+  AddShortcut("F1", [this] { Button4Click(); });
+  AddShortcut("Ctrl+Q", [this] { Button5Click(); });
+  for (const char* keys : {"Ctrl+F", "F2"}) {
+    AddShortcut(keys, [this] {
+      if (OnOverview) OnOverview();
+    });
+  }
 }
 
 }  // namespace talevorn

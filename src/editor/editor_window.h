@@ -4,6 +4,7 @@
 // and their forty numbers), the story's title, author and state-saving check
 // box, the event-number field with its up-down, and the five commands.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -15,6 +16,14 @@
 namespace talevorn {
 
 struct StoryFormat;
+
+// What a command did to the story in the tables, for what follows the story.
+enum class StoryChange {
+  Edited,          // a commit (a move, "Zapisz") changed the tables
+  Replaced,        // a project file was opened
+  Emptied,         // "Nowy"
+  SavedAsProject,  // "Zapisz" wrote a project file
+};
 
 class TForm1 : public tk::Form {
  public:
@@ -64,6 +73,10 @@ class TForm1 : public tk::Form {
   // help, and a game file once read is played, the editor hidden by then.
   std::function<void()> OnHelp;
   std::function<void()> OnPlayGame;
+  // Ctrl+F and F2: the story's overview.
+  std::function<void()> OnOverview;
+  // After each command that changed the story, or saved it as a project.
+  std::function<void(StoryChange)> OnStoryChanged;
 
   // The event page at CurrentEvent: fields into the tables, and back.
   void CommitPage();
@@ -82,12 +95,24 @@ class TForm1 : public tk::Form {
   void Button4Click();  // "Pomoc"
   void Button5Click();  // "Koniec"
 
+  // A move to event e as a move by number makes it: the page committed, the
+  // number's checks, the page of e loaded; Edit51 shows e.
+  void GoToEvent(std::int32_t e);
+  // CommitPage, and OnStoryChanged(Edited) if it changed the tables (a
+  // commit that failed part-way included, once a later one succeeds).
+  void CommitPageAndTell();
+
  private:
   // The fields of option o (1..8): its caption, and its number field 1..5.
   tk::Edit& CaptionField(int option);
   tk::Edit& NumberField(int option, int field);
   void EmptyNumberFields();
   void EmptyPage();
+  // After a move by number's commit: the checks of e, then e on the page.
+  void MoveToNumber(std::int32_t e);
+  void Tell(StoryChange change);
+  // A commit changed the tables and OnStoryChanged has not heard of it yet.
+  bool editsUntold_ = false;
   // "Otwórz" of a file of a format for editing, and of one for playing.
   void OpenToEdit(const StoryFormat& format, const std::string& path);
   void OpenToPlay(const StoryFormat& format, const std::string& path);

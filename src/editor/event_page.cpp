@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -9,6 +10,23 @@
 
 namespace talevorn {
 namespace {
+
+// The nine texts and forty numbers of one event, as the page would store them.
+struct PageCells {
+  std::array<std::string, kSlots> texts;
+  std::array<std::array<std::int32_t, kFields>, kSlots> numbers;
+  bool operator==(const PageCells&) const = default;
+};
+
+PageCells PageCellsOf(std::int32_t e) {
+  PageCells cells{};
+  for (int slot = 0; slot < kSlots; ++slot) {
+    cells.texts[slot] = EventTexts(e, slot);
+    if (slot == 0) continue;
+    for (int field = 1; field <= kFields; ++field) cells.numbers[slot][field - 1] = EventNumbers(e, slot, field);
+  }
+  return cells;
+}
 
 // Events below 1 have no room in the tables, and the up-down cannot show them.
 void CheckEditorEvent(std::int32_t e) {
@@ -62,17 +80,44 @@ void TForm1::EmptyPage() {
   for (int option = 1; option <= kOptions; ++option) CaptionField(option).SetText("");
   EmptyNumberFields();
 }
+
+void TForm1::CommitPageAndTell() {
+  const std::int32_t e = CurrentEvent;
+  const PageCells before = PageCellsOf(e);
+  try {
+    CommitPage();
+  } catch (...) {
+    // What it stored before the failing field is in the story all the same.
+    editsUntold_ = editsUntold_ || PageCellsOf(e) != before;
+    throw;
+  }
+  editsUntold_ = editsUntold_ || PageCellsOf(e) != before;
+  if (editsUntold_) {
+    editsUntold_ = false;
+    Tell(StoryChange::Edited);
+  }
+}
+
 void TForm1::UpDown1Click() {
   Edit51.SetText(std::to_string(UpDown1.Position()));
-  CommitPage();
+  CommitPageAndTell();
   CurrentEvent = UpDown1.Position();
   LoadPage();
 }
 
 void TForm1::Edit51KeyDown(int key) {
   if (key != tk::kKeyEnter) return;
-  CommitPage();
-  const std::int32_t e = StrToInt(Edit51.Text());
+  CommitPageAndTell();
+  MoveToNumber(StrToInt(Edit51.Text()));
+}
+
+void TForm1::GoToEvent(std::int32_t e) {
+  CommitPageAndTell();
+  MoveToNumber(e);
+  Edit51.SetText(std::to_string(e));
+}
+
+void TForm1::MoveToNumber(std::int32_t e) {
   CheckEditorEvent(e);
   CurrentEvent = e;
   UpDown1.SetPosition(CurrentEvent);

@@ -10,6 +10,7 @@
 #include "icons/talevorn.xpm"
 #include "shell/command_line.h"
 #include "shell/program_windows.h"
+#include "shell/unsaved_work.h"
 #include "toolkit/application.h"
 
 int main(int argc, char** argv) {
@@ -25,5 +26,5 @@ int main(int argc, char** argv) {
   tk::Application application(toolkitArgc, toolkitArgv.data());
   application.SetIcon(talevorn_xpm);
   talevorn::ProgramWindows windows;
-  return windows.Run(start.file);
+  return talevorn::RunKeepingUnsavedWork(application, windows, start.file);
 }

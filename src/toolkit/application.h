@@ -30,11 +30,11 @@ class Application {
   // The first form created; closing it ends the message loop.
   Form* MainForm() const;
   // Shows the main form centred on the desktop and runs the message loop
-  // until the main form is closed; returns the exit code (0). `first`, when
-  // given, is the loop's first handler: it runs once the main form is shown
-  // and its activation handler has run, through the error display like any
-  // other.
-  int Run(const std::function<void()>& first = {});
+  // until the main form is closed; returns the exit code (0).
+  int Run();
+  // Runs the handler through the dispatch once the message loop has taken
+  // what is queued before it: queued before Run, after the main form is up.
+  void Post(std::function<void()> handler);
   // Lets pending window events happen (tests and modal waits).
   void ProcessEvents();
   // The picture, in XPM form, that every window's caption bar and the

@@ -111,6 +111,7 @@ class Label : public Control {
         Alignment alignment);
 
   std::string Caption() const;
+  void SetCaption(const std::string& ansi);
 };
 
 }  // namespace tk

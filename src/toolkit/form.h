@@ -54,6 +54,15 @@ class Form {
   // The window itself takes the keyboard focus, so no control holds it; a
   // form that is not active yet keeps it that way when it becomes active.
   void FocusNoControl();
+  // Brings a shown form to the front as the active window, as the user's
+  // click into it would; the activation rule runs for it.
+  void BringToFront();
+
+  // A key combination in Qt's portable text ("Ctrl+N", "F1", "Esc") that runs
+  // the handler through the toolkit's dispatch, as a click would, while the
+  // form is the active window, whichever of its controls has the focus. Held
+  // down, it runs once.
+  void AddShortcut(const std::string& keys, std::function<void()> handler);
 
   // The Tab key visits the controls in this order; others are not tab stops.
   void SetTabOrder(std::initializer_list<Control*> order);

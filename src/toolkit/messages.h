@@ -11,6 +11,11 @@ namespace tk {
 // "OK" that is both default and cancel (Enter and Esc close it).
 void ShowMessage(const std::string& ansi);
 
+// A question with the buttons "Tak" and "Nie": modal, the application title
+// as caption, the question icon; Enter answers "Tak", Esc and the close box
+// "Nie". True for "Tak".
+bool AskQuestion(const std::string& ansi);
+
 // The error display: a modal message box with the error icon, one OK button,
 // the application title as caption, and the message as WithFinalStop gives it.
 void ShowErrorDisplay(const std::string& ansi);

@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HelpCase{"Check", {"check", "--help"}, "Użycie: talevorn-cli check --project PLIK"},
                       HelpCase{"Publish", {"publish", "--help"}, "Użycie: talevorn-cli publish PROJEKT GRA"},
                       HelpCase{"Play", {"play", "--help"}, "Użycie: talevorn-cli play GRA"},
-                      HelpCase{"Map", {"map", "--help"}, "Użycie: talevorn-cli map --project PLIK"},
+                      HelpCase{"Map", {"map", "--help"}, "Użycie: talevorn-cli map [--no-labels] --project PLIK"},
                       HelpCase{"ShortOption", {"play", "-h"}, "Użycie: talevorn-cli play GRA"},
                       HelpCase{"BeforeTheCommand", {"--help", "publish"}, "Użycie: talevorn-cli publish PROJEKT GRA"},
                       HelpCase{"AfterTheFiles", {"check", "--game", "las.gra", "--help"},
@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(CliHelp, WrongArgumentsOf,
                                            WrongArguments{"MapOfAGame", {"map", "--game", "las.gra"}},
                                            WrongArguments{"CheckAsAPage", {"check", "--html", "--project", "las.prj"}},
                                            WrongArguments{"PlayAsAPage", {"play", "--html", "las.gra"}},
-                                           WrongArguments{"MapAsAPage", {"map", "--html", "--project", "las.prj"}}),
+                                           WrongArguments{"MapAsAPage", {"map", "--html", "--project", "las.prj"}},
+                                           WrongArguments{"CheckWithoutLabels", {"check", "--no-labels", "--game", "las.gra"}}),
                          RowName());
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "cli_run.h"
 #include "files/project_file.h"
 #include "model/story.h"
+#include "row_name.h"
 #include "story_builder.h"
 
 namespace talevorn::cli_test {
@@ -90,9 +92,10 @@ class DotReader {
       return "->";
     }
     if (std::string("{}[];,=").find(c) != std::string::npos) return std::string(1, text_[pos_++]);
+    // A name, or a numeral such as 0.2.
     const std::size_t start = pos_;
     while (pos_ < text_.size() &&
-           (std::isalnum(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '_')) {
+           (std::isalnum(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '_' || text_[pos_] == '.')) {
       ++pos_;
     }
     EXPECT_GT(pos_, start) << "unexpected character " << c;
@@ -162,6 +165,83 @@ TEST(CliMap, LabelsSurviveQuotesAndBackslashes) {
   EXPECT_EQ(graph.edges[0].attributes.at("label"), "C:\\drzwi \"A\"");
   EXPECT_EQ(graph.edges[0].attributes.count("style"), 0u);
   EXPECT_EQ(graph.edges[1].attributes.at("style"), "dashed");
+}
+
+struct RankCase {
+  const char* name;
+  std::vector<std::string> ends;
+  bool constrains;  // whether the edge takes part in ranking the nodes
+  friend void PrintTo(const RankCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CliMapRanks : public ::testing::TestWithParam<RankCase> {};
+
+// Event 1 leads to 2 and 3, 2 to 3, 3 back to 1; nothing leads to event 4,
+// which leads to 1. Only an option one step further from event 1 ranks.
+TEST_P(CliMapRanks, FollowTheDistanceFromEventOne) {
+  const std::string dir = FreshDir();
+  WriteProject(dir + "/story.prj",
+               {.events = {{1, "Start", {{"Dalej", 0, 0, 0, 0, 2}, {"Skrót", 0, 0, 0, 0, 3}}},
+                           {2, "Dwa", {{"Dalej", 0, 0, 0, 0, 3}}},
+                           {3, "Trzy", {{"Wróć", 0, 0, 0, 0, 1}}},
+                           {4, "Cztery", {{"Start", 0, 0, 0, 0, 1}}}}});
+  const CliRun run = RunCli({"map", "--project", dir + "/story.prj"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Graph graph = DotReader(run.out).Read();
+  const RankCase& c = GetParam();
+  const auto edge = std::find_if(graph.edges.begin(), graph.edges.end(),
+                                 [&](const Statement& e) { return e.ids == c.ends; });
+  ASSERT_NE(edge, graph.edges.end());
+  EXPECT_EQ(edge->attributes.count("constraint") == 0, c.constrains);
+  if (!c.constrains) {
+    EXPECT_EQ(edge->attributes.at("constraint"), "false");
+  }
+  EXPECT_EQ(graph.attributes.count("splines"), 0u) << "a small map keeps its curves";
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, CliMapRanks,
+                         ::testing::Values(RankCase{"OneStepFurther", {"1", "2"}, true},
+                                           RankCase{"AShortCut", {"1", "3"}, true},
+                                           RankCase{"WithinOneRow", {"2", "3"}, false},
+                                           RankCase{"BackToTheStart", {"3", "1"}, false},
+                                           RankCase{"FromAnEventNothingReaches", {"4", "1"}, true}),
+                         testing::RowName());
+
+TEST(CliMap, NoLabelsDrawsTheSameEdgesWithoutCaptions) {
+  const std::string dir = FreshDir();
+  WriteProject(dir + "/story.prj",
+               {.events = {{1, "Start", {{"Dalej", 0, 0, 0, 0, 2}, {"Warunek", 0, 0, 0, 3, 2}}}, {2, "Dwa", {}}}});
+  const CliRun labelled = RunCli({"map", "--project", dir + "/story.prj"});
+  const CliRun bare = RunCli({"map", "--no-labels", "--project", dir + "/story.prj"});
+  ASSERT_EQ(bare.status, 0) << bare.err;
+  const Graph withLabels = DotReader(labelled.out).Read();
+  const Graph without = DotReader(bare.out).Read();
+  ASSERT_EQ(without.edges.size(), 2u);
+  ASSERT_EQ(withLabels.edges.size(), 2u);
+  for (std::size_t i = 0; i < without.edges.size(); ++i) {
+    EXPECT_EQ(without.edges[i].ids, withLabels.edges[i].ids);
+    EXPECT_EQ(without.edges[i].attributes.count("label"), 0u);
+    EXPECT_EQ(withLabels.edges[i].attributes.count("label"), 1u);
+  }
+  EXPECT_EQ(without.edges[1].attributes.at("style"), "dashed");
+  EXPECT_EQ(Unwrapped(without.Node("1")->attributes.at("label")), "1 Start") << "nodes keep their texts";
+  const CliRun after = RunCli({"map", "--project", dir + "/story.prj", "--no-labels"});
+  EXPECT_EQ(after.status, 0) << after.err;
+  EXPECT_EQ(after.out, bare.out) << "options may stand after the file";
+}
+
+TEST(CliMap, AMapOfThousandsOfEdgesDrawsThemStraight) {
+  const std::string dir = FreshDir();
+  StorySpec story;
+  for (std::int32_t e = 1; e <= 400; ++e) {
+    story.events.push_back({e, "Zdarzenie", {{"A", 0, 0, 0, 0, e + 1}, {"B", 0, 0, 0, 0, e + 2}, {"C", 0, 0, 0, 0, 1}}});
+  }
+  WriteProject(dir + "/story.prj", story);
+  const CliRun run = RunCli({"map", "--project", dir + "/story.prj"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Graph graph = DotReader(run.out).Read();
+  EXPECT_EQ(graph.edges.size(), 1200u);
+  EXPECT_EQ(graph.attributes.at("splines"), "line");
 }
 
 TEST(CliMap, UnreadableProjectEndsWithTheEditorsMessage) {

@@ -1,4 +1,4 @@
-#include "cli/reachability.h"
+#include "check/reachability.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ TEST(Reachability, ExploringAStoryLeavesThePlayersStateAlone) {
   Visited(7) = 2;
   const VisitedFlags before = VisitedTable();
 
-  const cli::Reachability reach = cli::ExploreStory();
+  const check::Reachability reach = check::ExploreStory();
 
   EXPECT_TRUE(reach.reached[1] && reach.reached[2]);
   EXPECT_FALSE(reach.reached[3]) << "the secret needs event 3 itself";

@@ -92,7 +92,7 @@ wait_window() {
 window_gone() { [ -z "$(visible_window "$1")" ]; }
 
 # Starts the program in the folder $1 with a home folder of its own, $2,
-# which must stay empty: the program keeps nothing between runs. Sets
+# which must stay empty but for the story kept for the next start. Sets
 # $program_pid.
 start_program() {
   local folder=$1 home=$2
@@ -104,10 +104,12 @@ start_program() {
   session_pids+=("$program_pid")
 }
 
-# Fails unless the program's home folder is still empty.
+# Fails unless the program left nothing in its home folder but the story it
+# keeps for the next start (its state folder and recovery.prj in it).
 expect_home_empty() {
   local left
-  left=$(find "$1" -mindepth 1 | head -n 20)
+  left=$(find "$1" -mindepth 1 ! -path "$1/.local" ! -path "$1/.local/state" ! -path "$1/.local/state/talevorn" \
+    ! -path "$1/.local/state/talevorn/recovery.prj" | head -n 20)
   [ -z "$left" ] || fail "the program left files in its home folder: $left"
 }
 

@@ -58,7 +58,7 @@ rows=(
   "play's game|talevorn-cli play |$games"
   "play after its game|talevorn-cli play las.gra |"
   "a file after the end of options|talevorn-cli play -- -|-dash.gra"
-  "map's format|talevorn-cli map |--project"
+  "map's format|talevorn-cli map |--no-labels --project"
   "map's project|talevorn-cli map --project |$projects"
   "nothing after --help|talevorn-cli check --help |"
   "nothing after --version|talevorn-cli --version |"

@@ -204,7 +204,7 @@ if have man; then
   done
   for program in talevorn talevorn-cli; do
     shown=$(MANWIDTH=80 man -l "$pages/$program.1.gz")
-    options=$(headless "$prefix/bin/$program" --help | grep -o -- '--[a-z]\+' | sort -u)
+    options=$(headless "$prefix/bin/$program" --help | grep -o -- '--[a-z][a-z-]*' | sort -u)
     [ -n "$options" ] || fail "$program --help names no option"
     for option in $options; do
       grep -q -e "^       $option\b" -e "^       -[a-z], $option\b" <<<"$shown" ||

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -22,6 +23,8 @@
 #include "scratch_folder.h"
 #include "shell/command_line.h"
 #include "shell/program_windows.h"
+#include "shell/unsaved_work.h"
+#include "toolkit/application.h"
 #include "story_builder.h"
 #include "toolkit/testing/dialog_seam.h"
 #include "toolkit/text.h"
@@ -70,6 +73,8 @@ TEST_P(AStoryNamedOnTheCommandLine, OpensOnceTheEditorIsUp) {
   ASSERT_FALSE(start.exitStatus);
   ASSERT_EQ(start.file, path);
 
+  // The start-up keeps unsaved work in the user's state folder: here the test's own.
+  ASSERT_EQ(::setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1), 0);
   ProgramWindows windows;
   std::vector<tk::testing::ShownBox> boxes;
   QTimer watchdog;
@@ -120,7 +125,8 @@ TEST_P(AStoryNamedOnTheCommandLine, OpensOnceTheEditorIsUp) {
     Form1->Close();
     watchdog.start(10000);
   });
-  EXPECT_EQ(windows.Run(start.file), 0);
+  EXPECT_EQ(RunKeepingUnsavedWork(tk::Application::Instance(), windows, start.file), 0);
+  ::unsetenv("XDG_STATE_HOME");
   if (c.opens != Opens::ErrorDisplay) {
     EXPECT_TRUE(boxes.empty()) << boxes.front().text;
   }

@@ -175,21 +175,23 @@ const std::string& Application::Title() const { return impl_->title; }
 
 Form* Application::MainForm() const { return impl_->mainForm; }
 
-int Application::Run(const std::function<void()>& first) {
+int Application::Run() {
   if (impl_->mainForm == nullptr) return 0;
   impl_->endRequested = false;
   impl_->mainForm->CentreOnDesktop();
   impl_->mainForm->Show();
   // The main form's first activation handler may already have closed it.
   if (!impl_->endRequested) {
-    if (first) {
-      QMetaObject::invokeMethod(impl_->qt.get(), [first] { detail::RunHandler(first); }, Qt::QueuedConnection);
-    }
     impl_->running = true;
     QApplication::exec();
     impl_->running = false;
   }
   return 0;
+}
+
+void Application::Post(std::function<void()> handler) {
+  QMetaObject::invokeMethod(
+      impl_->qt.get(), [handler = std::move(handler)] { Dispatch(handler); }, Qt::QueuedConnection);
 }
 
 void Application::ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

@@ -134,6 +134,14 @@ void Form::CentreOnDesktop() {
   Application::Instance().impl_->BroughtUp(*this);
 }
 
+void Form::BringToFront() {
+  detail::FormWindow& window = *impl_->window;
+  if (!window.isVisible()) return;
+  window.raise();
+  Activate(window);
+  Application::Instance().impl_->BroughtUp(*this);
+}
+
 bool Form::Visible() const { return impl_->window->isVisible(); }
 
 void Form::FocusNoControl() { impl_->window->setFocus(Qt::OtherFocusReason); }

@@ -22,6 +22,8 @@ struct Interception {
   std::optional<DialogAnswer> (*answerDialog)();
   // Whether the box was taken here, not to be shown.
   bool (*takeBox)(BoxKind kind, const std::string& caption, const std::string& text);
+  // The answer to the question about to come up; none lets it come up.
+  std::optional<bool> (*answerQuestion)(const std::string& caption, const std::string& text);
 };
 
 // Installs the interception, or removes it with nullptr.

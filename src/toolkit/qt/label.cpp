@@ -36,4 +36,8 @@ Label::Label(Form& owner, const char* name, int left, int top, int width, int he
 
 std::string Label::Caption() const { return detail::ToAnsi(static_cast<QLabel*>(detail::WidgetOf(*this))->text()); }
 
+void Label::SetCaption(const std::string& ansi) {
+  static_cast<QLabel*>(detail::WidgetOf(*this))->setText(detail::FromAnsi(ansi));
+}
+
 }  // namespace tk

@@ -7,6 +7,7 @@
 #include <QShowEvent>
 
 #include <exception>
+#include <optional>
 
 #include "toolkit/application.h"
 #include "toolkit/error_text.h"
@@ -65,6 +66,23 @@ void ShowMessage(const std::string& ansi) {
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   box.exec();
+}
+
+bool AskQuestion(const std::string& ansi) {
+  const std::string& title = Application::Instance().Title();
+  if (const detail::Interception* interception = detail::CurrentInterception(); interception != nullptr) {
+    if (const std::optional<bool> answer = interception->answerQuestion(title, ansi)) return *answer;
+  }
+  CentredBox box(QMessageBox::Question, detail::FromAnsi(title), detail::FromAnsi(ansi));
+  box.setObjectName(QStringLiteral("QuestionDialog"));
+  QPushButton* yes = box.addButton(QStringLiteral("Tak"), QMessageBox::YesRole);
+  yes->setObjectName(QStringLiteral("Tak"));
+  QPushButton* no = box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
+  no->setObjectName(QStringLiteral("Nie"));
+  box.setDefaultButton(yes);
+  box.setEscapeButton(no);
+  box.exec();
+  return box.clickedButton() == yes;
 }
 
 void ShowErrorDisplay(const std::string& ansi) {

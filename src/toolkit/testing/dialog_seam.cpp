@@ -9,6 +9,7 @@ namespace tk::testing {
 namespace {
 
 std::deque<detail::DialogAnswer> answers;
+std::deque<bool> questionAnswers;
 bool recording = false;
 std::vector<ShownBox> shown;
 
@@ -25,7 +26,15 @@ bool Record(detail::BoxKind kind, const std::string& caption, const std::string&
   return true;
 }
 
-constexpr detail::Interception kSeam{NextAnswer, Record};
+std::optional<bool> AnswerQuestion(const std::string& caption, const std::string& text) {
+  if (questionAnswers.empty()) return std::nullopt;
+  const bool yes = questionAnswers.front();
+  questionAnswers.pop_front();
+  shown.push_back({ShownBox::Kind::Question, caption, text});
+  return yes;
+}
+
+constexpr detail::Interception kSeam{NextAnswer, Record, AnswerQuestion};
 
 void InPlace() { detail::Intercept(&kSeam); }
 
@@ -44,6 +53,12 @@ void CancelNextDialog() {
 void ClearDialogAnswers() {
   InPlace();
   answers.clear();
+  questionAnswers.clear();
+}
+
+void AnswerNextQuestion(bool yes) {
+  InPlace();
+  questionAnswers.push_back(yes);
 }
 
 void RecordBoxes(bool on) {

@@ -14,10 +14,15 @@ namespace tk::testing {
 // none queued, the real dialog comes up.
 void AnswerNextDialog(const std::string& path, int filterIndex = 1);
 void CancelNextDialog();
+// Drops the queued answers, the questions' among them.
 void ClearDialogAnswers();
 
+// Queued answers to the next questions ("Tak" is true), recorded as shown
+// boxes. With none queued, the real question comes up.
+void AnswerNextQuestion(bool yes);
+
 struct ShownBox {
-  enum class Kind { Error, Message } kind;
+  enum class Kind { Error, Message, Question } kind;
   std::string caption;  // Windows-1250
   std::string text;     // Windows-1250, as shown (the error display's "." included)
 };

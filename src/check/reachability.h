@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace talevorn::cli {
+namespace talevorn::check {
 
 struct Reachability {
   std::vector<bool> reached;                  // index 0..10000
@@ -22,4 +22,4 @@ struct Reachability {
 // Reads the story only: the player's Visited and CurrentEvent stay as they are.
 Reachability ExploreStory();
 
-}  // namespace talevorn::cli
+}  // namespace talevorn::check

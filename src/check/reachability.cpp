@@ -1,11 +1,11 @@
-#include "cli/reachability.h"
+#include "check/reachability.h"
 
 #include <utility>
 
 #include "engine/engine.h"
 #include "model/story.h"
 
-namespace talevorn::cli {
+namespace talevorn::check {
 namespace {
 
 constexpr std::array kTrueFields{TrueEvent1, TrueEvent2, TrueEvent3};
@@ -83,4 +83,4 @@ class Explorer {
 
 Reachability ExploreStory() { return Explorer().Run(); }
 
-}  // namespace talevorn::cli
+}  // namespace talevorn::check

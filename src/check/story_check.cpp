@@ -1,14 +1,14 @@
-#include "cli/story_check.h"
+#include "check/story_check.h"
 
 #include <array>
 #include <string>
 
-#include "cli/reachability.h"
+#include "check/reachability.h"
 #include "engine/engine.h"
 #include "files/game_file.h"
 #include "model/story.h"
 
-namespace talevorn::cli {
+namespace talevorn::check {
 namespace {
 
 constexpr std::array kTrueFields{TrueEvent1, TrueEvent2, TrueEvent3};
@@ -147,4 +147,4 @@ class Checker {
 
 std::vector<Finding> CheckStory() { return Checker().Run(); }
 
-}  // namespace talevorn::cli
+}  // namespace talevorn::check

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace talevorn::cli {
+namespace talevorn::check {
 
 enum class Problem {
   CountOutOfRange,   // value: EventCount
@@ -43,4 +43,4 @@ struct Finding {
 // then a dead end. The count comes first, title and author last.
 std::vector<Finding> CheckStory();
 
-}  // namespace talevorn::cli
+}  // namespace talevorn::check

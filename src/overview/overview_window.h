@@ -1,0 +1,61 @@
+#pragma once
+
+// "Przegląd historii": every used event of the story in one list (its
+// number, the start of its text, its options' captions, the events they lead
+// to, how many options lead to it, and the problems the story checker finds
+// there), a find field that keeps the events holding every word typed, and
+// the way to the editor: Enter, a double-click or "Przejdź" moves the editor
+// to the event as a move by number does.
+
+#include <cstdint>
+#include <functional>
+
+#include "overview/story_overview.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+#include "toolkit/list_view.h"
+
+namespace talevorn {
+
+class TForm4 : public tk::Form {
+ public:
+  TForm4();
+
+  tk::Label Label1;
+  tk::FindField Edit1;
+  tk::ListView ListView1;
+  tk::Label Label2;
+  tk::Button Button1;
+  tk::Button Button2;
+
+  // Moves the editor to the event; the shell sets it.
+  std::function<void(std::int32_t event)> OnGoToEvent;
+
+  // Ctrl+F and F2 in the editor: the window centred and in front, the list
+  // as the story is now, the find field ready to type over.
+  void Open();
+  // The story in the tables changed: an open window follows it at once, a
+  // hidden one when it is next opened.
+  void StoryChanged();
+
+  void Edit1Change();
+  void ListView1Choose(int row);
+  void Button1Click();  // "Przejdź"
+  void Button2Click();  // "Zamknij"
+
+ private:
+  void Refresh();
+  // The rows for the find as it stands; the event that was current stays so
+  // while it is shown.
+  void ShowRows(std::int32_t currentEvent);
+  // The event of the current row; 0 for none.
+  std::int32_t CurrentRowEvent() const;
+  tk::ListCell Cell(int row, int column) const;
+
+  StoryOverview overview_;
+  bool stale_ = true;
+};
+
+extern TForm4* Form4;
+
+}  // namespace talevorn

@@ -1,0 +1,31 @@
+#pragma once
+
+// The story kept for the next start until it is saved as a project: a
+// project file, written through the project writer, in the user's state
+// folder ($XDG_STATE_HOME/talevorn, or ~/.local/state/talevorn).
+
+#include <ctime>
+#include <optional>
+#include <string>
+
+namespace talevorn {
+
+// The file's path; empty when the environment names no folder for it.
+std::string RecoveryFilePath();
+
+// The story in the tables, with the editor's title, author and check box, as
+// a project file of LastUsedEvent events; EventCount stays as it was. The
+// folders are made, for the user alone, when missing.
+void WriteRecoveryFile(const std::string& path, const std::string& title, const std::string& author,
+                       bool stateSaving);
+// No file is no failure.
+void RemoveRecoveryFile(const std::string& path);
+
+struct KeptStory {
+  std::time_t written;
+  std::string firstText;  // event 1's text; empty when the file cannot tell it
+};
+// What the file holds, to ask about; none without the file.
+std::optional<KeptStory> FindRecoveryFile(const std::string& path);
+
+}  // namespace talevorn

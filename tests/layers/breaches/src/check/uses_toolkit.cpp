@@ -1,0 +1,2 @@
+#include "model/story.h"
+#include "toolkit/form.h"

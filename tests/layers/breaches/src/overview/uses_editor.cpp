@@ -1,0 +1,2 @@
+#include "check/story_check.h"
+#include "editor/editor_window.h"

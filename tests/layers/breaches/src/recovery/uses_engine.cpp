@@ -1,0 +1,2 @@
+#include "files/project_file.h"
+#include "engine/engine.h"

@@ -1,0 +1,107 @@
+// The overview's entries over the story tables, and the find over them.
+
+#include "overview/story_overview.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/story.h"
+#include "overview_fixture.h"
+#include "row_name.h"
+#include "windows_1250.h"
+
+namespace talevorn {
+namespace {
+
+std::vector<check::Problem> ProblemsOf(const OverviewEntry& entry) {
+  std::vector<check::Problem> problems;
+  for (const check::Finding& finding : entry.findings) problems.push_back(finding.problem);
+  return problems;
+}
+
+std::vector<std::int32_t> ShownEvents(const StoryOverview& overview) {
+  std::vector<std::int32_t> events;
+  for (const int index : overview.Shown()) events.push_back(overview.Entries()[index].event);
+  return events;
+}
+
+TEST(StoryOverview, HasAnEntryPerUsedEventWithWhereItLeadsWhatLeadsThereAndTheCheckersFindings) {
+  testing::LoadStory(testing::OverviewStory());
+  StoryOverview overview;
+  overview.Rebuild();
+  ASSERT_EQ(overview.Entries().size(), 4u) << "events 1 to 4; event 5 is empty";
+
+  const OverviewEntry& first = overview.Entries()[0];
+  EXPECT_EQ(first.event, 1);
+  EXPECT_EQ(first.text, "Brama zamku");
+  EXPECT_EQ(first.captions[2], testing::Ansi("Idź do lasu"));
+  EXPECT_EQ(first.targets, (std::vector<std::int32_t>{2, 5, 3}));
+  EXPECT_EQ(first.incoming, 1) << "\"Wróć\" of event 2";
+  EXPECT_EQ(ProblemsOf(first), (std::vector<check::Problem>{check::Problem::EmptyTarget, check::Problem::NeverOffered}));
+  EXPECT_EQ(first.findings[0].option, 2);
+  EXPECT_EQ(first.findings[1].option, 3);
+
+  EXPECT_TRUE(overview.Entries()[1].findings.empty());
+  EXPECT_EQ(ProblemsOf(overview.Entries()[2]), (std::vector<check::Problem>{check::Problem::Unreachable}));
+  EXPECT_EQ(overview.Entries()[2].incoming, 1);
+  EXPECT_EQ(ProblemsOf(overview.Entries()[3]), (std::vector<check::Problem>{check::Problem::Unreachable}));
+  EXPECT_EQ(overview.Entries()[3].incoming, 0);
+  EXPECT_EQ(overview.EntriesWithFindings(), 3);
+  EXPECT_EQ(ShownEvents(overview), (std::vector<std::int32_t>{1, 2, 3, 4}));
+}
+
+TEST(StoryOverview, AnEmptyStoryShowsEventOneForItsDeadEnd) {
+  ClearStory();
+  StoryOverview overview;
+  overview.Rebuild();
+  ASSERT_EQ(overview.Entries().size(), 1u);
+  EXPECT_EQ(overview.Entries()[0].event, 1);
+  EXPECT_EQ(ProblemsOf(overview.Entries()[0]), (std::vector<check::Problem>{check::Problem::DeadEnd}));
+}
+
+TEST(StoryOverview, ALineBreakInATextShowsAsABlank) {
+  ClearStory();
+  EventTexts(7, 0) = "Pierwsza\r\ndruga";
+  StoryOverview overview;
+  overview.Rebuild();
+  ASSERT_EQ(overview.Entries().size(), 2u);
+  EXPECT_EQ(overview.Entries()[1].text, "Pierwsza  druga");
+}
+
+struct FindCase {
+  const char* name;
+  const char* typed;  // UTF-8
+  std::vector<std::int32_t> shown;
+  friend void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Finding : public ::testing::TestWithParam<FindCase> {};
+
+TEST_P(Finding, KeepsTheEventsHoldingEveryWord) {
+  testing::LoadStory(testing::OverviewStory());
+  StoryOverview overview;
+  overview.Rebuild();
+  overview.Find(testing::Ansi(GetParam().typed));
+  EXPECT_EQ(ShownEvents(overview), GetParam().shown);
+  // A rebuild keeps the find.
+  overview.Rebuild();
+  EXPECT_EQ(ShownEvents(overview), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, Finding,
+    ::testing::Values(FindCase{"NothingTypedShowsAll", "  ", {1, 2, 3, 4}},
+                      FindCase{"CaseAndDiacriticsIgnored", "ZOLW", {2}},
+                      FindCase{"PolishLettersTypedFindThemselves", "żółw", {2}},
+                      FindCase{"ACaptionCounts", "wroc", {2}},
+                      FindCase{"EveryWordMustBeThere", "idz lasu", {1}},
+                      FindCase{"OneWordMissingShowsNone", "idz wieza", {}},
+                      FindCase{"APartOfAWordFinds", "ama", {1}},
+                      FindCase{"WordsMayComeFromTextAndCaption", "brama uciekaj", {1}}),
+    testing::RowName());
+
+}  // namespace
+}  // namespace talevorn

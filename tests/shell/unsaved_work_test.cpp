@@ -1,0 +1,356 @@
+// No lost work: the story kept in the user's state folder as the editor is
+// used, removed once it is saved as a project or emptied, kept when the
+// program ends with work not saved, and offered back at the next start,
+// also after the program was killed right after a move.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "bytes.h"
+#include "editor/editor_window.h"
+#include "files/project_file.h"
+#include "model/story.h"
+#include "player/player_window.h"
+#include "recovery/recovery_file.h"
+#include "row_name.h"
+#include "scratch_folder.h"
+#include "shell/program_windows.h"
+#include "shell/unsaved_work.h"
+#include "story_builder.h"
+#include "toolkit/testing/dialog_seam.h"
+#include "toolkit/testing/widgets.h"
+#include "toolkit/text.h"
+#include "user_driver.h"
+#include "waiting.h"
+
+namespace talevorn {
+namespace {
+
+namespace fs = std::filesystem;
+using tk_test::Click;
+using tk_test::Retype;
+using tk_test::Type;
+
+// The page's text typed over, then the up-down's upper arrow.
+void Move(const char* text) {
+  Retype(Form1->Memo1, text);
+  tk_test::ClickUpArrow(Form1->UpDown1);
+}
+
+class UnsavedWorkTest : public ::testing::Test {
+ public:
+  static void SetUpTestSuite() { windows_ = std::make_unique<ProgramWindows>(); }
+  static void TearDownTestSuite() { windows_.reset(); }
+
+  void SetUp() override {
+    unsaved_.reset();
+    Form2->Hide();
+    Form1->Hide();
+    FirstActivationFlag = 0;
+    testing::ResetStory();
+    Form1->Show();
+    Click(Form1->Button1);  // "Nowy": an empty page, as after start-up
+    unsaved_ = std::make_unique<UnsavedWork>(*windows_, kept_);
+    tk::testing::ClearDialogAnswers();
+    tk::testing::TakeShownBoxes();
+  }
+
+  void TearDown() override {
+    unsaved_.reset();
+    EXPECT_FALSE(windows_->OnStoryChanged) << "the windows are no longer followed";
+    tk::testing::ClearDialogAnswers();
+  }
+
+  bool Kept() const { return fs::exists(kept_); }
+
+  // The kept file as "Otwórz" would read it, into the tables.
+  void ReadKept() const {
+    ClearStory();
+    ReadProjectFile(kept_);
+  }
+
+  static void Save(const std::string& path, int type) {
+    tk::testing::AnswerNextDialog(path, type);
+    Click(Form1->Button3);
+  }
+
+  testing::ScratchFolder folder_;
+  const std::string kept_ = folder_ / "state/talevorn/recovery.prj";
+  std::unique_ptr<UnsavedWork> unsaved_;
+  static inline std::unique_ptr<ProgramWindows> windows_;
+};
+
+struct KeepCase {
+  const char* name;
+  std::function<void(UnsavedWorkTest&)> act;
+  bool kept;
+  const char* firstText;  // event 1's text in the kept file, UTF-8
+  friend void PrintTo(const KeepCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Keeping : public UnsavedWorkTest, public ::testing::WithParamInterface<KeepCase> {};
+
+TEST_P(Keeping, FollowsWhatTheEditorDoes) {
+  const KeepCase& c = GetParam();
+  c.act(*this);
+  EXPECT_TRUE(tk::testing::TakeShownBoxes().empty());
+  ASSERT_EQ(Kept(), c.kept);
+  if (!c.kept) return;
+  ReadKept();
+  EXPECT_EQ(EventTexts(1, 0), tk::Ansi(c.firstText));
+}
+
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, Keeping,
+    ::testing::Values(
+        KeepCase{"AMoveThatChangesTheStory", [](UnsavedWorkTest&) { Move("Brama"); }, true, "Brama"},
+        KeepCase{"AMoveThatChangesNothing", [](UnsavedWorkTest&) { tk_test::ClickUpArrow(Form1->UpDown1); }, false, ""},
+        KeepCase{"AMoveByNumber",
+                 [](UnsavedWorkTest&) {
+                   Retype(Form1->Memo1, "Numer");
+                   Retype(Form1->Edit51, "40");
+                   tk_test::PressKey(Form1->Edit51, Qt::Key_Return);
+                 },
+                 true, "Numer"},
+        KeepCase{"ZapiszCancelled",
+                 [](UnsavedWorkTest&) {
+                   Retype(Form1->Memo1, "Anulowane");
+                   tk::testing::CancelNextDialog();
+                   Click(Form1->Button3);
+                 },
+                 true, "Anulowane"},
+        KeepCase{"ZapiszAsAProjectRemovesIt",
+                 [](UnsavedWorkTest& t) {
+                   Move("Brama");
+                   UnsavedWorkTest::Save(t.folder_ / "zamek.prj", 1);
+                 },
+                 false, ""},
+        KeepCase{"ZapiszAsAGameKeepsIt",
+                 [](UnsavedWorkTest& t) {
+                   Move("Brama");
+                   UnsavedWorkTest::Save(t.folder_ / "zamek.gra", 2);
+                 },
+                 true, "Brama"},
+        KeepCase{"NowyRemovesIt",
+                 [](UnsavedWorkTest&) {
+                   Move("Brama");
+                   Click(Form1->Button1);
+                 },
+                 false, ""},
+        KeepCase{"TheEndWithThePageNotCommitted",
+                 [](UnsavedWorkTest& t) {
+                   Type(Form1->Memo1, "Niezatwierdzone");
+                   Click(Form1->Button5);
+                   t.unsaved_->KeepAtEnd();
+                 },
+                 true, "Niezatwierdzone"},
+        KeepCase{"TheEndWithOnlyATitle",
+                 [](UnsavedWorkTest& t) {
+                   Type(Form1->Edit50, "Tytuł");
+                   Click(Form1->Button5);
+                   t.unsaved_->KeepAtEnd();
+                 },
+                 true, ""},
+        KeepCase{"TheEndWithNothingChanged",
+                 [](UnsavedWorkTest& t) {
+                   Click(Form1->Button5);
+                   t.unsaved_->KeepAtEnd();
+                 },
+                 false, ""},
+        KeepCase{"TheEndAfterASave",
+                 [](UnsavedWorkTest& t) {
+                   Retype(Form1->Memo1, "Zapisane");
+                   UnsavedWorkTest::Save(t.folder_ / "zamek.prj", 1);
+                   Click(Form1->Button5);
+                   t.unsaved_->KeepAtEnd();
+                 },
+                 false, ""},
+        KeepCase{"TheEndWithABadNumberOnThePage",
+                 [](UnsavedWorkTest& t) {
+                   Type(Form1->Memo1, "Z błędem");
+                   Type(Form1->Edit10, "1x");
+                   Click(Form1->Button5);
+                   t.unsaved_->KeepAtEnd();
+                 },
+                 true, "Z błędem"}),
+    testing::RowName());
+
+TEST_F(UnsavedWorkTest, TheKeptCopyLeavesEventCountToTheUsersFiles) {
+  EventCount = 77;
+  Move("Brama");
+  ASSERT_TRUE(Kept());
+  EXPECT_EQ(EventCount, 77);
+}
+
+TEST_F(UnsavedWorkTest, TheKeptFileHasTheEditorsTitleAuthorAndCheckBox) {
+  Type(Form1->Edit50, "Zamek");
+  Type(Form1->Edit31, "Anna");
+  Click(Form1->CheckBox1);
+  Move("Brama");
+  ReadKept();
+  EXPECT_EQ(GameTitle, "Zamek");
+  EXPECT_EQ(GameAuthor, "Anna");
+  EXPECT_EQ(StateSavingFlag, kStateSavingOn);
+  EXPECT_EQ(fs::status(kept_.substr(0, kept_.rfind('/'))).permissions() & fs::perms::all, fs::perms::owner_all)
+      << "the state folder is the user's alone";
+}
+
+TEST_F(UnsavedWorkTest, AFolderThatCannotBeMadeIsShownOnceAndTheMovesGoOn) {
+  testing::WriteBytes(folder_ / "state", "a file where the folder should be");
+  Move("Pierwsza");
+  const auto boxes = tk::testing::TakeShownBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(tk::Utf8(boxes[0].text).rfind("Niezapisanej historii nie udało się zachować w ", 0), 0u)
+      << tk::Utf8(boxes[0].text);
+  EXPECT_EQ(CurrentEvent, 2) << "the move went on";
+  Move("Druga");
+  EXPECT_TRUE(tk::testing::TakeShownBoxes().empty()) << "said once";
+  EXPECT_EQ(CurrentEvent, 3);
+}
+
+struct RestoreCase {
+  const char* name;
+  const char* button;  // the question's button the user clicks
+  const char* pageText;  // Memo1 afterwards, UTF-8
+  friend void PrintTo(const RestoreCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// The program killed right after a move, in a process of its own, then
+// started again here and the question answered on the real box.
+class AfterAKill : public UnsavedWorkTest, public ::testing::WithParamInterface<RestoreCase> {
+ public:
+  // Runs the program with the hook until it reports its move, then kills it.
+  void RunAndKillAfterTheMove() {
+    const std::string state = "XDG_STATE_HOME=" + (folder_ / "state");
+    const std::string home = "HOME=" + folder_.path();
+    const std::string runtime = "XDG_RUNTIME_DIR=" + folder_.path();
+    std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen", state, home, runtime};
+    std::vector<char*> environment;
+    for (std::string& variable : env) environment.push_back(variable.data());
+    environment.push_back(nullptr);
+    std::string program = KILLED_AFTER_MOVE;
+    char* argv[] = {program.data(), nullptr};
+
+    int output[2];
+    ASSERT_EQ(::pipe(output), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv, environment.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(output[1]);
+
+    std::string said;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (said.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+      pollfd ready{output[0], POLLIN, 0};
+      if (::poll(&ready, 1, 1000) <= 0) continue;
+      char bytes[64];
+      const ssize_t got = ::read(output[0], bytes, sizeof bytes);
+      if (got <= 0) break;
+      said.append(bytes, static_cast<std::size_t>(got));
+    }
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::close(output[0]);
+    ASSERT_EQ(said, "moved\n") << "the program did not report its move within 60 seconds";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it was killed, not ended";
+  }
+};
+
+TEST_P(AfterAKill, TheMoveIsKeptAndTheNextStartAsksOnce) {
+  RunAndKillAfterTheMove();
+  ASSERT_TRUE(Kept());
+  const std::string bytes = testing::ReadBytes(kept_);
+  ReadKept();
+  EXPECT_EQ(EventTexts(1, 0), tk::Ansi("Zapisane przed awarią")) << "the committed page survived the kill";
+  EXPECT_EQ(GameTitle, "Awaria");
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_ / "state/talevorn")) {
+    EXPECT_EQ(entry.path().filename(), "recovery.prj") << "no temporary file left";
+  }
+
+  // The next start: the editor up, empty, then the one question.
+  SetUp();
+  std::string asked;
+  tk_test::OnNextModal answer([&](QWidget& dialog) {
+    asked = static_cast<QMessageBox&>(dialog).text().toStdString();
+    dialog.findChild<QAbstractButton*>(GetParam().button)->click();
+  });
+  unsaved_->OfferRestore();
+  ASSERT_TRUE(answer.Acted()) << "no question came up";
+  EXPECT_NE(asked.find("Znaleziono niezapisaną historię z "), std::string::npos) << asked;
+  EXPECT_NE(asked.find("Pierwsze zdarzenie: „Zapisane przed awarią”"), std::string::npos) << asked;
+  EXPECT_EQ(tk::Utf8(Form1->Memo1.Text()), GetParam().pageText);
+  EXPECT_EQ(testing::ReadBytes(kept_), bytes) << "answering changes nothing in the file";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AfterAKill,
+                         ::testing::Values(RestoreCase{"Tak", "Tak", "Zapisane przed awarią"},
+                                           RestoreCase{"Nie", "Nie", ""}),
+                         testing::RowName());
+
+TEST_F(UnsavedWorkTest, RestoredTheStoryStandsAsOtworzWouldOpenIt) {
+  Type(Form1->Edit50, "Zamek");
+  Move("Brama");
+  Move("Dziedziniec");
+  Click(Form1->Button5);
+  unsaved_->KeepAtEnd();
+  SetUp();
+  tk::testing::AnswerNextQuestion(true);
+  unsaved_->OfferRestore();
+  EXPECT_EQ(CurrentEvent, 1);
+  EXPECT_EQ(Form1->Edit51.Text(), "1");
+  EXPECT_EQ(tk::Utf8(Form1->Memo1.Text()), "Brama");
+  EXPECT_EQ(Form1->Edit50.Text(), "Zamek");
+  EXPECT_EQ(EventTexts(2, 0), "Dziedziniec");
+  // Still not saved to a file of the user's: the kept file stays.
+  EXPECT_TRUE(Kept());
+}
+
+TEST_F(UnsavedWorkTest, NieKeepsTheFileUntilTheNextCommitReplacesIt) {
+  Move("Stara historia");
+  SetUp();
+  tk::testing::AnswerNextQuestion(false);
+  unsaved_->OfferRestore();
+  EXPECT_EQ(Form1->Memo1.Text(), "");
+  ASSERT_TRUE(Kept());
+  tk_test::ClickUpArrow(Form1->UpDown1);
+  ASSERT_TRUE(Kept()) << "a move that changes nothing keeps it";
+  Move("Nowa historia");
+  ReadKept();
+  EXPECT_EQ(EventTexts(2, 0), "Nowa historia");
+  EXPECT_EQ(EventTexts(1, 0), "") << "replaced by the story now edited";
+}
+
+TEST_F(UnsavedWorkTest, NothingKeptNothingAsked) {
+  unsaved_->OfferRestore();
+  EXPECT_TRUE(tk::testing::TakeShownBoxes().empty());
+  EXPECT_FALSE(Kept());
+}
+
+}  // namespace
+}  // namespace talevorn
