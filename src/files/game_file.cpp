@@ -1,5 +1,8 @@
 #include "files/game_file.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "files/event_count.h"
 #include "files/path.h"
 #include "files/story_file.h"
@@ -31,16 +34,23 @@ void UnshiftInto(std::string& plain, std::string_view shifted) {
   }
 }
 
-// The shifted form of text as one line: CR and Ctrl+Z go as in every text
-// line, and NUL, whose shifted form is CR, becomes a blank as well.
-void ShiftLineInto(std::string& shifted, std::string_view text) {
-  shifted.clear();
-  AppendOneLine(shifted, text);
-  char* bytes = shifted.data();
-  for (std::size_t i = 0, n = shifted.size(); i < n; ++i) {
-    const char c = bytes[i] == '\0' ? ' ' : bytes[i];
-    bytes[i] = static_cast<char>(static_cast<unsigned char>(c) + kShift);
-  }
+// Whether text, shifted, would end its line or the data: CR and Ctrl+Z go
+// as in every text line, and NUL, whose shifted form is CR, as well.
+bool NeedsCleaning(std::string_view text) {
+  // Written so that the compiler checks many bytes at a time.
+  std::uint8_t found = 0;
+  for (const char c : text) found |= static_cast<std::uint8_t>((c == '\r') | (c == '\x1a') | (c == '\0'));
+  return found != 0;
+}
+
+// The text as one shifted line, written straight from the text where it
+// needs no cleaning: NUL becomes a blank, as CR and Ctrl+Z do.
+void WriteShiftedLine(std::string_view text, std::string& scratch) {
+  if (!NeedsCleaning(text)) return WriteShiftedTextLine(text, kShift);
+  scratch.clear();
+  AppendOneLine(scratch, text);
+  std::replace(scratch.begin(), scratch.end(), '\0', ' ');
+  WriteShiftedTextLine(scratch, kShift);
 }
 
 }  // namespace
@@ -69,23 +79,17 @@ void WriteGameFile(const std::string& path, const std::string& title, const std:
   CreateForWriting(path);
   WriteTextLine(".");
   WriteNumberLine(EventCount);
+  std::string scratch;
   for (std::int32_t e = 1; e <= EventCount; ++e) {
-    for (int s = 0; s < kSlots; ++s) {
-      std::string& shifted = ShiftedTexts(e, s);
-      ShiftLineInto(shifted, EventTexts(e, s));
-      WriteTextLine(shifted);
-    }
+    for (int s = 0; s < kSlots; ++s) WriteShiftedLine(EventTexts(e, s), scratch);
   }
   for (std::int32_t e = 1; e <= EventCount; ++e) {
     for (int o = 1; o <= kOptions; ++o) {
       for (int k = 1; k <= kFields; ++k) WriteNumberLine(EventNumbers(e, o, k));
     }
   }
-  std::string scratch;
-  ShiftLineInto(scratch, title);
-  WriteTextLine(scratch);
-  ShiftLineInto(scratch, author);
-  WriteTextLine(scratch);
+  WriteShiftedLine(title, scratch);
+  WriteShiftedLine(author, scratch);
   WriteTextLine(stateSaving ? kStateSavingOn : kStateSavingOff);
   CloseStoryFile();
 }
@@ -97,19 +101,15 @@ void ReadGameFile(const std::string& path) {
   ReadTextLine();  // line 1 may hold anything
   ReadEventCount();
   for (std::int32_t e = 1; e <= EventCount; ++e) {
-    for (int s = 0; s < kSlots; ++s) {
-      std::string& shifted = ShiftedTexts(e, s);
-      ReadTextLineInto(shifted);
-      UnshiftInto(EventTexts(e, s), shifted);
-    }
+    for (int s = 0; s < kSlots; ++s) ReadShiftedTextLineInto(EventTexts(e, s), kShift);
   }
   for (std::int32_t e = 1; e <= EventCount; ++e) {
     for (int o = 1; o <= kOptions; ++o) {
       for (int k = 1; k <= kFields; ++k) ReadNumberInto(EventNumbers(e, o, k));
     }
   }
-  GameTitle = UnshiftText(ReadTextLine());
-  GameAuthor = UnshiftText(ReadTextLine());
+  ReadShiftedTextLineInto(GameTitle, kShift);
+  ReadShiftedTextLineInto(GameAuthor, kShift);
   ReadTextLineInto(StateSavingFlag);
   CloseStoryFile();
 }

@@ -1,8 +1,11 @@
 #include "files/story_file.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <stdexcept>
 
 #include "files/eight_byte_digits.h"
@@ -20,13 +23,20 @@ constexpr int kHighestBlank = 0x20;  // number reads skip 0x00..0x20 and stop at
 constexpr std::size_t kMaxNumberChars = 32;
 // Written out in larger pieces than are read, so that a save takes few system calls.
 constexpr std::size_t kWriteBuffer = std::size_t{1} << 20;
+// The buffer starts on a page: the kernel copies a read into a buffer at an
+// odd offset within its page several times slower.
+constexpr std::size_t kBufferAlignment = 4096;
+
+struct FreeBytes {
+  void operator()(char* bytes) const noexcept { std::free(bytes); }
+};
 
 struct Handle {
   FileForReading reading;
   FileBeingSaved saving;
   // Reading: the piece of the file being parsed, size bytes from pos on.
   // Writing: the size bytes held back.
-  std::unique_ptr<char[]> buffer;
+  std::unique_ptr<char, FreeBytes> buffer;
   std::size_t size = 0;
   std::size_t pos = 0;
   bool endOfData = false;
@@ -70,7 +80,7 @@ bool Refill() {
 // The next byte, or -1 at the end of data.
 int Peek() {
   if (StoryFile.pos == StoryFile.size && !Refill()) return -1;
-  return static_cast<unsigned char>(StoryFile.buffer[StoryFile.pos]);
+  return static_cast<unsigned char>(StoryFile.buffer.get()[StoryFile.pos]);
 }
 
 // The bytes from the position up to the next CR or the end of the piece in
@@ -93,7 +103,7 @@ void SkipLfAfterCr() {
 }
 
 void SkipToNextLine() {
-  if (StoryFile.pos < StoryFile.size && StoryFile.buffer[StoryFile.pos] == kCr) {
+  if (StoryFile.pos < StoryFile.size && StoryFile.buffer.get()[StoryFile.pos] == kCr) {
     ++StoryFile.pos;
     SkipLfAfterCr();
     return;
@@ -164,9 +174,20 @@ bool BreaksLine(std::string_view text) {
   return found != 0;
 }
 
+// Each byte moved up by shift, modulo 256; written so that the compiler
+// moves many bytes at a time.
+void CopyShifted(char* to, const char* from, std::size_t size, unsigned char shift) {
+  for (std::size_t i = 0; i < size; ++i) {
+    to[i] = static_cast<char>(static_cast<unsigned char>(from[i]) + shift);
+  }
+}
+
 void AllocateBuffer() {
   static_assert(kWriteBuffer >= kReadPieceBytes);
-  if (!StoryFile.buffer) StoryFile.buffer = std::make_unique_for_overwrite<char[]>(kWriteBuffer);
+  static_assert(kWriteBuffer % kBufferAlignment == 0);
+  if (StoryFile.buffer) return;
+  StoryFile.buffer.reset(static_cast<char*>(std::aligned_alloc(kBufferAlignment, kWriteBuffer)));
+  if (!StoryFile.buffer) throw std::bad_alloc();
 }
 
 // The line as the writer leaves it, well inside the piece in memory: up to
@@ -258,6 +279,23 @@ void ReadTextLineInto(std::string& text) {
     text = std::move(line);
   }
   if (ended) SkipLfAfterCr();
+}
+
+void ReadShiftedTextLineInto(std::string& text, unsigned char shift) {
+  ReadTextLineInto(text);
+  CopyShifted(text.data(), text.data(), text.size(), static_cast<unsigned char>(-shift));
+}
+
+void WriteShiftedTextLine(std::string_view text, unsigned char shift) {
+  RequireWriting();
+  while (!text.empty()) {
+    if (StoryFile.size == kWriteBuffer) Flush();
+    const std::size_t n = std::min(text.size(), kWriteBuffer - StoryFile.size);
+    CopyShifted(StoryFile.buffer.get() + StoryFile.size, text.data(), n, shift);
+    StoryFile.size += n;
+    text.remove_prefix(n);
+  }
+  Put("\r\n");
 }
 
 std::string ReadTextLine() {

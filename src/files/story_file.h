@@ -36,6 +36,12 @@ void CloseStoryFile();
 
 // ReadTextLine into an existing text, reusing its buffer.
 void ReadTextLineInto(std::string& text);
+// ReadTextLineInto with every byte b stored as (b - shift) mod 256, taken
+// straight from the piece of the file in memory.
+void ReadShiftedTextLineInto(std::string& text, unsigned char shift);
+// A text line of text's bytes, each written as (b + shift) mod 256. The
+// caller has made sure that none of them becomes CR or Ctrl+Z.
+void WriteShiftedTextLine(std::string_view text, unsigned char shift);
 
 // ReadNumberLine into a table element or variable. A failed read leaves 0 in
 // the destination: 0 is "no condition", "no target", "not happened" and "no
