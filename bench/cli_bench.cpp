@@ -1,6 +1,7 @@
 // Whole runs of talevorn-cli on the full 10000-event story, started as a shell
-// would start them: check and map of the project file, the median wall time
-// of seven runs each, printed as figures. Usage: cli_bench [TALEVORN_CLI].
+// would start them: check and map of the project file and check of the game
+// file, the median wall time of eleven runs each, printed as figures.
+// Usage: cli_bench [TALEVORN_CLI].
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -17,13 +18,14 @@
 #include <vector>
 
 #include "benchmark_story.h"
+#include "files/game_file.h"
 #include "files/project_file.h"
 
 extern char** environ;
 
 namespace {
 
-constexpr int kRuns = 7;
+constexpr int kRuns = 11;
 
 // The exit status of one run, its output thrown away.
 int RunQuietly(const std::vector<std::string>& args) {
@@ -69,15 +71,20 @@ int main(int argc, char** argv) {
                          "/talevorn-cli-bench-XXXXXX";
     if (mkdtemp(folder.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     const std::string project = folder + "/bench.prj";
+    const std::string game = folder + "/bench.gra";
     talevorn::bench::FillBenchmarkStory();
     talevorn::WriteProjectFile(project, "Tytu\xb3", "Autor", true);
+    talevorn::WriteGameFile(game, "Tytu\xb3", "Autor", true);
 
     const double check = MedianMs({cli, "check", "--project", project}, 1);
     const double map = MedianMs({cli, "map", "--project", project}, 0);
+    const double checkGame = MedianMs({cli, "check", "--game", game}, 1);
     std::remove(project.c_str());
+    std::remove(game.c_str());
     rmdir(folder.c_str());
     std::printf("figure cli_check_ms %.2f aim 200\n", check);
     std::printf("figure cli_map_ms %.2f aim 200\n", map);
+    std::printf("figure cli_check_game_ms %.2f aim 30\n", checkGame);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "cli_bench: %s\n", failure.what());
     return EXIT_FAILURE;
