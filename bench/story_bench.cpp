@@ -6,9 +6,10 @@
 // each in a fresh process of this program (started with --cold-read), whose
 // tables are not built yet, beside the floor in the same process. They are
 // measured warm as well, over and over in one process. Writes are measured
-// to the end of their flush to the disk, and in processor time against a
-// floor that writes and renames without the flush, so that the disk does
-// not hide what the writers themselves cost.
+// to the end of their flush to the disk; and in processor time on a memory
+// file system (/dev/shm where there is one), where a flush costs nothing,
+// against a floor that writes and renames, so that the disk hides neither
+// what the writers themselves cost nor the floor's share.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -74,6 +75,16 @@ std::string Folder() {
     std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/talevorn-bench-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     return pattern;
+  }();
+  return folder;
+}
+
+// A folder on a memory file system for the writes without a flush: /dev/shm
+// where it takes a folder, otherwise the benchmark's own folder.
+std::string MemoryFolder() {
+  static const std::string folder = [] {
+    std::string pattern = "/dev/shm/talevorn-bench-XXXXXX";
+    return mkdtemp(pattern.data()) != nullptr ? pattern : Folder();
   }();
   return folder;
 }
@@ -164,11 +175,12 @@ using Writer = void (*)(const std::string&, const std::string&, const std::strin
 using Reader = void (*)(const std::string&);
 
 // Made durable, the writer's time against the floor's to the end of the
-// flush; without, the processor time of each.
-void Writing(benchmark::State& state, const std::string& path, Writer writer, bool durable) {
+// flush; otherwise the processor time of each on the memory file system.
+void Writing(benchmark::State& state, const std::string& file, Writer writer, bool durable) {
   PrepareFiles();
   FillBenchmarkStory();
-  const std::string bytes = FileBytes(path);
+  const std::string bytes = FileBytes(file);
+  const std::string path = durable ? file : MemoryFolder() + file.substr(file.rfind('/'));
   VersusFloor(
       state, [&] { writer(path, "Tytu\xb3 opowie\x9c" "ci", "Autor", true); },
       [&] { WriteFloor(bytes, path + ".floor", path + ".floor-copy", durable); }, durable ? WallMs : CpuMs);
@@ -421,6 +433,10 @@ int main(int argc, char** argv) {
   PrintFigure("clear_story_ms", recorder.Value("BM_ClearStory"), 5);
   PrintFigure("stash_story_ms", recorder.Value("BM_StashStory"), 5);
   PrintFigure("restore_story_ms", recorder.Value("BM_RestoreStory"), 5);
+  std::printf("writes without a flush went to %s\n", talevorn::bench::MemoryFolder().c_str());
+  if (talevorn::bench::MemoryFolder() != talevorn::bench::Folder()) {
+    std::filesystem::remove_all(talevorn::bench::MemoryFolder());
+  }
   std::filesystem::remove_all(talevorn::bench::Folder());
   return 0;
 }

@@ -1,7 +1,6 @@
 #include "files/game_file.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "files/event_count.h"
 #include "files/path.h"
@@ -34,23 +33,15 @@ void UnshiftInto(std::string& plain, std::string_view shifted) {
   }
 }
 
-// Whether text, shifted, would end its line or the data: CR and Ctrl+Z go
-// as in every text line, and NUL, whose shifted form is CR, as well.
-bool NeedsCleaning(std::string_view text) {
-  // Written so that the compiler checks many bytes at a time.
-  std::uint8_t found = 0;
-  for (const char c : text) found |= static_cast<std::uint8_t>((c == '\r') | (c == '\x1a') | (c == '\0'));
-  return found != 0;
-}
-
-// The text as one shifted line, written straight from the text where it
-// needs no cleaning: NUL becomes a blank, as CR and Ctrl+Z do.
+// The text as one shifted line, straight from the text where every byte
+// can go as it is. Otherwise CR and Ctrl+Z become blanks as in every text
+// line, and NUL, whose shifted form is CR, becomes a blank as well.
 void WriteShiftedLine(std::string_view text, std::string& scratch) {
-  if (!NeedsCleaning(text)) return WriteShiftedTextLine(text, kShift);
+  if (WriteShiftedTextLine(text, kShift)) return;
   scratch.clear();
   AppendOneLine(scratch, text);
   std::replace(scratch.begin(), scratch.end(), '\0', ' ');
-  WriteShiftedTextLine(scratch, kShift);
+  [[maybe_unused]] const bool written = WriteShiftedTextLine(scratch, kShift);
 }
 
 }  // namespace
@@ -85,7 +76,7 @@ void WriteGameFile(const std::string& path, const std::string& title, const std:
   }
   for (std::int32_t e = 1; e <= EventCount; ++e) {
     for (int o = 1; o <= kOptions; ++o) {
-      for (int k = 1; k <= kFields; ++k) WriteNumberLine(EventNumbers(e, o, k));
+      WriteNumberLines(&EventNumbers(e, o, 1), kFields);
     }
   }
   WriteShiftedLine(title, scratch);

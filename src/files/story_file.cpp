@@ -1,6 +1,7 @@
 #include "files/story_file.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -182,6 +183,31 @@ void CopyShifted(char* to, const char* from, std::size_t size, unsigned char shi
   }
 }
 
+// Whether a byte is one a line cannot carry, before or after the shift.
+constexpr bool Uncarried(unsigned char c, unsigned char shift) {
+  const auto d = static_cast<unsigned char>(c + shift);
+  return c == kCr || c == kCtrlZ || d == kCr || d == kCtrlZ;
+}
+
+bool CarriedShifted(std::string_view text, unsigned char shift) {
+  std::uint8_t found = 0;
+  for (const char c : text) found |= static_cast<std::uint8_t>(Uncarried(static_cast<unsigned char>(c), shift));
+  return found == 0;
+}
+
+// CopyShifted and the look for uncarried bytes in one pass over the text;
+// what it copied counts only when the answer is true.
+bool CopyShiftedIfCarried(char* to, std::string_view text, unsigned char shift) {
+  const char* from = text.data();
+  std::uint8_t found = 0;
+  for (std::size_t i = 0, n = text.size(); i < n; ++i) {
+    const auto c = static_cast<unsigned char>(from[i]);
+    to[i] = static_cast<char>(c + shift);
+    found |= static_cast<std::uint8_t>(Uncarried(c, shift));
+  }
+  return found == 0;
+}
+
 void AllocateBuffer() {
   static_assert(kWriteBuffer >= kReadPieceBytes);
   static_assert(kWriteBuffer % kBufferAlignment == 0);
@@ -189,6 +215,30 @@ void AllocateBuffer() {
   StoryFile.buffer.reset(static_cast<char*>(std::aligned_alloc(kBufferAlignment, kWriteBuffer)));
   if (!StoryFile.buffer) throw std::bad_alloc();
 }
+
+// The number lines of 0..kTabledNumbers, every event number and most
+// other numbers of a story, ready to copy: the digits, CR LF, and in the
+// last byte the line's length. Copying eight bytes and moving on by the
+// length costs a fraction of working the digits out.
+constexpr std::int32_t kTabledNumbers = 10000;
+using NumberLine = std::array<char, 8>;
+
+constexpr std::array<NumberLine, kTabledNumbers + 1> TabledNumberLines() {
+  std::array<NumberLine, kTabledNumbers + 1> lines{};
+  for (std::int32_t n = 0; n <= kTabledNumbers; ++n) {
+    char digits[8]{};
+    int count = 0;
+    for (std::int32_t rest = n; count == 0 || rest > 0; rest /= 10) digits[count++] = static_cast<char>('0' + rest % 10);
+    NumberLine& line = lines[static_cast<std::size_t>(n)];
+    for (int i = 0; i < count; ++i) line[static_cast<std::size_t>(i)] = digits[count - 1 - i];
+    line[static_cast<std::size_t>(count)] = kCr;
+    line[static_cast<std::size_t>(count) + 1] = kLf;
+    line[7] = static_cast<char>(count + 2);
+  }
+  return lines;
+}
+
+constexpr std::array<NumberLine, kTabledNumbers + 1> kNumberLines = TabledNumberLines();
 
 // The line as the writer leaves it, well inside the piece in memory: up to
 // seven digits, with or without "-", right at the position and then CR LF.
@@ -252,16 +302,35 @@ void WriteTextLine(std::string_view text) {
   Put("\r\n");
 }
 
-void WriteNumberLine(std::int32_t number) {
+void WriteNumberLines(const std::int32_t* numbers, std::size_t count) {
   RequireWriting();
   constexpr std::size_t kLongestNumberLine = 13;  // "-2147483648" CR LF
-  if (kWriteBuffer - StoryFile.size < kLongestNumberLine) Flush();
-  char* const start = StoryFile.buffer.get() + StoryFile.size;
-  char* end = std::to_chars(start, start + kLongestNumberLine, number).ptr;
-  *end++ = kCr;
-  *end++ = kLf;
-  StoryFile.size += static_cast<std::size_t>(end - start);
+  static_assert(sizeof(NumberLine) <= kLongestNumberLine);
+  while (count > 0) {
+    if (kWriteBuffer - StoryFile.size < kLongestNumberLine) Flush();
+    // As many lines as surely fit, with the position held in a register.
+    const std::size_t fit = std::min(count, (kWriteBuffer - StoryFile.size) / kLongestNumberLine);
+    char* const start = StoryFile.buffer.get() + StoryFile.size;
+    char* end = start;
+    for (std::size_t i = 0; i < fit; ++i) {
+      const std::int32_t number = numbers[i];
+      if (number >= 0 && number <= kTabledNumbers) {
+        const NumberLine& line = kNumberLines[static_cast<std::size_t>(number)];
+        std::memcpy(end, line.data(), line.size());
+        end += line[7];
+      } else {
+        end = std::to_chars(end, end + kLongestNumberLine, number).ptr;
+        *end++ = kCr;
+        *end++ = kLf;
+      }
+    }
+    StoryFile.size += static_cast<std::size_t>(end - start);
+    numbers += fit;
+    count -= fit;
+  }
 }
+
+void WriteNumberLine(std::int32_t number) { WriteNumberLines(&number, 1); }
 
 void ReadTextLineInto(std::string& text) {
   RequireReading();
@@ -286,16 +355,25 @@ void ReadShiftedTextLineInto(std::string& text, unsigned char shift) {
   CopyShifted(text.data(), text.data(), text.size(), static_cast<unsigned char>(-shift));
 }
 
-void WriteShiftedTextLine(std::string_view text, unsigned char shift) {
+bool WriteShiftedTextLine(std::string_view text, unsigned char shift) {
   RequireWriting();
-  while (!text.empty()) {
-    if (StoryFile.size == kWriteBuffer) Flush();
-    const std::size_t n = std::min(text.size(), kWriteBuffer - StoryFile.size);
-    CopyShifted(StoryFile.buffer.get() + StoryFile.size, text.data(), n, shift);
-    StoryFile.size += n;
-    text.remove_prefix(n);
+  if (text.size() > kWriteBuffer - StoryFile.size) {
+    // Longer than the room left: looked at whole before any of it goes out.
+    if (!CarriedShifted(text, shift)) return false;
+    while (!text.empty()) {
+      if (StoryFile.size == kWriteBuffer) Flush();
+      const std::size_t n = std::min(text.size(), kWriteBuffer - StoryFile.size);
+      CopyShifted(StoryFile.buffer.get() + StoryFile.size, text.data(), n, shift);
+      StoryFile.size += n;
+      text.remove_prefix(n);
+    }
+  } else if (!CopyShiftedIfCarried(StoryFile.buffer.get() + StoryFile.size, text, shift)) {
+    return false;
+  } else {
+    StoryFile.size += text.size();
   }
   Put("\r\n");
+  return true;
 }
 
 std::string ReadTextLine() {

@@ -28,6 +28,8 @@ void CreateForWriting(const std::string& path);
 // The text goes out as one line: see AppendOneLine.
 void WriteTextLine(std::string_view text);
 void WriteNumberLine(std::int32_t number);
+// WriteNumberLine of count numbers in a row, as the tables hold them.
+void WriteNumberLines(const std::int32_t* numbers, std::size_t count);
 std::string ReadTextLine();
 std::int32_t ReadNumberLine();
 // For a file open for writing: writes out what is held back, then puts the
@@ -39,9 +41,10 @@ void ReadTextLineInto(std::string& text);
 // ReadTextLineInto with every byte b stored as (b - shift) mod 256, taken
 // straight from the piece of the file in memory.
 void ReadShiftedTextLineInto(std::string& text, unsigned char shift);
-// A text line of text's bytes, each written as (b + shift) mod 256. The
-// caller has made sure that none of them becomes CR or Ctrl+Z.
-void WriteShiftedTextLine(std::string_view text, unsigned char shift);
+// A text line of text's bytes, each written as (b + shift) mod 256, when no
+// byte is CR or Ctrl+Z before or after the shift; otherwise nothing is
+// written and the answer is false.
+bool WriteShiftedTextLine(std::string_view text, unsigned char shift);
 
 // ReadNumberLine into a table element or variable. A failed read leaves 0 in
 // the destination: 0 is "no condition", "no target", "not happened" and "no
