@@ -96,7 +96,7 @@ void ReadGameFile(const std::string& path) {
   }
   for (std::int32_t e = 1; e <= EventCount; ++e) {
     for (int o = 1; o <= kOptions; ++o) {
-      for (int k = 1; k <= kFields; ++k) ReadNumberInto(EventNumbers(e, o, k));
+      ReadNumberLinesInto(&EventNumbers(e, o, 1), kFields);
     }
   }
   ReadShiftedTextLineInto(GameTitle, kShift);

@@ -32,7 +32,7 @@ void ReadProjectFile(const std::string& path) {
     ReadTextLineInto(EventTexts(e, 0));
     for (int o = 1; o <= kOptions; ++o) {
       ReadTextLineInto(EventTexts(e, o));
-      for (int k = 1; k <= kFields; ++k) ReadNumberInto(EventNumbers(e, o, k));
+      ReadNumberLinesInto(&EventNumbers(e, o, 1), kFields);
     }
   }
   ReadTextLineInto(GameTitle);

@@ -382,13 +382,11 @@ std::string ReadTextLine() {
   return text;
 }
 
-std::int32_t ReadNumberLine() {
-  RequireReading();
-  // A used-up piece is refilled first, so that the first number of a file,
-  // and of every piece, can take the quick ways too.
-  if (StoryFile.pos == StoryFile.size) Refill();
+namespace {
+
+// Any number line but the one the writer leaves.
+std::int32_t OtherNumberLine() {
   std::int32_t number = 0;
-  if (WrittenNumberLine(number)) return number;
   if (!NumberInPiece(number)) {
     // Any other form, or blanks and digits that run on into the next piece.
     int c;
@@ -407,6 +405,30 @@ std::int32_t ReadNumberLine() {
   }
   SkipToNextLine();
   return number;
+}
+
+std::int32_t NextNumberLine() {
+  // A used-up piece is refilled first, so that the first number of a file,
+  // and of every piece, can take the quick ways too.
+  if (StoryFile.pos == StoryFile.size) Refill();
+  std::int32_t number = 0;
+  if (WrittenNumberLine(number)) return number;
+  return OtherNumberLine();
+}
+
+}  // namespace
+
+std::int32_t ReadNumberLine() {
+  RequireReading();
+  return NextNumberLine();
+}
+
+void ReadNumberLinesInto(std::int32_t* numbers, std::size_t count) {
+  RequireReading();
+  for (std::size_t i = 0; i < count; ++i) {
+    numbers[i] = 0;
+    numbers[i] = NextNumberLine();
+  }
 }
 
 void CloseStoryFile() {

@@ -55,6 +55,8 @@ void ReadNumberInto(Number& destination) {
   destination = 0;
   destination = static_cast<Number>(ReadNumberLine());
 }
+// ReadNumberInto for count numbers in a row, as the tables hold them.
+void ReadNumberLinesInto(std::int32_t* numbers, std::size_t count);
 
 // Appends text so that it cannot end its line or the data early: a CR LF
 // pair, a lone CR and a Ctrl+Z byte each become one blank. LF alone stays.
