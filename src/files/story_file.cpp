@@ -241,22 +241,28 @@ constexpr std::array<NumberLine, kTabledNumbers + 1> TabledNumberLines() {
 constexpr std::array<NumberLine, kTabledNumbers + 1> kNumberLines = TabledNumberLines();
 
 // The line as the writer leaves it, well inside the piece in memory: up to
-// seven digits, with or without "-", right at the position and then CR LF.
-// Every line of a file this program wrote takes this way, with one look at
-// the position and one move of it.
-bool WrittenNumberLine(std::int32_t& number) {
-  constexpr std::size_t kLookAhead = 16;  // sign, eight bytes of digits, CR LF
-  if (StoryFile.size - StoryFile.pos < kLookAhead) return false;
-  const char* buffer = StoryFile.buffer.get();
-  const char* p = buffer + StoryFile.pos;
+// seven digits, with or without "-", right at p and then CR LF. Every line
+// of a file this program wrote takes this way, with one look at p. The
+// place after the line, or none.
+constexpr std::size_t kWrittenLookAhead = 16;  // sign, eight bytes of digits, CR LF
+
+const char* WrittenNumberLineAt(const char* p, std::int32_t& number) {
   const bool negative = *p == '-';
   const char* digits = p + (negative ? 1 : 0);
   std::uint64_t value = 0;
   const int count = EightByteDigits(digits, value);
   const char* after = digits + count;
-  if (count == 0 || count == 8 || after[0] != kCr || after[1] != kLf) return false;
-  StoryFile.pos = static_cast<std::size_t>(after + 2 - buffer);
+  if (count == 0 || count == 8 || after[0] != kCr || after[1] != kLf) return nullptr;
   number = Signed(value, negative);
+  return after + 2;
+}
+
+bool WrittenNumberLine(std::int32_t& number) {
+  if (StoryFile.size - StoryFile.pos < kWrittenLookAhead) return false;
+  const char* buffer = StoryFile.buffer.get();
+  const char* after = WrittenNumberLineAt(buffer + StoryFile.pos, number);
+  if (after == nullptr) return false;
+  StoryFile.pos = static_cast<std::size_t>(after - buffer);
   return true;
 }
 
@@ -425,9 +431,24 @@ std::int32_t ReadNumberLine() {
 
 void ReadNumberLinesInto(std::int32_t* numbers, std::size_t count) {
   RequireReading();
-  for (std::size_t i = 0; i < count; ++i) {
+  std::size_t i = 0;
+  while (i < count) {
+    // The lines the writer leaves, one after another with the place held
+    // in a register; any other line, or the end of the piece, the usual way.
+    const char* const buffer = StoryFile.buffer.get();
+    const char* p = buffer + StoryFile.pos;
+    const char* const end = buffer + StoryFile.size;
+    while (i < count && end - p >= static_cast<std::ptrdiff_t>(kWrittenLookAhead)) {
+      const char* after = WrittenNumberLineAt(p, numbers[i]);
+      if (after == nullptr) break;
+      p = after;
+      ++i;
+    }
+    StoryFile.pos = static_cast<std::size_t>(p - buffer);
+    if (i == count) break;
     numbers[i] = 0;
     numbers[i] = NextNumberLine();
+    ++i;
   }
 }
 
