@@ -14,7 +14,9 @@ constexpr const char* kWords[] = {
 };
 constexpr std::size_t kWordCount = sizeof kWords / sizeof kWords[0];
 
-std::string Sentence(std::uint32_t seed, std::size_t length) {
+}  // namespace
+
+std::string BenchmarkText(std::uint32_t seed, std::size_t length) {
   std::string text;
   text.reserve(length + 16);
   while (text.size() < length) {
@@ -26,14 +28,12 @@ std::string Sentence(std::uint32_t seed, std::size_t length) {
   return text;
 }
 
-}  // namespace
-
 void FillBenchmarkStory() {
   for (std::int32_t e = 1; e <= kEventsStored; ++e) {
     const auto seed = static_cast<std::uint32_t>(e);
-    EventTexts(e, 0) = Sentence(seed, 190 + e % 21);
+    EventTexts(e, 0) = BenchmarkText(seed, 190 + e % 21);
     for (int o = 1; o <= kOptions; ++o) {
-      EventTexts(e, o) = Sentence(seed * 9 + static_cast<std::uint32_t>(o), 25 + (e + o) % 11);
+      EventTexts(e, o) = BenchmarkText(seed * 9 + static_cast<std::uint32_t>(o), 25 + (e + o) % 11);
       EventNumbers(e, o, TrueEvent1) = (e * 7 + o) % kEventsStored + 1;
       EventNumbers(e, o, TrueEvent2) = (e * 13 + o) % kEventsStored + 1;
       EventNumbers(e, o, TrueEvent3) = (e * 17 + o) % kEventsStored + 1;

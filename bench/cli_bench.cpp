@@ -1,7 +1,8 @@
 // Whole runs of talevorn-cli on the full 10000-event story, started as a shell
-// would start them: check and map of the project file, the median wall time
-// of seven runs each, printed as figures; and publishing it as a web page
-// against publishing it as a game file. Usage: cli_bench [TALEVORN_CLI].
+// would start them: check and map of the project file and check of the game
+// file, the median wall time of eleven runs each, printed as figures; the map
+// of a thousand events through Graphviz's dot; and publishing it as a web
+// page against publishing it as a game file. Usage: cli_bench [TALEVORN_CLI].
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "benchmark_story.h"
+#include "files/game_file.h"
 #include "files/project_file.h"
 #include "model/story.h"
 
@@ -25,7 +27,7 @@ extern char** environ;
 
 namespace {
 
-constexpr int kRuns = 7;
+constexpr int kRuns = 11;
 // Drawing takes seconds a run.
 constexpr int kDrawRuns = 3;
 constexpr int kMapDrawnEvents = 1000;
@@ -74,16 +76,19 @@ int main(int argc, char** argv) {
                          "/talevorn-cli-bench-XXXXXX";
     if (mkdtemp(folder.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     const std::string project = folder + "/bench.prj";
+    const std::string game = folder + "/bench.gra";
     talevorn::bench::FillBenchmarkStory();
     talevorn::WriteProjectFile(project, "Tytu\xb3", "Autor", true);
+    talevorn::WriteGameFile(game, "Tytu\xb3", "Autor", true);
 
     const double check = MedianMs({cli, "check", "--project", project}, 1);
     const double map = MedianMs({cli, "map", "--project", project}, 0);
+    const double checkGame = MedianMs({cli, "check", "--game", game}, 1);
     // The page is the game file and the player around it, so writing the game
     // file is its floor. The page writes that file, then a third more bytes
     // (base64) again, and syncs twice: about 2.3 times the floor's bytes.
-    const std::string game = folder + "/bench.gra", page = folder + "/bench.html";
-    const double publishGame = MedianMs({cli, "publish", project, game}, 0);
+    const std::string published = folder + "/published.gra", page = folder + "/bench.html";
+    const double publishGame = MedianMs({cli, "publish", project, published}, 0);
     const double publishPage = MedianMs({cli, "publish", "--html", project, page}, 0);
     // The README's picture of a story's first thousand events, each with
     // eight captioned options: the map through Graphviz's dot, as a shell runs it.
@@ -92,10 +97,11 @@ int main(int argc, char** argv) {
     talevorn::WriteProjectFile(thousand, "Tytu\xb3", "Autor", true);
     const double drawn =
         MedianMs({"/bin/sh", "-c", "\"$0\" map --project \"$1\" | dot -Tsvg -o /dev/null", cli, thousand}, 0, kDrawRuns);
-    for (const std::string& file : {project, game, page, thousand}) std::remove(file.c_str());
+    for (const std::string& file : {project, game, published, page, thousand}) std::remove(file.c_str());
     rmdir(folder.c_str());
     std::printf("figure cli_check_ms %.2f aim 200\n", check);
     std::printf("figure cli_map_ms %.2f aim 200\n", map);
+    std::printf("figure cli_check_game_ms %.2f aim 30\n", checkGame);
     std::printf("figure cli_publish_page_ms %.2f aim 500\n", publishPage);
     std::printf("figure cli_publish_page_vs_game %.2f aim 2.5\n", publishPage / publishGame);
     std::printf("figure map_dot_1000_events_ms %.0f aim 5000\n", drawn);

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Whole-process figures, each against a bare Qt Widgets program that shows
-# one empty window (bench/bare_qt_window.cpp), all started the same way on
-# Qt's offscreen platform:
+# Whole-process figures, each against a Qt Widgets program that shows one
+# window (bench/bare_qt_window.cpp): empty, or painting three labels, three
+# line edits and a button; all started the same way on Qt's offscreen platform:
 #   start-up: process start to the editor shown, its first activation done and
-#             the window painted (the bare window: shown and painted);
+#             its first frame flushed (the peers: shown and first frame flushed);
+#   first open: "Otwórz" of the full story's project or game as the first
+#             command after start-up, through the real button;
 #   memory:   peak resident memory with the full 10000-event story opened.
 # Usage: bench/process_figures.sh BUILD_DIR, or BUILD_DIR/bench/process_figures
 # (the copy the build makes beside the programs); TALEVORN_BENCH_RUNS=N runs.
@@ -51,9 +53,10 @@ for ((i = 0; i < runs; i++)); do
   probe "$bench/bare_qt_window" text >>"$work/text"
   probe "$bench/startup_probe" >>"$work/started"
 done
-loads=$(((runs + 3) / 4))
+loads=$(((runs + 1) / 2))
 for ((i = 0; i < loads; i++)); do
   probe "$bench/startup_probe" "$project" >>"$work/loaded"
+  probe "$bench/startup_probe" "$game" >>"$work/gamed"
   probe "$bench/startup_probe" "$project" "$game" >>"$work/played"
 done
 
@@ -64,18 +67,27 @@ bare_kb=$(median 3 "$work/bare")
 started_kb=$(median 3 "$work/started")
 loaded_kb=$(median 3 "$work/loaded")
 played_kb=$(median 3 "$work/played")
+open_project_ms=$(median 4 "$work/loaded")
+open_game_ms=$(median 4 "$work/gamed")
+open_game_after_ms=$(median 5 "$work/played")
 
 awk -v runs="$runs" -v loads="$loads" -v bare_ms="$bare_ms" -v text_ms="$text_ms" -v started_ms="$started_ms" \
+    -v open_project_ms="$open_project_ms" -v open_game_ms="$open_game_ms" -v open_game_after_ms="$open_game_after_ms" \
     -v bare_kb="$bare_kb" -v started_kb="$started_kb" -v loaded_kb="$loaded_kb" -v played_kb="$played_kb" \
     -v project_bytes="$project_bytes" -v game_bytes="$game_bytes" -v text_bytes="$text_bytes" \
     -v table_bytes="$table_bytes" '
   function mb(bytes) { return bytes / 1048576 }  # MiB
   BEGIN {
     aim_mb = mb(3 * project_bytes + table_bytes)
-    printf "\nstart-up, median of %d runs each (ms from process start to the window shown and painted)\n", runs
-    printf "  %-30s %8.2f ms\n", "bare Qt window", bare_ms
-    printf "  %-30s %8.2f ms   ratio %.2f (a font loaded)\n", "the same with a line of text", text_ms, text_ms / bare_ms
-    printf "  %-30s %8.2f ms   ratio %.2f\n", "talevorn", started_ms, started_ms / bare_ms
+    printf "\nstart-up, median of %d runs each (ms from process start to the first frame flushed)\n", runs
+    printf "  %-34s %8.2f ms\n", "bare Qt window", bare_ms
+    printf "  %-34s %8.2f ms   ratio %.2f\n", "labels, line edits and a button", text_ms, text_ms / bare_ms
+    printf "  %-34s %8.2f ms   ratio %.2f to bare, %.2f to labels\n", "talevorn", started_ms, started_ms / bare_ms,
+           started_ms / text_ms
+    printf "\nthe first \"Otw\303\263rz\" after start-up, median of %d runs each\n", loads
+    printf "  %-34s %8.2f ms\n", "project", open_project_ms
+    printf "  %-34s %8.2f ms\n", "game", open_game_ms
+    printf "  %-34s %8.2f ms\n", "game, after the project", open_game_after_ms
     printf "\npeak resident memory, median of %d runs each\n", loads
     printf "  bare Qt window                     %8.1f MiB\n", mb(bare_kb * 1024)
     row = "  %-34s %8.1f MiB   +%.1f MiB\n"
@@ -85,8 +97,11 @@ awk -v runs="$runs" -v loads="$loads" -v bare_ms="$bare_ms" -v text_ms="$text_ms
     printf "  story: project file %d bytes, game file %d bytes, texts %d bytes; fixed tables %d bytes\n",
            project_bytes, game_bytes, text_bytes, table_bytes
     printf "  aim: under 3 x %d + %d bytes = %.1f MiB\n\n", project_bytes, table_bytes, aim_mb
+    printf "figure startup_vs_text_window %.2f aim 1.3\n", started_ms / text_ms
     printf "figure startup_ratio %.2f aim 1.3\n", started_ms / bare_ms
     printf "figure startup_ms %.2f aim %.2f\n", started_ms, 1.3 * bare_ms
     printf "figure memory_loaded_extra_mib %.1f aim %.1f\n", mb((loaded_kb - bare_kb) * 1024), aim_mb
     printf "figure memory_played_extra_mib %.1f aim %.1f\n", mb((played_kb - bare_kb) * 1024), aim_mb
+    printf "figure editor_open_project_first_ms %.2f aim 16\n", open_project_ms
+    printf "figure editor_open_game_first_ms %.2f aim 16\n", open_game_ms
   }'

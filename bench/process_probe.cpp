@@ -1,6 +1,7 @@
 // Starts one program, as a shell would, and reports how long it took to
-// print its ready line, how long until it ended, and its peak resident
-// memory: "READY_MS EXIT_MS PEAK_KB". What the program writes to its error
+// print its ready line, how long until it ended, its peak resident memory,
+// and the figures of its own that its ready line gave after "ready":
+// "READY_MS EXIT_MS PEAK_KB [FIGURES]". What the program writes to its error
 // output is shown only when it fails, never reports ready, or is still
 // running after a minute, when it is stopped.
 
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
   // Read both outputs to their ends; the ready line may come in pieces.
   std::string output;
   std::string errors;
+  std::string figures;
   Clock::time_point ready{};
   bool isReady = false;
   pollfd streams[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
@@ -95,9 +97,15 @@ int main(int argc, char** argv) {
       }
       std::string& kept = stream.fd == out[0] ? output : errors;
       kept.append(buffer, static_cast<std::size_t>(n));
-      if (!isReady && output.find("ready\n") != std::string::npos) {
-        ready = Clock::now();
-        isReady = true;
+      if (!isReady) {
+        const std::size_t line = output.starts_with("ready") ? 0 : output.find("\nready");
+        const std::size_t start = line == 0 ? 0 : line + 1;
+        const std::size_t end = line == std::string::npos ? line : output.find('\n', start);
+        if (end != std::string::npos) {
+          ready = Clock::now();
+          isReady = true;
+          figures = output.substr(start + 5, end - start - 5);
+        }
       }
     }
   }
@@ -115,6 +123,7 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   }
   // ru_maxrss is in kilobytes on Linux.
-  std::printf("%.3f %.3f %ld\n", MillisecondsSince(start, ready), MillisecondsSince(start, end), usage.ru_maxrss);
+  std::printf("%.3f %.3f %ld%s\n", MillisecondsSince(start, ready), MillisecondsSince(start, end), usage.ru_maxrss,
+              figures.c_str());
   return EXIT_SUCCESS;
 }

@@ -1,25 +1,29 @@
 // Linked with the program's own main: a start-up hook of the application
-// object queues a check that runs on the message loop's first passes. Once
-// the editor is shown and its first activation is done, and the editor has
-// been painted, the probe reports ready and closes the editor, which ends the
-// program as "Koniec" does.
+// object waits until the editor is shown, its first activation is done and
+// its first frame is flushed (bench/first_frame.h), then reports ready and
+// closes the editor, which ends the program as "Koniec" does.
 //
-// Arguments (the program itself ignores them): a project file to open with
-// "Otwórz" before reporting, then optionally a game file to open after it,
-// so that the peak memory holds the story as a user would have it.
+// Arguments (the program itself ignores them): files to open with "Otwórz"
+// before reporting, each a project (.prj) or a game (.gra), in turn; a game
+// closes the player again before the next file, unless it is the last. The
+// ready line gives the milliseconds each "Otwórz" took, up to the player
+// shown for a game, so that the first open after start-up is measured as a
+// user meets it, and the peak memory holds the story as a user would have it.
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
-#include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "editor/editor_window.h"
+#include "first_frame.h"
 #include "model/story.h"
+#include "player/player_window.h"
 #include "ready_report.h"
 #include "toolkit/testing/dialog_seam.h"
 #include "toolkit/testing/widgets.h"
@@ -29,40 +33,52 @@ namespace {
 constexpr int kProjectType = 1;
 constexpr int kGameType = 2;
 
-// "Otwórz" in the editor with the dialog answered; a failure shown by the
-// error display ends the probe, since the figure would not hold the story.
-void Open(const QString& path, int type) {
+void Click(const tk::Control& button) { qobject_cast<QAbstractButton*>(tk::testing::Widget(button))->click(); }
+
+// "Otwórz" in the editor with the dialog answered, timed; a failure shown by
+// the error display ends the probe, since the figure would not hold the story.
+double Open(const QString& path) {
   const std::string name = QFile::encodeName(path).toStdString();
-  tk::testing::AnswerNextDialog(name, type);
-  qobject_cast<QAbstractButton*>(tk::testing::Widget(talevorn::Form1->Button2))->click();
+  const bool game = path.endsWith(QStringLiteral(".gra"));
+  tk::testing::AnswerNextDialog(name, game ? kGameType : kProjectType);
+  const auto start = std::chrono::steady_clock::now();
+  Click(talevorn::Form1->Button2);
+  const auto end = std::chrono::steady_clock::now();
   const auto boxes = tk::testing::TakeShownBoxes();
   if (!boxes.empty()) {
     std::fprintf(stderr, "opening %s failed: %s\n", name.c_str(), boxes.front().text.c_str());
     std::exit(EXIT_FAILURE);
   }
+  if (game != talevorn::Form2->Visible()) {
+    std::fprintf(stderr, "opening %s did not show the %s\n", name.c_str(), game ? "player" : "editor");
+    std::exit(EXIT_FAILURE);
+  }
+  return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
 void ReportAndClose() {
   const QStringList files = QCoreApplication::arguments().mid(1);
-  if (files.size() > 0) Open(files[0], kProjectType);
-  if (files.size() > 1) Open(files[1], kGameType);
-  talevorn::bench::ReportReady();
+  std::string figures;
+  for (qsizetype i = 0; i < files.size(); ++i) {
+    if (i > 0 && talevorn::Form2->Visible()) Click(talevorn::Form2->Button13);
+    char ms[32];
+    std::snprintf(ms, sizeof ms, "%s%.3f", i > 0 ? " " : "", Open(files[i]));
+    figures += ms;
+  }
+  talevorn::bench::ReportReady(figures);
   talevorn::Form1->Close();
 }
 
-void AfterFirstActivation() {
-  if (talevorn::Form1 == nullptr || !talevorn::Form1->Visible() || talevorn::FirstActivationFlag != 1) {
-    QTimer::singleShot(0, AfterFirstActivation);
-    return;
-  }
-  // Queued behind the editor's first painting, which its showing asked for,
-  // as the bare window's report is queued behind its own.
-  QTimer::singleShot(0, ReportAndClose);
+bool EditorStarted() {
+  return talevorn::Form1 != nullptr && talevorn::Form1->Visible() && talevorn::FirstActivationFlag == 1;
 }
 
 void QueueProbe() {
   tk::testing::RecordBoxes(true);
-  QTimer::singleShot(0, AfterFirstActivation);
+  const auto isEditor = [](const QObject* object) {
+    return object->isWidgetType() && object->objectName() == QLatin1String("Form1");
+  };
+  new talevorn::bench::FirstFrame(isEditor, EditorStarted, ReportAndClose);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // the end of the window updates it caused. The file readers and writers they
 // call are measured beside them as their floors, and the readers, writers,
 // whole-story operations and commands again at 100, 1000 and 10000 events.
+// Long texts: a move and an option to and from an event with a 200 KB text,
+// and "Zapisz" as a game of 10000 events with 2000-byte texts.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,6 +14,8 @@
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,6 +27,7 @@
 
 #include <unistd.h>
 
+#include "benchmark_story.h"
 #include "editor/editor_window.h"
 #include "figure_report.h"
 #include "files/game_file.h"
@@ -57,6 +62,12 @@ std::string ProjectOf(int events) { return (folder / ("story_" + std::to_string(
 std::string GameOf(int events) { return (folder / ("story_" + std::to_string(events) + ".gra")).string(); }
 std::string SavedProject() { return (folder / "saved.prj").string(); }
 std::string SavedGame() { return (folder / "saved.gra").string(); }
+std::string LongTextProject() { return (folder / "long_text.prj").string(); }
+std::string LongTextGame() { return (folder / "long_text.gra").string(); }
+std::string LongTextsProject() { return (folder / "long_texts.prj").string(); }
+
+constexpr std::size_t kLongText = 200 * 1024;
+constexpr std::size_t kLongStoryText = 2000;
 
 // The playable story's first events, written as a project and a game file of each size.
 void WriteStoryFiles() {
@@ -66,6 +77,28 @@ void WriteStoryFiles() {
     WriteProjectFile(ProjectOf(events), "Benchmark", "Talevorn", false);
     WriteGameFile(GameOf(events), "Benchmark", "Talevorn", false);
   }
+}
+
+// Event 1 with a text of kLongText bytes and event 2 with a short one, each
+// with an option to the other; and the playable story with every event's
+// text kLongStoryText bytes long.
+void WriteLongTextFiles() {
+  ClearStory();
+  EventTexts(1, 0) = BenchmarkText(1, kLongText);
+  EventTexts(1, 1) = "Dalej";
+  EventNumbers(1, 1, TargetEvent) = 2;
+  EventTexts(2, 0) = BenchmarkText(2, 200);
+  EventTexts(2, 1) = "Wstecz";
+  EventNumbers(2, 1, TargetEvent) = 1;
+  EventCount = 2;
+  WriteProjectFile(LongTextProject(), "Benchmark", "Talevorn", false);
+  WriteGameFile(LongTextGame(), "Benchmark", "Talevorn", false);
+  FillPlayableStory();
+  for (std::int32_t e = 1; e <= kEventsStored; ++e) {
+    EventTexts(e, 0) = BenchmarkText(static_cast<std::uint32_t>(e), kLongStoryText);
+  }
+  EventCount = kEventsStored;
+  WriteProjectFile(LongTextsProject(), "Benchmark", "Talevorn", false);
 }
 
 // A click as the user makes it, and the window updates it causes.
@@ -98,6 +131,18 @@ void ClosePlayer() { Press(tk::testing::Widget(Form2->Button13)); }
 bool EditorWith(benchmark::State& state, int events) {
   if (Form2->Visible()) ClosePlayer();
   Open(ProjectOf(events), kProjectType);
+  if (Failed(state)) return false;
+  if (!Form1->Visible() || CurrentEvent != 1) {
+    state.SkipWithError("the editor does not show event 1");
+    return false;
+  }
+  return true;
+}
+
+// The editor shown with the project file opened, at event 1.
+bool EditorWithFile(benchmark::State& state, const std::string& project) {
+  if (Form2->Visible()) ClosePlayer();
+  Open(project, kProjectType);
   if (Failed(state)) return false;
   if (!Form1->Visible() || CurrentEvent != 1) {
     state.SkipWithError("the editor does not show event 1");
@@ -282,6 +327,83 @@ void OverviewFindKeystroke(benchmark::State& state) {
   Form4->Hide();
 }
 
+// ---- long texts ----
+
+// Moves by move() from event 1, with the long text, to event 2 and back,
+// timing the moves onto event 1 (argument 0) or those off it (1).
+template <typename Move>
+void LongTextMoves(benchmark::State& state, Move move) {
+  const bool onto = state.range(0) == 0;
+  Timing timed(state);
+  for (auto _ : state) {
+    if (onto) {
+      move();
+      timed(move);
+    } else {
+      timed(move);
+      if (CurrentEvent != 2) return state.SkipWithError("the move did not reach event 2");
+      move();
+    }
+    if (Failed(state)) return;
+    if (CurrentEvent != 1) return state.SkipWithError("the move did not come back to event 1");
+  }
+}
+
+void EditorMoveLongText(benchmark::State& state) {
+  if (!EditorWithFile(state, LongTextProject())) return;
+  LongTextMoves(state, [] {
+    Press(Form1->UpDown1.Position() == 1 ? tk::testing::UpArrow(Form1->UpDown1)
+                                         : tk::testing::DownArrow(Form1->UpDown1));
+  });
+}
+
+void PlayerOptionLongText(benchmark::State& state) {
+  if (!EditorWith(state, kSizes.front())) return;
+  Open(LongTextGame(), kGameType);
+  if (Failed(state)) return;
+  if (!Form2->Visible() || CurrentEvent != 1) return state.SkipWithError("the player does not show event 1");
+  LongTextMoves(state, [] { Press(tk::testing::Widget(Form2->Button1)); });
+  ClosePlayer();
+}
+
+void EditorSaveGameLongTexts(benchmark::State& state) {
+  if (!EditorWithFile(state, LongTextsProject())) return;
+  SettleDisk();
+  Timing timed(state);
+  for (auto _ : state) {
+    timed([] { Save(SavedGame(), kGameType); });
+    if (Failed(state)) return;
+  }
+  if (EventCount != kEventsStored) state.SkipWithError("the save did not count the story's events");
+}
+
+// The floor of that save: the same bytes written in one go into a new file,
+// made durable and renamed over the last one.
+void LongTextsWriteFloor(benchmark::State& state) {
+  StoryWith(kSizes.front());
+  ReadProjectFile(LongTextsProject());
+  WriteGameFile(SavedGame(), "Benchmark", "Talevorn", false);
+  std::string bytes(fs::file_size(SavedGame()), '\0');
+  const int in = ::open(SavedGame().c_str(), O_RDONLY);
+  const bool read = in >= 0 && ::read(in, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  if (in >= 0) ::close(in);
+  if (!read) return state.SkipWithError("the saved game could not be read back");
+  const std::string temporary = SavedGame() + ".floor";
+  SettleDisk();
+  Timing timed(state);
+  for (auto _ : state) {
+    timed([&] {
+      const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+      const bool written = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+      if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+      }
+      if (written) ::rename(temporary.c_str(), (SavedGame() + ".floor-copy").c_str());
+    });
+  }
+}
+
 // ---- the files and the whole-story operations ----
 
 void ReadProject(benchmark::State& state) {
@@ -346,6 +468,10 @@ void Register() {
   add("player_option", PlayerOption);
   add("overview_open", OverviewOpen);
   add("overview_find_keystroke", OverviewFindKeystroke);
+  add("editor_move_200k_text", EditorMoveLongText)->Arg(0)->Arg(1);
+  add("player_option_200k_text", PlayerOptionLongText)->Arg(0)->Arg(1);
+  add("editor_save_game_long_texts", EditorSaveGameLongTexts);
+  add("long_texts_write_floor", LongTextsWriteFloor);
   bySize("read_project_file", ReadProject);
   bySize("write_project_file", WriteProject);
   bySize("read_game_file", ReadGame);
@@ -377,6 +503,22 @@ void PrintFigures(const FigureReporter& results) {
       {"overview_find_keystroke", "", "overview_find_keystroke_ms"},
   };
   PrintHotPaths(results, paths, kAimMilliseconds);
+  // A move to or from the long text, whichever the user waits on longer.
+  for (const char* name : {"editor_move_200k_text", "player_option_200k_text"}) {
+    const auto onto = results.Milliseconds(std::string(name) + "/0");
+    const auto off = results.Milliseconds(std::string(name) + "/1");
+    if (onto && off) {
+      std::printf("%s: onto the long text %.3f ms, off it %.3f ms\n", name, *onto, *off);
+      std::printf("figure %s_ms %.3f aim %g\n", name, std::max(*onto, *off), kAimMilliseconds);
+    }
+  }
+  const auto longSave = results.Milliseconds("editor_save_game_long_texts");
+  const auto longFloor = results.Milliseconds("long_texts_write_floor");
+  if (longSave && longFloor) {
+    std::printf("editor_save_game_long_texts: %.3f ms, its bytes written and flushed %.3f ms, ratio %.2f\n",
+                *longSave, *longFloor, *longSave / *longFloor);
+    std::printf("figure editor_save_game_long_texts_ms %.3f aim %g\n", *longSave, kAimMilliseconds);
+  }
   std::printf("\nGrowth with the story's size: x10 per step is linear, x1 is flat.\n");
   PrintGrowth(results,
               {"read_project_file", "write_project_file", "read_game_file", "write_game_file", "editor_open_project",
@@ -406,6 +548,7 @@ int main(int argc, char** argv) {
   bench::folder = std::filesystem::temp_directory_path() / ("talevorn_window_bench_" + std::to_string(::getpid()));
   std::filesystem::create_directories(bench::folder);
   bench::WriteStoryFiles();
+  bench::WriteLongTextFiles();
 
   bool failed;
   {

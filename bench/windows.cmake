@@ -17,7 +17,7 @@ add_executable(spelling_bench ${CMAKE_CURRENT_LIST_DIR}/spelling_bench.cpp ${CMA
 target_link_libraries(spelling_bench PRIVATE talevorn_windows talevorn_toolkit_testing benchmark::benchmark Qt6::Widgets
                                              Qt6::Test)
 
-# The start-up floor: one empty Qt Widgets window.
+# The start-up floors: one window, empty or with a few controls painted.
 add_executable(bare_qt_window ${CMAKE_CURRENT_LIST_DIR}/bare_qt_window.cpp)
 target_link_libraries(bare_qt_window PRIVATE Qt6::Widgets)
 

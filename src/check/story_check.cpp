@@ -1,6 +1,7 @@
 #include "check/story_check.h"
 
 #include <array>
+#include <cstring>
 #include <string>
 
 #include "check/reachability.h"
@@ -68,11 +69,23 @@ class Checker {
   }
 
   int FirstUncarried(const std::string& text) const {
-    for (char c : text) {
-      const auto b = static_cast<unsigned char>(c);
-      if (uncarried_[b]) return b;
+    // Only a few bytes are uncarried: memchr looks for each many bytes at a
+    // time, and the earliest found is the first.
+    static const std::string uncarried = [this] {
+      std::string bytes;
+      for (int b = 0; b < 256; ++b) {
+        if (uncarried_[b]) bytes += static_cast<char>(b);
+      }
+      return bytes;
+    }();
+    const char* const begin = text.data();
+    const char* first = begin + text.size();
+    for (const char b : uncarried) {
+      if (const void* at = std::memchr(begin, b, static_cast<std::size_t>(first - begin))) {
+        first = static_cast<const char*>(at);
+      }
     }
-    return -1;
+    return first == begin + text.size() ? -1 : static_cast<unsigned char>(*first);
   }
 
   void Add(Finding finding) { findings_.push_back(finding); }

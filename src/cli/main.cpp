@@ -1,6 +1,8 @@
 // talevorn-cli: checks, publishes, plays and maps stories from the command line.
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 
@@ -10,6 +12,19 @@
 #include "files/write_signals.h"
 #include "toolkit/error_text.h"
 
+namespace {
+
+// Ends the run once the output is out, leaving the story tables to go with
+// the process: freeing their texts one by one would take a tenth of a check.
+[[noreturn]] void Exit(int status) {
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::_Exit(status);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   talevorn::IgnoreWriteSignals();
   std::setlocale(LC_ALL, "");
@@ -18,9 +33,7 @@ int main(int argc, char** argv) {
   const TerminalText text(TerminalCodeset());
   const Console console{.out = std::cout, .err = std::cerr, .text = text};
   try {
-    const int status = RunCommand({argv + 1, argv + argc}, console);
-    std::cout.flush();
-    return status;
+    Exit(RunCommand({argv + 1, argv + argc}, console));
   } catch (const NamedFileError& failure) {
     // The path as it was given: its bytes are the file system's, not a text.
     std::cout.flush();
@@ -33,5 +46,5 @@ int main(int argc, char** argv) {
     std::cout.flush();
     std::cerr << kProgramName << ": " << text.own(tk::WithFinalStop(failure.what())) << '\n';
   }
-  return kExitFailure;
+  Exit(kExitFailure);
 }

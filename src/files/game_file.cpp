@@ -1,5 +1,7 @@
 #include "files/game_file.h"
 
+#include <algorithm>
+
 #include "files/event_count.h"
 #include "files/path.h"
 #include "files/story_file.h"
@@ -31,16 +33,15 @@ void UnshiftInto(std::string& plain, std::string_view shifted) {
   }
 }
 
-// The shifted form of text as one line: CR and Ctrl+Z go as in every text
+// The text as one shifted line, straight from the text where every byte
+// can go as it is. Otherwise CR and Ctrl+Z become blanks as in every text
 // line, and NUL, whose shifted form is CR, becomes a blank as well.
-void ShiftLineInto(std::string& shifted, std::string_view text) {
-  shifted.clear();
-  AppendOneLine(shifted, text);
-  char* bytes = shifted.data();
-  for (std::size_t i = 0, n = shifted.size(); i < n; ++i) {
-    const char c = bytes[i] == '\0' ? ' ' : bytes[i];
-    bytes[i] = static_cast<char>(static_cast<unsigned char>(c) + kShift);
-  }
+void WriteShiftedLine(std::string_view text, std::string& scratch) {
+  if (WriteShiftedTextLine(text, kShift)) return;
+  scratch.clear();
+  AppendOneLine(scratch, text);
+  std::replace(scratch.begin(), scratch.end(), '\0', ' ');
+  [[maybe_unused]] const bool written = WriteShiftedTextLine(scratch, kShift);
 }
 
 }  // namespace
@@ -69,23 +70,17 @@ void WriteGameFile(const std::string& path, const std::string& title, const std:
   CreateForWriting(path);
   WriteTextLine(".");
   WriteNumberLine(EventCount);
+  std::string scratch;
   for (std::int32_t e = 1; e <= EventCount; ++e) {
-    for (int s = 0; s < kSlots; ++s) {
-      std::string& shifted = ShiftedTexts(e, s);
-      ShiftLineInto(shifted, EventTexts(e, s));
-      WriteTextLine(shifted);
-    }
+    for (int s = 0; s < kSlots; ++s) WriteShiftedLine(EventTexts(e, s), scratch);
   }
   for (std::int32_t e = 1; e <= EventCount; ++e) {
     for (int o = 1; o <= kOptions; ++o) {
-      for (int k = 1; k <= kFields; ++k) WriteNumberLine(EventNumbers(e, o, k));
+      WriteNumberLines(&EventNumbers(e, o, 1), kFields);
     }
   }
-  std::string scratch;
-  ShiftLineInto(scratch, title);
-  WriteTextLine(scratch);
-  ShiftLineInto(scratch, author);
-  WriteTextLine(scratch);
+  WriteShiftedLine(title, scratch);
+  WriteShiftedLine(author, scratch);
   WriteTextLine(stateSaving ? kStateSavingOn : kStateSavingOff);
   CloseStoryFile();
 }
@@ -97,19 +92,15 @@ void ReadGameFile(const std::string& path) {
   ReadTextLine();  // line 1 may hold anything
   ReadEventCount();
   for (std::int32_t e = 1; e <= EventCount; ++e) {
-    for (int s = 0; s < kSlots; ++s) {
-      std::string& shifted = ShiftedTexts(e, s);
-      ReadTextLineInto(shifted);
-      UnshiftInto(EventTexts(e, s), shifted);
-    }
+    for (int s = 0; s < kSlots; ++s) ReadShiftedTextLineInto(EventTexts(e, s), kShift);
   }
   for (std::int32_t e = 1; e <= EventCount; ++e) {
     for (int o = 1; o <= kOptions; ++o) {
-      for (int k = 1; k <= kFields; ++k) ReadNumberInto(EventNumbers(e, o, k));
+      ReadNumberLinesInto(&EventNumbers(e, o, 1), kFields);
     }
   }
-  GameTitle = UnshiftText(ReadTextLine());
-  GameAuthor = UnshiftText(ReadTextLine());
+  ReadShiftedTextLineInto(GameTitle, kShift);
+  ReadShiftedTextLineInto(GameAuthor, kShift);
   ReadTextLineInto(StateSavingFlag);
   CloseStoryFile();
 }

@@ -15,7 +15,7 @@ void WriteProjectFile(const std::string& path, const std::string& title, const s
     WriteTextLine(EventTexts(e, 0));
     for (int o = 1; o <= kOptions; ++o) {
       WriteTextLine(EventTexts(e, o));
-      for (int k = 1; k <= kFields; ++k) WriteNumberLine(EventNumbers(e, o, k));
+      WriteNumberLines(&EventNumbers(e, o, 1), kFields);
     }
   }
   WriteTextLine(title);
@@ -32,7 +32,7 @@ void ReadProjectFile(const std::string& path) {
     ReadTextLineInto(EventTexts(e, 0));
     for (int o = 1; o <= kOptions; ++o) {
       ReadTextLineInto(EventTexts(e, o));
-      for (int k = 1; k <= kFields; ++k) ReadNumberInto(EventNumbers(e, o, k));
+      ReadNumberLinesInto(&EventNumbers(e, o, 1), kFields);
     }
   }
   ReadTextLineInto(GameTitle);

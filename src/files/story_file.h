@@ -28,6 +28,8 @@ void CreateForWriting(const std::string& path);
 // The text goes out as one line: see AppendOneLine.
 void WriteTextLine(std::string_view text);
 void WriteNumberLine(std::int32_t number);
+// WriteNumberLine of count numbers in a row, as the tables hold them.
+void WriteNumberLines(const std::int32_t* numbers, std::size_t count);
 std::string ReadTextLine();
 std::int32_t ReadNumberLine();
 // For a file open for writing: writes out what is held back, then puts the
@@ -36,6 +38,13 @@ void CloseStoryFile();
 
 // ReadTextLine into an existing text, reusing its buffer.
 void ReadTextLineInto(std::string& text);
+// ReadTextLineInto with every byte b stored as (b - shift) mod 256, taken
+// straight from the piece of the file in memory.
+void ReadShiftedTextLineInto(std::string& text, unsigned char shift);
+// A text line of text's bytes, each written as (b + shift) mod 256, when no
+// byte is CR or Ctrl+Z before or after the shift; otherwise nothing is
+// written and the answer is false.
+bool WriteShiftedTextLine(std::string_view text, unsigned char shift);
 
 // ReadNumberLine into a table element or variable. A failed read leaves 0 in
 // the destination: 0 is "no condition", "no target", "not happened" and "no
@@ -46,6 +55,8 @@ void ReadNumberInto(Number& destination) {
   destination = 0;
   destination = static_cast<Number>(ReadNumberLine());
 }
+// ReadNumberInto for count numbers in a row, as the tables hold them.
+void ReadNumberLinesInto(std::int32_t* numbers, std::size_t count);
 
 // Appends text so that it cannot end its line or the data early: a CR LF
 // pair, a lone CR and a Ctrl+Z byte each become one blank. LF alone stays.

@@ -23,6 +23,7 @@ void OutOfRange(const char* table, std::int64_t e, int slot, int field) {
 
 }  // namespace detail
 
+using detail::OnFirstUse;
 using detail::backupNumbers;
 using detail::backupTexts;
 using detail::eventNumbers;
@@ -37,29 +38,50 @@ std::string StateSavingFlag;
 std::string GameId;
 int FirstActivationFlag = 0;
 
+namespace {
+
+// A table not built yet is empty already. clear() keeps each text's
+// buffer, so refilling the story allocates little.
+void Empty(OnFirstUse<detail::TextTable>& table) {
+  if (!table.Built()) return;
+  for (auto& event : *table) {
+    for (auto& text : event) text.clear();
+  }
+}
+
+void Empty(OnFirstUse<detail::NumberTable>& table) {
+  if (!table.Built()) return;
+  for (auto& event : *table) {
+    for (auto& slot : event) slot.fill(0);
+  }
+}
+
+// A table not built yet holds only empty texts and zeros: copying it
+// empties the other, which need not be built for that either.
+template <typename Table>
+void Copy(OnFirstUse<Table>& from, OnFirstUse<Table>& to) {
+  if (from.Built()) {
+    *to = *from;
+  } else {
+    Empty(to);
+  }
+}
+
+}  // namespace
+
 void ClearStory() {
-  // A table not built yet is empty already. clear() keeps each text's
-  // buffer, so refilling the story allocates little.
-  if (eventTexts.Built()) {
-    for (auto& event : *eventTexts) {
-      for (auto& text : event) text.clear();
-    }
-  }
-  if (eventNumbers.Built()) {
-    for (auto& event : *eventNumbers) {
-      for (auto& slot : event) slot.fill(0);
-    }
-  }
+  Empty(eventTexts);
+  Empty(eventNumbers);
 }
 
 void StashStory() {
-  *backupTexts = *eventTexts;
-  *backupNumbers = *eventNumbers;
+  Copy(eventTexts, backupTexts);
+  Copy(eventNumbers, backupNumbers);
 }
 
 void RestoreStory() {
-  *eventTexts = *backupTexts;
-  *eventNumbers = *backupNumbers;
+  Copy(backupTexts, eventTexts);
+  Copy(backupNumbers, eventNumbers);
 }
 
 std::int32_t LastUsedEvent() {

@@ -76,6 +76,9 @@ inline std::string& BackupTexts(std::int32_t e, int slot) {
 inline std::int32_t& BackupNumbers(std::int32_t e, int slot, int field) {
   return detail::NumberAt(detail::backupNumbers, "BackupNumbers", e, slot, field);
 }
+// The game file's working table of shifted texts, kept under its name; the
+// game file's reader and writer shift each text straight between the file's
+// bytes and EventTexts, so nothing in the program fills it or builds it.
 inline std::string& ShiftedTexts(std::int32_t e, int slot) {
   return detail::TextAt(detail::shiftedTexts, "ShiftedTexts", e, slot);
 }

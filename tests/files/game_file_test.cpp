@@ -109,6 +109,34 @@ TEST_F(GameFileTest, EveryByteValueSurvivesButThoseThatWouldEndALine) {
   EXPECT_EQ(CrLfLines(ReadBytes(path)).size(), 49u * 2 + 5);
 }
 
+// Texts that fill the write buffer several times over and run across many
+// pieces of the read, each shifted on its own way out and back.
+TEST_F(GameFileTest, TextsLongerThanTheBuffersGoOutShiftedAndComeBackWhole) {
+  std::string longText;
+  for (std::size_t i = 0; longText.size() < (std::size_t{5} << 19); ++i) {
+    const char c = static_cast<char>(i * 7 % 256);
+    if (c != '\0' && c != '\r' && c != '\x1a') longText += c;
+  }
+  EventTexts(1, 0) = longText;
+  EventTexts(1, 1) = "after";
+  EventTexts(2, 0) = longText.substr(1000) + '\0';
+  EventCount = 2;
+  WriteGameFile(path, "T", "A", false);
+
+  const std::vector<std::string> lines = CrLfLines(ReadBytes(path));
+  ASSERT_EQ(lines.size(), 49u * 2 + 5);
+  EXPECT_EQ(lines[2], ShiftText(longText));
+  EXPECT_EQ(lines[3], ShiftText("after"));
+  EXPECT_EQ(lines[11], ShiftText(longText.substr(1000) + ' ')) << "NUL goes as a blank";
+  ClearStory();
+  ReadGameFile(path);
+  EXPECT_EQ(EventTexts(1, 0), longText);
+  EXPECT_EQ(EventTexts(1, 1), "after");
+  EXPECT_EQ(EventTexts(2, 0), longText.substr(1000) + ' ');
+  EXPECT_EQ(GameTitle, "T");
+  EXPECT_EQ(GameAuthor, "A");
+}
+
 TEST_F(GameFileTest, OnlyTextsAreShiftedAndEachOfTheirBytesChanges) {
   FillStory();
   WriteGameFile(path, "Tytul", "Autor", true);

@@ -173,6 +173,42 @@ TEST(NumberReading, EveryLengthAndLineEnd) {
   CheckReads(c);
 }
 
+// Runs of number lines as the tables take them, five at a time, through many
+// pieces of the file: the lines the writer leaves and any other form mixed,
+// and a run that meets a line without a number keeps what came before it,
+// leaves 0 in its place and nothing after it.
+TEST(NumberReading, RunsOfLinesAcrossThePiecesStopAtABadLine) {
+  const std::vector<std::pair<std::string, std::int32_t>> forms = {
+      {"7\r\n", 7},         {"-12\r\n", -12},     {"10000\r\n", 10000}, {"123456789\r\n", 123456789},
+      {"$1F\r\n", 31},      {" 8 words\r\n", 8},  {"\r\n5\r\n", 5},      {"9\r", 9},
+      {"0\r\n", 0},         {"-2147483648\r\n", INT_MIN}};
+  std::string bytes;
+  std::vector<std::int32_t> expected;
+  std::uint32_t seed = 3;
+  while (bytes.size() < 5 * kReadPieceBytes || expected.size() % 5 != 0) {
+    seed = seed * 1664525u + 1013904223u;
+    // Mostly the writer's lines, as in a real file, the others now and then.
+    const auto& [line, value] = forms[(seed >> 16) % 7 == 0 ? (seed >> 8) % forms.size() : (seed >> 8) % 3];
+    bytes += line;
+    expected.push_back(value);
+  }
+  const std::size_t runs = expected.size() / 5;
+  ScratchFolder folder;
+  WriteBytes(folder / "lines", bytes + "3\r\n4\r\nx\r\n6\r\n7\r\n");
+  StoryFileGuard guard;
+  OpenForReading(folder / "lines");
+  std::vector<std::int32_t> read(expected.size(), -1);
+  for (std::size_t run = 0; run < runs; ++run) ReadNumberLinesInto(&read[run * 5], 5);
+  EXPECT_EQ(read, expected);
+  std::int32_t last[5] = {-1, -1, -1, -1, -1};
+  EXPECT_THROW(ReadNumberLinesInto(last, 5), FileError);
+  EXPECT_EQ(last[0], 3);
+  EXPECT_EQ(last[1], 4);
+  EXPECT_EQ(last[2], 0);
+  EXPECT_EQ(last[3], -1);
+  EXPECT_EQ(last[4], -1);
+}
+
 // The first number of a file, with the piece in memory still empty, takes
 // the same ways as any other: each form right at the start of the file,
 // with a line after it or the end of the data.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "bytes.h"
 #include "files/story_file.h"
@@ -61,6 +63,38 @@ TEST(LineWriting, NumbersInShortestDecimal) {
     CloseStoryFile();
   }
   EXPECT_EQ(ReadBytes(folder / "out"), "0\r\n7\r\n-3\r\n10001\r\n2147483647\r\n-2147483648\r\n");
+}
+
+// Every count of digits, each side of its first number and with either sign,
+// and enough lines to fill the write buffer twice over, each in the form
+// std::to_string gives.
+TEST(LineWriting, NumbersOfEveryLengthAcrossTheBuffer) {
+  std::vector<std::int32_t> numbers = {0, INT_MAX, INT_MIN, INT_MIN + 1};
+  for (std::int64_t first = 1; first <= INT_MAX; first *= 10) {
+    for (const std::int64_t n : {first - 1, first, first + 1, 2 * first - 1}) {
+      if (n > INT_MAX) continue;
+      numbers.push_back(static_cast<std::int32_t>(n));
+      numbers.push_back(static_cast<std::int32_t>(-n));
+    }
+  }
+  std::uint32_t seed = 7;
+  while (numbers.size() < 300000) {
+    seed = seed * 1664525u + 1013904223u;
+    numbers.push_back(static_cast<std::int32_t>(seed >> (seed % 32)) - (numbers.size() % 3 == 0 ? 0 : 50000));
+  }
+  ScratchFolder folder;
+  std::string expected;
+  {
+    StoryFileGuard guard;
+    CreateForWriting(folder / "out");
+    for (const std::int32_t n : numbers) {
+      WriteNumberLine(n);
+      expected += std::to_string(n) + "\r\n";
+    }
+    CloseStoryFile();
+  }
+  ASSERT_GT(expected.size(), std::size_t{2} << 20);
+  EXPECT_EQ(ReadBytes(folder / "out"), expected);
 }
 
 TEST(LineWriting, WhatIsWrittenReadsBack) {

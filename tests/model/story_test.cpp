@@ -158,6 +158,36 @@ TEST(StoryAtStart, EveryTextIsEmptyAndEveryNumberZero) {
       ::testing::ExitedWithCode(0), "");
 }
 
+// Each run in a freshly started process: a table not used yet copies as an
+// empty one over a table that holds a story.
+TEST(StoryAtStart, StashingTablesNotUsedYetEmptiesTheBackup) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        BackupTexts(9, 2) = "old backup";
+        BackupNumbers(9, 2, FalseEvent) = 12;
+        StashStory();
+        const bool empty = BackupTexts(9, 2).empty() && BackupNumbers(9, 2, FalseEvent) == 0 &&
+                           EventTexts(9, 2).empty() && EventNumbers(9, 2, FalseEvent) == 0;
+        std::exit(empty ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST(StoryAtStart, RestoringBackupTablesNotUsedYetEmptiesTheStory) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        EventTexts(10000, 8) = "a game";
+        EventNumbers(10000, 8, TargetEvent) = 3;
+        RestoreStory();
+        const bool empty = EventTexts(10000, 8).empty() && EventNumbers(10000, 8, TargetEvent) == 0 &&
+                           LastUsedEvent() == 0;
+        std::exit(empty ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 struct OutsideCase {
   const char* name;
   std::function<void()> access;

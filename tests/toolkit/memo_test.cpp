@@ -102,6 +102,73 @@ TEST_F(MemoBox, TheCountBeforeShowingIsTheLayoutOnScreen) {
   EXPECT_TRUE(memo.HasVerticalScrollBar());
 }
 
+// Boxes of several widths, with the scroll bar on and off: the count of a
+// shown box, taken from the lines it laid its text out in, is the count of
+// the same box before it was shown, and the lines on screen.
+struct WidthCase {
+  const char* name;
+  int width;
+  bool scrollBar;
+  friend void PrintTo(const WidthCase& c, std::ostream* os) { *os << c.name; }
+};
+
+struct TextCase {
+  const char* name;
+  std::string text;
+  int lines;  // -1: depends on the width
+};
+
+class AMemoOfEachWidth : public ::testing::TestWithParam<WidthCase> {};
+
+TEST_P(AMemoOfEachWidth, CountsTheSameShownAsBeforeAndAsOnScreen) {
+  const std::string sentence =
+      tk::Ansi("Zażółć gęślą jaźń, a potem idź dalej przez ciemny las do zamku nad rzeką. ");
+  std::string paragraphs;
+  for (int i = 0; i < 12; ++i) paragraphs += sentence;
+  paragraphs += "\r\n\r\n" + paragraphs + "\r\n";
+  const std::vector<TextCase> texts = {
+      {"Empty", "", 0},
+      {"EightLinesExactly", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8", 8},
+      {"EightLinesAndAFinalLineBreak", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n", 8},
+      {"NineLinesExactly", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9", 9},
+      {"EmptyLinesBetween", "a\r\n\r\n\r\nb", 4},
+      {"AWordWiderThanTheBox", std::string(500, 'W'), -1},
+      {"WideWordsBetweenShortOnes", "a " + std::string(90, 'm') + " b " + std::string(60, 'W') + " c", -1},
+      {"WrappedParagraphs", paragraphs, -1},
+  };
+  CountingForm form{"FormWidths", 420, 300};
+  tk::Memo memo{form.form, "Memo1", 16, 16, GetParam().width, 137};
+  memo.SetFont("MS Sans Serif", 13);
+  memo.SetVerticalScrollBar(GetParam().scrollBar);
+  std::vector<int> before;
+  for (const TextCase& t : texts) {
+    memo.SetText(t.text);
+    before.push_back(memo.DisplayedLineCount());
+  }
+  ASSERT_TRUE(tk_test::ShowActive(form.form));
+  auto* box = static_cast<QPlainTextEdit*>(tk::testing::Widget(memo));
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    SCOPED_TRACE(texts[i].name);
+    memo.SetText(texts[i].text);
+    const int shown = memo.DisplayedLineCount();
+    const int onScreen = LaidOutLines(*box) - (box->document()->lastBlock().text().isEmpty() ? 1 : 0);
+    EXPECT_EQ(shown, before[i]);
+    EXPECT_EQ(shown, onScreen);
+    if (texts[i].lines >= 0) {
+      EXPECT_EQ(shown, texts[i].lines);
+    } else {
+      EXPECT_GT(shown, 2) << "the text wraps";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(MemoBox, AMemoOfEachWidth,
+                         ::testing::Values(WidthCase{"Narrow", 90, false}, WidthCase{"NarrowWithScrollBar", 90, true},
+                                           WidthCase{"Player", 361, false},
+                                           WidthCase{"PlayerWithScrollBar", 361, true},
+                                           WidthCase{"Wide", 388, true}),
+                         RowName());
+
 TEST_F(MemoBox, WithoutReturnsEnterIsSwallowed) {
   memo.SetWantReturns(false);
   form.form.Show();

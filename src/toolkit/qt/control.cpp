@@ -11,6 +11,10 @@ namespace tk {
 QFont detail::PixelFont(const std::string& family, int pixelHeight) {
   QFont font(detail::FromAnsi(family));
   font.setPixelSize(pixelHeight);
+  // The windows show Windows-1250 text, Latin letters with their marks
+  // precomposed: shaping would only kern it, and skipping it lays a long
+  // text out in about half the time.
+  font.setStyleStrategy(QFont::PreferNoShaping);
   return font;
 }
 

@@ -130,20 +130,32 @@ int Memo::DisplayedLineCount() const {
   int viewport = box.contentsRect().width();
   if (box.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) viewport -= box.verticalScrollBar()->sizeHint().width();
   const QTextDocument& document = *box.document();
-  const qreal lineWidth = viewport - 2 * document.documentMargin();
-  QTextOption option = document.defaultTextOption();
-  option.setWrapMode(box.wordWrapMode());
 
   int lines = 0;
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    QTextLayout layout(block.text(), document.defaultFont());
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-      line.setLineWidth(lineWidth);
-      ++lines;
+  const auto* own = qobject_cast<const QPlainTextDocumentLayout*>(document.documentLayout());
+  if (own != nullptr && box.isVisible() && box.viewport()->width() == viewport) {
+    // The box lays its text out at that width already: its own lines are
+    // counted, and a long text is not laid out a second time.
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+      own->ensureBlockLayout(block);
+      lines += block.layout()->lineCount();
     }
-    layout.endLayout();
+  } else {
+    // A box not shown yet lays its text out only once it is: each paragraph
+    // is laid out here as it will be then.
+    const qreal lineWidth = viewport - 2 * document.documentMargin();
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(box.wordWrapMode());
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+      QTextLayout layout(block.text(), document.defaultFont());
+      layout.setTextOption(option);
+      layout.beginLayout();
+      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(lineWidth);
+        ++lines;
+      }
+      layout.endLayout();
+    }
   }
   // A final line break leaves an empty last line, which does not count.
   if (document.lastBlock().text().isEmpty()) --lines;
