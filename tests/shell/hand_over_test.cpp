@@ -12,6 +12,9 @@
 
 #include "editor_fixture.h"
 #include "help/help_window.h"
+#include "overview/overview_window.h"
+#include "pop_up_menus.h"
+#include "waiting.h"
 #include "player/player_window.h"
 #include "shell/program_windows.h"
 #include "toolkit/testing/widgets.h"
@@ -207,6 +210,15 @@ TEST_F(HandOverTest, PomocShowsTheHelpFromItsFirstLineBesideTheEditor) {
   EXPECT_TRUE(Form3->Visible());
   EXPECT_TRUE(editor().Visible());
   EXPECT_EQ(HelpScrollBar()->value(), 0);
+}
+
+TEST_F(HandOverTest, TheTextBoxsRightClickMenuOpensTheOverviewOfTheStory) {
+  Type(editor().Memo1, "Brama");
+  QWidget* box = tk::testing::Widget(editor().Memo1);
+  tk_test::OpenMenu(box, box->rect().center(),
+                    [](QMenu& menu) { tk_test::Choose(menu, QString::fromUtf8("Przegląd historii")); });
+  EXPECT_TRUE(tk_test::WaitFor([] { return Form4->Visible(); }, "the overview to open"));
+  Form4->Hide();
 }
 
 }  // namespace
