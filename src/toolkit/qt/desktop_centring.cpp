@@ -8,20 +8,20 @@
 #include <algorithm>
 
 namespace tk::detail {
-namespace {
 
-// As the window system reports it now: the widget's own idea of its frame
-// is taken once and kept until the window moves, which may be never.
-QMargins FrameOf(const QWidget& window) {
+// Asked of the native window: the widget's own idea of its frame is taken
+// once and kept until the window moves, which may be never.
+QMargins WindowSystemFrame(const QWidget& window) {
   const QWindow* native = window.windowHandle();
   return native == nullptr ? QMargins() : native->frameMargins();
 }
 
-}  // namespace
-
 void DesktopCentring::Place(QWidget& window) {
+  // Where the window stands now may still be reported once it is moved.
+  if (!following_) positions_.clear();
+  Remember(window.geometry().topLeft());
   const QRect desktop = QGuiApplication::primaryScreen()->geometry();
-  frame_ = FrameOf(window);
+  frame_ = frameOf_(window);
   // The client size is fixed (a form's layout, a message box once laid
   // out); only the frame comes from the window system, which may report it
   // while the client geometry is still unset.
@@ -32,18 +32,35 @@ void DesktopCentring::Place(QWidget& window) {
   // The client area's place, which does not depend on what the widget
   // believes its frame to be.
   placed_ = frameAt + QPoint(frame_.left(), frame_.top());
+  Remember(placed_);
   window.setGeometry(QRect(placed_, client));
   following_ = true;
 }
 
-void DesktopCentring::FrameMayHaveChanged(QWidget& window) {
+void DesktopCentring::Moved(QWidget& window, bool reported) {
   if (!following_) return;
-  if (FrameOf(window) != frame_) {
+  const QPoint at = window.geometry().topLeft();
+  if (frameOf_(window) != frame_) {
     Place(window);
-  } else if (window.geometry().topLeft() != placed_) {
+  } else if (!reported) {
+    Remember(at);
+  } else if (!positions_.contains(at)) {
     // Moved by someone else (the user, through the window manager): it stays there.
     following_ = false;
   }
+}
+
+void DesktopCentring::FrameMayHaveChanged(QWidget& window) {
+  if (following_ && frameOf_(window) != frame_) Place(window);
+}
+
+void DesktopCentring::Stop() {
+  following_ = false;
+  positions_.clear();
+}
+
+void DesktopCentring::Remember(QPoint position) {
+  if (!positions_.contains(position)) positions_.append(position);
 }
 
 }  // namespace tk::detail

@@ -58,7 +58,7 @@ void detail::FormWindow::changeEvent(QEvent* event) {
 
 void detail::FormWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
-  centring.FrameMayHaveChanged(*this);
+  centring.Moved(*this, event->spontaneous());
 }
 
 Form::Form(const char* name, int clientWidth, int clientHeight) : impl_(std::make_unique<Impl>()) {

@@ -34,7 +34,7 @@ class CentredBox : public QMessageBox {
   }
   void moveEvent(QMoveEvent* event) override {
     QMessageBox::moveEvent(event);
-    centring_.FrameMayHaveChanged(*this);
+    centring_.Moved(*this, event->spontaneous());
   }
   void changeEvent(QEvent* event) override {
     QMessageBox::changeEvent(event);
