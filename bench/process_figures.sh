@@ -55,9 +55,9 @@ for ((i = 0; i < runs; i++)); do
 done
 loads=$(((runs + 1) / 2))
 for ((i = 0; i < loads; i++)); do
-  probe "$bench/startup_probe" "$project" >>"$work/loaded"
-  probe "$bench/startup_probe" "$game" >>"$work/gamed"
-  probe "$bench/startup_probe" "$project" "$game" >>"$work/played"
+  STARTUP_PROBE_FILES="$project" probe "$bench/startup_probe" >>"$work/loaded"
+  STARTUP_PROBE_FILES="$game" probe "$bench/startup_probe" >>"$work/gamed"
+  STARTUP_PROBE_FILES="$project"$'\n'"$game" probe "$bench/startup_probe" >>"$work/played"
 done
 
 bare_ms=$(median 1 "$work/bare")

@@ -198,6 +198,11 @@ int main(int argc, char** argv) {
     ProgramWindows windows;
     Form1->Show();
     QApplication::processEvents();
+    // The keystrokes are measured with the dictionary read, as a user meets them after start-up.
+    if (!QTest::qWaitFor([] { return Form1->Spelling.Loaded(); }, 60000)) {
+      std::fprintf(stderr, "spelling_bench: the dictionary was not read\n");
+      return EXIT_FAILURE;
+    }
     bench::Register();
     bench::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -3,8 +3,9 @@
 // its first frame is flushed (bench/first_frame.h), then reports ready and
 // closes the editor, which ends the program as "Koniec" does.
 //
-// Arguments (the program itself ignores them): files to open with "Otwórz"
-// before reporting, each a project (.prj) or a game (.gra), in turn; a game
+// STARTUP_PROBE_FILES, one path a line (the program's own command line opens
+// a file itself, so the probe's files do not go there): files to open with
+// "Otwórz" before reporting, each a project (.prj) or a game (.gra), in turn; a game
 // closes the player again before the next file, unless it is the last. The
 // ready line gives the milliseconds each "Otwórz" took, up to the player
 // shown for a game, so that the first open after start-up is measured as a
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <chrono>
 #include <cstdio>
@@ -57,7 +59,7 @@ double Open(const QString& path) {
 }
 
 void ReportAndClose() {
-  const QStringList files = QCoreApplication::arguments().mid(1);
+  const QStringList files = qEnvironmentVariable("STARTUP_PROBE_FILES").split(u'\n', Qt::SkipEmptyParts);
   std::string figures;
   for (qsizetype i = 0; i < files.size(); ++i) {
     if (i > 0 && talevorn::Form2->Visible()) Click(talevorn::Form2->Button13);

@@ -5,6 +5,7 @@
 
 #include "spelling/speller.h"
 #include "spelling/word_split.h"
+#include "toolkit/application.h"
 #include "toolkit/text.h"
 
 namespace talevorn {
@@ -21,6 +22,17 @@ EditorSpelling::EditorSpelling(tk::Memo& text, std::vector<tk::Edit*> fields)
 
 void EditorSpelling::Start(spelling::SpellerLoading loading) {
   loading_ = std::move(loading);
+  loaded_ = false;
+  const int generation = ++generation_;
+  // The loading's end comes on its own thread; the fields are the loop's.
+  loading_.WhenLoaded([self = std::weak_ptr(self_), generation] {
+    tk::Application::Instance().Post([self, generation] {
+      const std::shared_ptr<EditorSpelling*> alive = self.lock();
+      if (!alive || (*alive)->generation_ != generation) return;
+      (*alive)->loaded_ = true;
+      (*alive)->FindAgain();
+    });
+  });
   on_ = true;
   if (attached_) {
     FindAgain();
@@ -38,9 +50,11 @@ void EditorSpelling::Attach(Field& field) {
 }
 
 std::vector<tk::TextRange> EditorSpelling::Misspellings(std::string_view text) {
-  // A text without a word does not wait for the dictionary: the empty
-  // fields of a window coming up are checked while it is still being read.
-  if (!on_ || std::none_of(text.begin(), text.end(), [](char c) { return spelling::IsLetter(c); })) return {};
+  // Before the dictionary is read nothing is underlined, so that a story
+  // opened meanwhile does not wait for it.
+  if (!on_ || !loaded_ || std::none_of(text.begin(), text.end(), [](char c) { return spelling::IsLetter(c); })) {
+    return {};
+  }
   spelling::Speller* speller = loading_.Get();
   if (speller == nullptr) return {};
   std::vector<tk::TextRange> ranges;

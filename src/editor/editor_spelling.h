@@ -6,6 +6,7 @@
 // the dictionary's suggestions, "Dodaj do słownika" and a switch that turns
 // checking off and on for the rest of the run.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,12 @@ class EditorSpelling {
   // Checks the fields with the speller being loaded, checking on; a later
   // call puts another speller in its place. Without a speller (no
   // dictionary) nothing is underlined and the menu says so.
+  // Until the speller is read, the fields are checked by nothing and do not
+  // wait for it; once it is, they are checked again.
   void Start(spelling::SpellerLoading loading);
   bool On() const { return on_; }
+  // Whether the speller of the last Start has been read (or found missing).
+  bool Loaded() const { return loaded_; }
 
  private:
   template <typename Field>
@@ -42,6 +47,10 @@ class EditorSpelling {
   tk::Memo& text_;
   std::vector<tk::Edit*> fields_;
   spelling::SpellerLoading loading_;
+  bool loaded_ = false;
+  int generation_ = 0;  // of Start, so that an earlier loading's end is not taken for this one's
+  // Gone with this object, for the loading's end that reaches the loop later.
+  std::shared_ptr<EditorSpelling*> self_ = std::make_shared<EditorSpelling*>(this);
   bool attached_ = false;
   bool on_ = true;
 };

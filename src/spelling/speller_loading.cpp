@@ -2,8 +2,29 @@
 
 namespace talevorn::spelling {
 
-SpellerLoading::SpellerLoading(std::function<std::unique_ptr<Speller>()> open)
-    : pending_(std::async(std::launch::async, std::move(open))) {}
+SpellerLoading::SpellerLoading(std::function<std::unique_ptr<Speller>()> open) {
+  pending_ = std::async(std::launch::async, [open = std::move(open), ending = ending_] {
+    // However the opening ends, whoever waits for its end hears of it.
+    struct Tell {
+      Ending& ending;
+      ~Tell() {
+        std::function<void()> loaded;
+        {
+          const std::lock_guard lock(ending.mutex);
+          ending.ended = true;
+          loaded = std::move(ending.loaded);
+        }
+        if (!loaded) return;
+        try {
+          loaded();
+        } catch (...) {
+          // A program ending as the dictionary is read has no one left to tell.
+        }
+      }
+    } tell{*ending};
+    return open();
+  });
+}
 
 Speller* SpellerLoading::Get() {
   if (!pending_.valid()) return speller_.get();
@@ -14,6 +35,17 @@ Speller* SpellerLoading::Get() {
     speller_.reset();
   }
   return speller_.get();
+}
+
+void SpellerLoading::WhenLoaded(std::function<void()> loaded) {
+  {
+    const std::lock_guard lock(ending_->mutex);
+    if (pending_.valid() && !ending_->ended) {
+      ending_->loaded = std::move(loaded);
+      return;
+    }
+  }
+  loaded();
 }
 
 SpellerLoading LoadInBackground(DictionaryFiles dictionary, std::string personalWordList) {

@@ -1,13 +1,15 @@
 #pragma once
 
 // A speller opened on a thread of its own, since reading a dictionary takes
-// a good part of a second: the program's window comes up meanwhile, and the
-// first check waits for what is left of it. The speller is used on the
-// thread that asks for it, and only there.
+// a good part of a second: the program's windows come up and take stories
+// meanwhile. Whoever asks before it is read either waits (Get) or goes on
+// without it and hears when it is there (WhenLoaded). The speller is
+// used on the thread that asks for it, and only there.
 
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 
 #include "spelling/speller.h"
 
@@ -19,10 +21,21 @@ class SpellerLoading {
   SpellerLoading() = default;
   explicit SpellerLoading(std::function<std::unique_ptr<Speller>()> open);
 
-  // The speller, once it is open; nullptr when it could not be opened.
+  // The speller, once it is open, waiting for it; nullptr when it could not
+  // be opened.
   Speller* Get();
+  // `loaded` runs once the opening has ended: at once, on this thread, when
+  // it has already; otherwise on the loading's own thread as it ends, just
+  // before Get stops waiting.
+  void WhenLoaded(std::function<void()> loaded);
 
  private:
+  struct Ending {
+    std::mutex mutex;
+    bool ended = false;
+    std::function<void()> loaded;
+  };
+  std::shared_ptr<Ending> ending_ = std::make_shared<Ending>();
   std::future<std::unique_ptr<Speller>> pending_;
   std::unique_ptr<Speller> speller_;
 };

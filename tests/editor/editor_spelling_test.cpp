@@ -75,6 +75,7 @@ class Spelling : public EditorTest {
   }
   static void StartWith(const spelling::DictionaryFiles& dictionary) {
     editor().Spelling.Start(spelling::LoadInBackground(dictionary, spelling::PersonalWordListPath()));
+    ASSERT_TRUE(tk_test::WaitFor([] { return editor().Spelling.Loaded(); }, "the dictionary to be read"));
   }
   std::string ListPath() const { return folder() + "/data/talevorn/personal-words.txt"; }
   std::optional<std::string> dataHome_;
