@@ -34,6 +34,7 @@ class Application {
   int Run();
   // Runs the handler through the dispatch once the message loop has taken
   // what is queued before it: queued before Run, after the main form is up.
+  // Any thread may post; the handler runs on the loop's.
   void Post(std::function<void()> handler);
   // Lets pending window events happen (tests and modal waits).
   void ProcessEvents();
