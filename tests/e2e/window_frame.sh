@@ -117,6 +117,13 @@ check_window "$help" help 335 406
 shoot help-framed
 
 # The window manager's close command (Alt+F4) on the editor ends the program with 0.
+# The first key after pointer input makes the server take its key map from
+# another device and tell every client so; openbox then renews its key grabs,
+# and a key pressed in that moment reaches the window instead (Alt+F4 was
+# lost so). A Shift, which the help window ignores, lets that happen now:
+# openbox handles the editor's activation after it, so the grabs are back
+# once the editor is active.
+xdotool key shift
 xdotool windowactivate "$editor"
 poll 10 is_active "$editor" || fail "the editor did not become active"
 xdotool key alt+F4
