@@ -87,7 +87,7 @@ check_window() {
   before=$(geometry_of "$id")
   xdotool mousemove "$((x + w / 2))" "$((y - top / 2))" click --repeat 2 --delay 80 1
   minimise_and_restore "$id" "$name"
-  # Openbox animates the way back; the window settles where it was.
+  # The window settles where it was once openbox has placed it again.
   poll 5 at_geometry "$id" "$before" || fail "$name changed from $before to $(geometry_of "$id")"
 
   xdotool mousemove "$((x + w + right - 1))" "$((y + h + bottom - 1))" mousedown 1 \
@@ -102,8 +102,7 @@ minimise_and_restore() {
   poll 10 is_iconic "$1" || fail "$2 was not minimised"
   xdotool windowactivate "$1"
   poll 10 is_normal "$1" || fail "$2 did not come back from its minimised state"
-  # Openbox gives the focus back at the end of its animation, which would
-  # take it from a window activated before then.
+  # What comes next acts on the active window, so it must be this one.
   poll 10 is_active "$1" || fail "$2 did not become active again"
 }
 
