@@ -13,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +21,7 @@
 
 #include <unistd.h>
 
+#include "benchmark_arguments.h"
 #include "editor/editor_window.h"
 #include "figure_report.h"
 #include "median_timing.h"
@@ -175,13 +175,9 @@ void PrintFigures(const FigureReporter& results) {
 
 int main(int argc, char** argv) {
   using namespace talevorn;
-  std::vector<char*> arguments(argv, argv + argc);
-  std::string minTime = "--benchmark_min_time=0.5";
-  const auto setsMinTime = [](const char* a) { return std::string_view(a).starts_with("--benchmark_min_time"); };
-  if (std::none_of(argv, argv + argc, setsMinTime)) arguments.push_back(minTime.data());
-  int count = static_cast<int>(arguments.size());
-  arguments.push_back(nullptr);
-  benchmark::Initialize(&count, arguments.data());
+  static char minTime[] = "--benchmark_min_time=0.5";
+  int count = 0;
+  std::vector<char*> arguments = bench::TakeBenchmarkArguments(argc, argv, minTime, count);
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
   tk::testing::QuietOffscreenWarnings();
   tk::Application application(count, arguments.data());
