@@ -15,18 +15,11 @@ here=$(dirname "$0")
 source "$here/x_session.sh"
 
 require_tools Xvfb openbox xdotool xwininfo xprop import
-rm -rf "$artefacts"
-mkdir -p "$artefacts"
-work=$(mktemp -d)
-trap 'end_session; rm -rf "$work"' EXIT
-
-start_x
+begin_session
 start_window_manager
 
 readonly editor_name='^Talevorn 1\.3 +Autor: Quillaret$'
 
-frame_extents() { xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ','; }
-has_frame() { [ -n "$(frame_extents "$1")" ]; }
 
 # Whether the window stands centred with its frame; prints where it stands.
 centred() {

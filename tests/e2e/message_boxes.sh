@@ -18,12 +18,7 @@ source "$here/dialogs.sh"
 
 require_tools Xvfb xdotool xwininfo xprop import
 [ "$mode" = bare ] || require_tools openbox
-rm -rf "$artefacts"
-mkdir -p "$artefacts"
-work=$(mktemp -d)
-trap 'end_session; rm -rf "$work"' EXIT
-
-start_x
+begin_session
 [ "$mode" = bare ] || start_window_manager
 
 files=$work/files

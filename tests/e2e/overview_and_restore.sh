@@ -18,12 +18,7 @@ source "$here/x_session.sh"
 source "$here/dialogs.sh"
 
 require_tools Xvfb openbox xdotool xwininfo xprop import
-rm -rf "$artefacts"
-mkdir -p "$artefacts"
-work=$(mktemp -d)
-trap 'end_session; rm -rf "$work"' EXIT
-
-start_x
+begin_session
 start_window_manager
 
 readonly editor_name='^Talevorn 1\.3 +Autor: Quillaret$'

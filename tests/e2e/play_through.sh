@@ -17,12 +17,7 @@ source "$here/x_session.sh"
 source "$here/dialogs.sh"
 
 require_tools Xvfb xdotool xwininfo import convert
-rm -rf "$artefacts"
-mkdir -p "$artefacts"
-work=$(mktemp -d)
-trap 'end_session; rm -rf "$work"' EXIT
-
-start_x
+begin_session
 
 readonly editor_name='^Talevorn 1\.3 +Autor: Quillaret$'
 readonly player_name='^Gate     Autor: Tester$'

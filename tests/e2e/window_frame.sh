@@ -13,25 +13,13 @@ here=$(dirname "$0")
 source "$here/x_session.sh"
 
 require_tools Xvfb openbox xdotool xwininfo xprop import convert
-rm -rf "$artefacts"
-mkdir -p "$artefacts"
-work=$(mktemp -d)
-trap 'end_session; rm -rf "$work"' EXIT
-
-start_x
+begin_session
 start_window_manager
 
 start_program "$work" "$work/home"
 
 readonly editor_name='^Talevorn 1\.3 +Autor: Quillaret$'
 readonly help_name='^Pomoc$'
-
-# The frame around the window: left top right bottom, in pixels.
-frame_extents() {
-  xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ','
-}
-
-has_frame() { [ -n "$(frame_extents "$1")" ]; }
 
 allowed_actions() { xprop -id "$1" _NET_WM_ALLOWED_ACTIONS; }
 

@@ -41,6 +41,16 @@ end_session() {
   for pid in "${session_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
 }
 
+# Makes the artefacts folder afresh and the test's own temporary folder,
+# $work, which goes with the session when the test ends; then starts X.
+begin_session() {
+  rm -rf "$artefacts"
+  mkdir -p "$artefacts"
+  work=$(mktemp -d)
+  trap 'end_session; rm -rf "$work"' EXIT
+  start_x
+}
+
 # Starts Xvfb on a display number it picks itself, and exports DISPLAY.
 start_x() {
   local numberFile=$artefacts/display
@@ -150,6 +160,12 @@ shoot() {
   shot=$((${shot:-0} + 1))
   import -window root "$artefacts/$(printf '%02d' "$shot")-$1.png"
 }
+
+# The frame the window manager put around the window: left right top
+# bottom, in pixels; empty while there is none.
+frame_extents() { xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ','; }
+
+has_frame() { [ -n "$(frame_extents "$1")" ]; }
 
 # The window's client area: x y width height on the screen.
 client_geometry() {
