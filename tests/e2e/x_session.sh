@@ -70,9 +70,9 @@ start_window_manager() {
   # A server that has only just come up can turn openbox's first connection
   # away on a loaded machine; openbox then ends at once and is started again.
   # The system's settings, not the user's, and without the minimise
-  # animation: while a window comes back, its frame grows from the task bar's
-  # place, and a click meant for the window met the bare screen, which took
-  # the focus from every window (1 run in 500).
+  # animation: while a window comes back, its frame grows from a small box,
+  # and a click meant for the window met the bare screen, which took the
+  # focus from every window (1 run in 500).
   local attempt pid config=$artefacts/openbox-rc.xml
   sed 's|<animateIconify>yes</animateIconify>|<animateIconify>no</animateIconify>|' \
     /etc/xdg/openbox/rc.xml >"$config" || fail "openbox's settings (/etc/xdg/openbox/rc.xml) cannot be read"
