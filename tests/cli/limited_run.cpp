@@ -29,7 +29,13 @@ LimitedRun RunCliWithin(const std::vector<std::string>& args, const RunLimits& l
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
     const int in = ::open(limits.input.c_str(), O_RDONLY);
-    const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int out = ::open((limits.output.empty() ? outPath : limits.output).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (limits.closedPipe) {
+      int ends[2];
+      if (::pipe(ends) != 0) ::_exit(126);
+      ::close(ends[0]);
+      out = ends[1];
+    }
     const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0 || err < 0) ::_exit(126);
     ::dup2(in, 0);
@@ -59,7 +65,7 @@ LimitedRun RunCliWithin(const std::vector<std::string>& args, const RunLimits& l
   ::waitpid(pid, &wstatus, 0);
   run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
   run.signal = WIFSIGNALED(wstatus) ? WTERMSIG(wstatus) : 0;
-  run.out = ReadBytes(outPath);
+  if (limits.output.empty() && !limits.closedPipe) run.out = ReadBytes(outPath);
   run.err = ReadBytes(errPath);
   return run;
 }

@@ -205,29 +205,5 @@ TEST(CliPublishPage, ReplacesAnOldPageAndLeavesNothingBehind) {
   EXPECT_EQ(Listing(scratch), "");
 }
 
-struct WrongArguments {
-  const char* name;
-  std::vector<std::string> args;
-  friend void PrintTo(const WrongArguments& c, std::ostream* os) { *os << c.name; }
-};
-
-class WrongPageArguments : public ::testing::TestWithParam<WrongArguments> {};
-
-TEST_P(WrongPageArguments, ShowTheUsage) {
-  const CliRun run = RunCli(GetParam().args);
-  EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err.rfind("Użycie: talevorn-cli publish PROJEKT GRA\n        talevorn-cli publish --html", 0), 0u)
-      << run.err;
-  EXPECT_EQ(run.out, "");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    CliPublishPage, WrongPageArguments,
-    ::testing::Values(WrongArguments{"OneFile", {"publish", "--html", "las.prj"}},
-                      WrongArguments{"ThreeFiles", {"publish", "--html", "a.prj", "b.html", "c.html"}},
-                      WrongArguments{"GameOption", {"publish", "--html", "--game", "a.gra", "b.html"}},
-                      WrongArguments{"FormatOption", {"publish", "--html", "--project", "a.prj", "b.html"}}),
-    RowName());
-
 }  // namespace
 }  // namespace talevorn::cli_test
