@@ -47,6 +47,10 @@ LimitedRun RunCliWithin(const std::vector<std::string>& args, const RunLimits& l
       const rlimit limit{*limits.fileSize, *limits.fileSize};
       if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
     }
+    if (limits.memory) {
+      const rlimit limit{*limits.memory, *limits.memory};
+      if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(126);
+    }
     ::execve(TALEVORN_CLI, pointers.data(), env);
     ::_exit(127);
   }

@@ -32,6 +32,7 @@ TEST_P(LostOutputOf, FailsWithTheReason) {
   for (int i = 0; i < 20; ++i) commands += "r\n";
   WriteBytes(dir + "/commands", commands + "q\n");
   RunLimits limits{.time = std::chrono::seconds(30), .input = dir + "/commands"};
+  if (GetParam().sink == Sink::FullDevice && !Exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   if (GetParam().sink == Sink::FullDevice) limits.output = "/dev/full";
   if (GetParam().sink == Sink::ClosedPipe) limits.closedPipe = true;
   if (GetParam().sink == Sink::SizeLimit) limits.fileSize = 1024;  // ulimit -f 1
