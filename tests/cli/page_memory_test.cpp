@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "cli_run.h"
@@ -33,42 +34,40 @@ struct PageMemory {
   std::size_t textBytes;
   int status;
   std::string err;  // "@" stands for the page
-  friend void PrintTo(const PageMemory& c, std::ostream* os) { *os << c.name; }
 };
 
-class APageOf : public ::testing::TestWithParam<PageMemory> {};
-
-TEST_P(APageOf, TakesAFewTimesItsStory) {
+// One test for the table: under the address sanitizer it is skipped once.
+TEST(CliPublishPage, TakesAFewTimesItsStory) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer reserves more address space than any limit here";
 #else
-  const std::string dir = FreshDir();
-  const std::string story = dir + "/story.prj", page = dir + "/story.html";
-  const std::size_t storyBytes = [&] {
-    const std::string project = ProjectOf(GetParam().events, GetParam().textBytes);
-    WriteBytes(story, project);
-    return project.size();
-  }();
-  const LimitedRun run = RunCliWithin({"publish", "--html", story, page},
-                                      {.time = std::chrono::seconds(60),
-                                       .memory = kBaseBytes + kTimesTheStory * storyBytes});
-  ASSERT_TRUE(run.ended);
-  EXPECT_EQ(run.status, GetParam().status) << run.err;
-  std::string err = GetParam().err;
-  if (const std::size_t at = err.find('@'); at != std::string::npos) err.replace(at, 1, page);
-  EXPECT_EQ(run.err, err);
-  EXPECT_EQ(Exists(page), GetParam().status == 0);
+  const PageMemory cases[] = {
+      {"OneLongText", 1, 24'000'000, 0, ""},
+      {"ManyTexts", 2000, 12'000, 0, ""},
+      // Its game file passes 192 MiB, so its base64 would pass 256 MiB.
+      {"TooLargeForAPage", 1, 210'000'000, 2, "talevorn-cli: @: Za duży plik: ponad 268435456 bajtów.\n"},
+  };
+  for (const PageMemory& c : cases) {
+    const std::string dir = FreshDir();
+    const std::string story = dir + "/story.prj", page = dir + "/story.html";
+    const std::size_t storyBytes = [&] {
+      const std::string project = ProjectOf(c.events, c.textBytes);
+      WriteBytes(story, project);
+      return project.size();
+    }();
+    const LimitedRun run = RunCliWithin(
+        {"publish", "--html", story, page},
+        {.time = std::chrono::seconds(60), .memory = kBaseBytes + kTimesTheStory * storyBytes});
+    ASSERT_TRUE(run.ended) << c.name;
+    EXPECT_EQ(run.status, c.status) << c.name << ": " << run.err;
+    std::string err = c.err;
+    if (const std::size_t at = err.find('@'); at != std::string::npos) err.replace(at, 1, page);
+    EXPECT_EQ(run.err, err) << c.name;
+    EXPECT_EQ(Exists(page), c.status == 0) << c.name;
+    std::filesystem::remove_all(dir);
+  }
 #endif
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    CliPublishPage, APageOf,
-    ::testing::Values(PageMemory{"OneLongText", 1, 24'000'000, 0, ""},
-                      PageMemory{"ManyTexts", 2000, 12'000, 0, ""},
-                      // Its game file passes 192 MiB, so its base64 would pass 256 MiB.
-                      PageMemory{"TooLargeForAPage", 1, 210'000'000, 2,
-                                 "talevorn-cli: @: Za duży plik: ponad 268435456 bajtów.\n"}),
-    RowName());
 
 }  // namespace
 }  // namespace talevorn::cli_test
