@@ -69,7 +69,7 @@ int Check(const CommandLine& line, const Console& console) {
   const StoryFormat& format = OneFormat(line, {&kProjectFormat, &kGameFormat});
   const std::vector<std::string> files = FilesOf(line, {"FILE"});
   ReadStory(format, files[0]);
-  const Recoder storyToUtf8(kStoryCodeset, kUtf8);
+  const ReplacingRecoder storyToUtf8(kStoryCodeset, kUtf8);
   const std::vector<check::Finding> findings = check::CheckStory();
   // A file for playing only keeps its texts to itself.
   for (const check::Finding& finding : findings) {
@@ -118,7 +118,7 @@ int Map(const CommandLine& line, const Console& console) {
   OneFormat(line, {&kProjectFormat});
   const std::vector<std::string> files = FilesOf(line, {"FILE"});
   ReadStory(kProjectFormat, files[0]);
-  console.out << StoryMapDot(Recoder(kStoryCodeset, kUtf8), !line.noLabels);
+  console.out << StoryMapDot(ReplacingRecoder(kStoryCodeset, kUtf8), !line.noLabels);
   return kExitClean;
 }
 

@@ -53,7 +53,7 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == st
 // The story's title; without one the player's caption; without that the
 // program's name, since a page's title may not be empty.
 std::string PageTitle() {
-  const Recoder toUtf8(kStoryCodeset, kUtf8);
+  const ReplacingRecoder toUtf8(kStoryCodeset, kUtf8);
   for (const std::string& title : {HtmlText(toUtf8(GameTitle)),
                                    HtmlText(toUtf8(engine::PlayerCaption(GameTitle, GameAuthor)))}) {
     if (!IsBlank(title)) return title;
