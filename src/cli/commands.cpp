@@ -175,7 +175,7 @@ int ShowUsageError(const Console& console, const UsageError& error, const Comman
 // The command named first, or a usage error.
 const Command& CommandOf(const CommandLine& line) {
   if (line.operands.empty()) throw UsageError{"missing COMMAND", {}};
-  if (line.operands[0] == "help") throw UsageError{"extra argument", line.operands[1]};
+  if (line.operands[0] == "help" && line.operands.size() > 1) throw UsageError{"extra argument", line.operands[1]};
   const Command* command = CommandNamed(line.operands[0]);
   if (command == nullptr) throw UsageError{"unknown command", line.operands[0]};
   return *command;
