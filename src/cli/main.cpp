@@ -1,11 +1,8 @@
 // talevorn-cli: checks, publishes, plays and maps stories from the command line.
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <clocale>
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -28,15 +25,6 @@ using namespace talevorn::cli;
   std::_Exit(status);
 }
 
-// A standard descriptor the program was started without is taken by
-// /dev/null opened read-only: no file the program opens can then take its
-// number and receive the output, and writing to it still fails.
-void HoldStandardDescriptors() {
-  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-    if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF && ::open("/dev/null", O_RDONLY | O_CLOEXEC) < 0) return;
-  }
-}
-
 void ShowOutputFailure(const StandardOutputError& failure) {
   // The system's reason is in the locale's own character set already.
   std::cerr << kProgramName << ": standard output: " << tk::WithFinalStop(failure.what()) << '\n';
@@ -57,7 +45,6 @@ bool CloseOutput(StandardOutput& output) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  HoldStandardDescriptors();
   talevorn::IgnoreWriteSignals();
   std::setlocale(LC_ALL, "");
   std::ios::sync_with_stdio(false);
