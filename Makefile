@@ -4,7 +4,15 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 export JOBS
 
-.PHONY: deps deps-run deps-deb build run test test-unit test-fuzz test-sanitized bench deb clean
+.PHONY: help deps deps-run deps-deb build run test test-unit test-fuzz test-sanitized bench deb clean
+
+# Plain `make` only says what the commands do; it installs and builds nothing.
+help:
+	@echo 'make run    install what building needs, build talevorn and talevorn-cli in build-run, start talevorn'
+	@echo 'make test   install what the tests need too, build in build, run the suite, the fuzzers, the sanitized suite'
+	@echo 'make deb    build in build-deb and pack the Debian package; its path is the last line'
+	@echo 'make bench  build the benchmarks in build-bench and run them'
+	@echo 'make clean  remove the build folders'
 
 deps-run:
 	scripts/install-deps.sh run
@@ -15,10 +23,11 @@ deps-deb:
 deps:
 	scripts/install-deps.sh test
 
-# Only the program, without the tests, in a build folder of its own.
+# Only the two programs, without the tests, in a build folder of its own:
+# build-run/src/shell/talevorn and build-run/src/cli/talevorn-cli.
 run: deps-run
 	cmake -S . -B build-run -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALEVORN_TESTS=OFF
-	cmake --build build-run -j $(JOBS) --target talevorn
+	cmake --build build-run -j $(JOBS) --target talevorn talevorn-cli
 	build-run/src/shell/talevorn
 
 build: deps

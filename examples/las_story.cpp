@@ -133,7 +133,7 @@ const Event kStory[] = {
      {{"Podziękuj i wyjdź na rozwidlenie", 0, 0, 3}}},
 };
 
-std::string Ansi(const talevorn::cli::Recoder& toAnsi, const char* utf8) {
+std::string Ansi(const talevorn::cli::ReplacingRecoder& toAnsi, const char* utf8) {
   std::string text = toAnsi(utf8);
   // Every character of the story must have its Windows-1250 byte.
   if (std::count(text.begin(), text.end(), '?') !=
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
   }
   using namespace talevorn;
   try {
-    const cli::Recoder toAnsi(cli::kUtf8, cli::kStoryCodeset);
+    const cli::ReplacingRecoder toAnsi(cli::kUtf8, cli::kStoryCodeset);
     ClearStory();
     for (const Event& event : kStory) {
       EventTexts(event.number, 0) = Ansi(toAnsi, event.text);

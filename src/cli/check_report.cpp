@@ -29,14 +29,14 @@ std::string Hex(std::int32_t byte) {
   return text;
 }
 
-std::string Quoted(const std::string& text, const Recoder& storyToUtf8) {
+std::string Quoted(const std::string& text, const ReplacingRecoder& storyToUtf8) {
   if (text.empty()) return "";
   bool cut = false;
   const std::string start = TextStart(PrintableText(text, false), kQuotedBytes, &cut);
   return " „" + storyToUtf8(start) + (cut ? "…”" : "”");
 }
 
-std::string Place(const Finding& f, bool withTexts, const Recoder& storyToUtf8) {
+std::string Place(const Finding& f, bool withTexts, const ReplacingRecoder& storyToUtf8) {
   std::string place = "Zdarzenie " + std::to_string(f.event);
   if (f.option == 0) {
     if (withTexts) place += Quoted(EventTexts(f.event, 0), storyToUtf8);
@@ -70,7 +70,7 @@ std::string WhyNeverOffered(const Finding& f) {
 
 }  // namespace
 
-std::string FindingLine(const Finding& f, bool withTexts, const Recoder& storyToUtf8) {
+std::string FindingLine(const Finding& f, bool withTexts, const ReplacingRecoder& storyToUtf8) {
   const std::string value = std::to_string(f.value);
   switch (f.problem) {
     case Problem::CountOutOfRange:

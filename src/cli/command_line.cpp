@@ -53,4 +53,11 @@ std::optional<CommandLine> ReadCommandLine(const std::vector<std::string>& args)
   return line;
 }
 
+std::vector<std::string_view> SwitchesGiven(const CommandLine& line) {
+  std::vector<std::string_view> given;
+  if (line.html) given.push_back("--html");
+  if (line.noLabels) given.push_back("--no-labels");
+  return given;
+}
+
 }  // namespace talevorn::cli

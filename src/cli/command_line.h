@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace talevorn {
@@ -30,5 +31,9 @@ struct CommandLine {
 // nullopt for an option that is unknown or misused, which getopt has then
 // reported on standard error under the program's name.
 std::optional<CommandLine> ReadCommandLine(const std::vector<std::string>& args);
+
+// The switches of single commands that the line gives ("--html"), each of
+// which only its own commands take.
+std::vector<std::string_view> SwitchesGiven(const CommandLine& line);
 
 }  // namespace talevorn::cli

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <iostream>
 #include <optional>
 
@@ -22,12 +24,35 @@
 namespace talevorn::cli {
 namespace {
 
-// The command's files, after the command's own name.
-std::vector<std::string> FilesOf(const CommandLine& line) { return {line.operands.begin() + 1, line.operands.end()}; }
+// A command line that names no command or misuses one: what is wrong, and
+// the argument it concerns when there is one (printed as it was given).
+struct UsageError {
+  std::string problem;
+  std::optional<std::string> argument;
+};
 
-int Usage(const Console& console, const char* help) {
-  console.err << console.text.own(help);
-  return kExitFailure;
+// The command's files, exactly one for each name.
+std::vector<std::string> FilesOf(const CommandLine& line, std::initializer_list<const char*> names) {
+  const std::vector<std::string> files(line.operands.begin() + 1, line.operands.end());
+  if (files.size() < names.size()) throw UsageError{std::string("missing ") + names.begin()[files.size()], {}};
+  if (files.size() > names.size()) throw UsageError{"extra argument", files[names.size()]};
+  return files;
+}
+
+void NoFormat(const CommandLine& line) {
+  if (!line.formats.empty()) throw UsageError{"unexpected option", line.formats[0]->option};
+}
+
+// The one format option of those the command takes.
+const StoryFormat& OneFormat(const CommandLine& line, std::initializer_list<const StoryFormat*> taken) {
+  std::string names;
+  for (const StoryFormat* format : taken) names += (names.empty() ? "" : " or ") + std::string(format->option);
+  if (line.formats.empty()) throw UsageError{"missing " + names, {}};
+  for (std::size_t i = 0; i < line.formats.size(); ++i) {
+    const bool takes = std::find(taken.begin(), taken.end(), line.formats[i]) != taken.end();
+    if (i > 0 || !takes) throw UsageError{"unexpected option", line.formats[i]->option};
+  }
+  return *line.formats[0];
 }
 
 int Help(const Console& console, const char* help) {
@@ -41,11 +66,10 @@ void ReadStory(const StoryFormat& format, const std::string& path) {
 }
 
 int Check(const CommandLine& line, const Console& console) {
-  const std::vector<std::string> files = FilesOf(line);
-  if (line.formats.size() != 1 || files.size() != 1) return Usage(console, kCheckHelp);
-  const StoryFormat& format = *line.formats[0];
+  const StoryFormat& format = OneFormat(line, {&kProjectFormat, &kGameFormat});
+  const std::vector<std::string> files = FilesOf(line, {"FILE"});
   ReadStory(format, files[0]);
-  const Recoder storyToUtf8(kStoryCodeset, kUtf8);
+  const ReplacingRecoder storyToUtf8(kStoryCodeset, kUtf8);
   const std::vector<check::Finding> findings = check::CheckStory();
   // A file for playing only keeps its texts to itself.
   for (const check::Finding& finding : findings) {
@@ -55,8 +79,9 @@ int Check(const CommandLine& line, const Console& console) {
 }
 
 int Publish(const CommandLine& line, const Console& console) {
-  const std::vector<std::string> files = FilesOf(line);
-  if (!line.formats.empty() || files.size() != 2) return Usage(console, kPublishHelp);
+  NoFormat(line);
+  const std::vector<std::string> files =
+      line.html ? FilesOf(line, {"STORY", "PAGE"}) : FilesOf(line, {"PROJECT", "GAME"});
   const std::string& story = files[0];
   const std::string& target = files[1];
   // The game or the page would replace the story it is made from.
@@ -75,8 +100,8 @@ int Publish(const CommandLine& line, const Console& console) {
 }
 
 int Play(const CommandLine& line, const Console& console) {
-  const std::vector<std::string> files = FilesOf(line);
-  if (!line.formats.empty() || files.size() != 1) return Usage(console, kPlayHelp);
+  NoFormat(line);
+  const std::vector<std::string> files = FilesOf(line, {"GAME"});
   ReadStory(kGameFormat, files[0]);
   PlayStory({.in = std::cin,
              .out = console.out,
@@ -90,28 +115,31 @@ int Play(const CommandLine& line, const Console& console) {
 }
 
 int Map(const CommandLine& line, const Console& console) {
-  const std::vector<std::string> files = FilesOf(line);
-  if (line.formats.size() != 1 || line.formats[0] != &kProjectFormat || files.size() != 1) {
-    return Usage(console, kMapHelp);
-  }
+  OneFormat(line, {&kProjectFormat});
+  const std::vector<std::string> files = FilesOf(line, {"FILE"});
   ReadStory(kProjectFormat, files[0]);
-  console.out << StoryMapDot(Recoder(kStoryCodeset, kUtf8), !line.noLabels);
+  console.out << StoryMapDot(ReplacingRecoder(kStoryCodeset, kUtf8), !line.noLabels);
   return kExitClean;
 }
+
+// Which of the command's usage lines a misused command line was meant for.
+std::size_t FirstForm(const CommandLine&) { return 0; }
+std::size_t CheckForm(const CommandLine& line) { return !line.formats.empty() && line.formats[0] == &kGameFormat; }
+std::size_t PublishForm(const CommandLine& line) { return line.html; }
 
 struct Command {
   const char* name;
   int (*run)(const CommandLine& line, const Console& console);
   const char* help;
-  bool takesHtml = false;
-  bool takesNoLabels = false;
+  std::vector<std::string_view> switches;  // the switches of its own
+  std::size_t (*form)(const CommandLine& line) = FirstForm;
 };
 
-constexpr Command kCommands[] = {
-    {"check", Check, kCheckHelp},
-    {"publish", Publish, kPublishHelp, true, false},
-    {"play", Play, kPlayHelp},
-    {"map", Map, kMapHelp, false, true},
+const Command kCommands[] = {
+    {"check", Check, kCheckHelp, {}, CheckForm},
+    {"publish", Publish, kPublishHelp, {"--html"}, PublishForm},
+    {"play", Play, kPlayHelp, {}},
+    {"map", Map, kMapHelp, {"--no-labels"}},
 };
 
 const Command* CommandNamed(const std::string& name) {
@@ -119,6 +147,53 @@ const Command* CommandNamed(const std::string& name) {
     if (name == command.name) return &command;
   }
   return nullptr;
+}
+
+// Line `form` of the help's usage lines ("Użycie: ..." and the lines
+// indented under it), as a line of its own.
+std::string UsageLine(const char* help, std::size_t form) {
+  constexpr std::string_view kHead = "Użycie: ";
+  std::string_view rest(help);
+  std::string_view line;
+  for (std::size_t i = 0; i <= form; ++i) {
+    line = rest.substr(0, rest.find('\n'));
+    rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+  }
+  return std::string(kHead) + std::string(line.substr(line.find(kProgramName)));
+}
+
+int ShowUsageError(const Console& console, const UsageError& error, const Command* command, const CommandLine& line) {
+  console.err << kProgramName << ": ";
+  if (command != nullptr) console.err << command->name << ": ";
+  console.err << error.problem;
+  if (error.argument) console.err << " '" << *error.argument << "'";
+  const std::string usage = command != nullptr ? UsageLine(command->help, command->form(line)) : UsageLine(kMainHelp, 0);
+  console.err << '\n' << console.text.own(usage) << '\n' << console.text.own(kUsageHint);
+  return kExitFailure;
+}
+
+// The command named first, or a usage error.
+const Command& CommandOf(const CommandLine& line) {
+  if (line.operands.empty()) throw UsageError{"missing COMMAND", {}};
+  if (line.operands[0] == "help" && line.operands.size() > 1) throw UsageError{"extra argument", line.operands[1]};
+  const Command* command = CommandNamed(line.operands[0]);
+  if (command == nullptr) throw UsageError{"unknown command", line.operands[0]};
+  return *command;
+}
+
+// Runs the named command, whose own usage errors show its usage line.
+int RunNamed(const CommandLine& line, const Console& console) {
+  const Command& command = CommandOf(line);
+  try {
+    for (std::string_view given : SwitchesGiven(line)) {
+      if (std::find(command.switches.begin(), command.switches.end(), given) == command.switches.end()) {
+        throw UsageError{"unexpected option", std::string(given)};
+      }
+    }
+    return command.run(line, console);
+  } catch (const UsageError& error) {
+    return ShowUsageError(console, error, &command, line);
+  }
 }
 
 }  // namespace
@@ -130,22 +205,20 @@ int RunCommand(const std::vector<std::string>& args, const Console& console) {
     return kExitFailure;
   }
   const std::vector<std::string>& operands = line->operands;
-  const Command* command = operands.empty() ? nullptr : CommandNamed(operands[0]);
   const bool helpCommand = operands.size() == 1 && operands[0] == "help";
-  if (line->help || helpCommand) {
-    if (command != nullptr) return Help(console, command->help);
-    return operands.empty() || helpCommand ? Help(console, kMainHelp) : Usage(console, kMainHelp);
+  try {
+    if (line->help || helpCommand) {
+      if (operands.empty() || helpCommand) return Help(console, kMainHelp);
+      return Help(console, CommandOf(*line).help);
+    }
+    if (line->version) {
+      console.out << kProgramName << ' ' << TALEVORN_VERSION << '\n';
+      return kExitClean;
+    }
+    return RunNamed(*line, console);
+  } catch (const UsageError& error) {
+    return ShowUsageError(console, error, nullptr, *line);
   }
-  if (line->version) {
-    console.out << kProgramName << ' ' << TALEVORN_VERSION << '\n';
-    return kExitClean;
-  }
-  if (command == nullptr) return Usage(console, kMainHelp);
-  // A switch of another command.
-  if ((line->html && !command->takesHtml) || (line->noLabels && !command->takesNoLabels)) {
-    return Usage(console, command->help);
-  }
-  return command->run(*line, console);
 }
 
 }  // namespace talevorn::cli

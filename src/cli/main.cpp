@@ -1,7 +1,8 @@
 // talevorn-cli: checks, publishes, plays and maps stories from the command line.
 
+#include <unistd.h>
+
 #include <clocale>
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -9,18 +10,36 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/named_file_error.h"
+#include "cli/standard_output.h"
 #include "files/write_signals.h"
 #include "toolkit/error_text.h"
 
 namespace {
 
-// Ends the run once the output is out, leaving the story tables to go with
-// the process: freeing their texts one by one would take a tenth of a check.
+using namespace talevorn::cli;
+
+// Ends the run, leaving the story tables to go with the process: freeing
+// their texts one by one would take a tenth of a check.
 [[noreturn]] void Exit(int status) {
-  std::cout.flush();
   std::cerr.flush();
-  std::fflush(nullptr);
   std::_Exit(status);
+}
+
+void ShowOutputFailure(const StandardOutputError& failure) {
+  // The system's reason is in the locale's own character set already.
+  std::cerr << kProgramName << ": standard output: " << tk::WithFinalStop(failure.what()) << '\n';
+}
+
+// Puts out what the command wrote before anything goes to standard error;
+// false, with the reason shown, when it is lost.
+bool CloseOutput(StandardOutput& output) {
+  try {
+    output.Close();
+    return true;
+  } catch (const StandardOutputError& failure) {
+    ShowOutputFailure(failure);
+    return false;
+  }
 }
 
 }  // namespace
@@ -29,21 +48,27 @@ int main(int argc, char** argv) {
   talevorn::IgnoreWriteSignals();
   std::setlocale(LC_ALL, "");
   std::ios::sync_with_stdio(false);
-  using namespace talevorn::cli;
+  StandardOutput output(STDOUT_FILENO);
+  std::ostream out(&output);
+  // A failed write ends the command with the buffer's own StandardOutputError.
+  out.exceptions(std::ios::badbit);
   const TerminalText text(TerminalCodeset());
-  const Console console{.out = std::cout, .err = std::cerr, .text = text};
+  const Console console{.out = out, .err = std::cerr, .text = text};
   try {
-    Exit(RunCommand({argv + 1, argv + argc}, console));
+    const int status = RunCommand({argv + 1, argv + argc}, console);
+    Exit(CloseOutput(output) ? status : kExitFailure);
+  } catch (const StandardOutputError& failure) {
+    ShowOutputFailure(failure);
   } catch (const NamedFileError& failure) {
     // The path as it was given: its bytes are the file system's, not a text.
-    std::cout.flush();
+    CloseOutput(output);
     std::cerr << kProgramName << ": " << failure.path() << ": " << text.story(tk::WithFinalStop(failure.what()))
               << '\n';
   } catch (const talevorn::FileError& failure) {
-    std::cout.flush();
+    CloseOutput(output);
     std::cerr << kProgramName << ": " << text.story(tk::WithFinalStop(failure.what())) << '\n';
   } catch (const std::exception& failure) {
-    std::cout.flush();
+    CloseOutput(output);
     std::cerr << kProgramName << ": " << text.own(tk::WithFinalStop(failure.what())) << '\n';
   }
   Exit(kExitFailure);

@@ -1,18 +1,19 @@
 #include "cli/publish_page.h"
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <stdexcept>
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
 
 #include "cli/named_file_error.h"
 #include "cli/page_text.h"
 #include "cli/text_encoding.h"
 #include "cli/web_page.h"
 #include "engine/engine.h"
+#include "files/game_file.h"
 #include "files/named_file.h"
 #include "files/path.h"
 #include "files/posix_file.h"
+#include "files/size_limit.h"
 #include "files/story_file.h"
 #include "files/story_format.h"
 #include "model/story.h"
@@ -20,41 +21,31 @@
 namespace talevorn::cli {
 namespace {
 
-// A private folder under the system's temporary folder, removed with its
-// content however the publishing ends.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "talevorn-page-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-      throw std::runtime_error("Nie można utworzyć folderu tymczasowego " + pattern);
+// The page goes out piece by piece, so that only the game file's bytes and
+// slices of their base64 are ever in memory beside the story.
+void Put(FileBeingSaved& page, std::string_view bytes) { page.Write(bytes.data(), bytes.size()); }
+
+// Base64 of the bytes in their pieces, as one text, in slices.
+void PutBase64(FileBeingSaved& page, const WrittenBytes& pieces) {
+  constexpr std::size_t kSlice = 3 * (std::size_t{1} << 16);
+  std::string carry;  // fewer than three bytes left over from the pieces before
+  for (std::string_view piece : pieces) {
+    if (!carry.empty()) {
+      const std::size_t taken = std::min(3 - carry.size(), piece.size());
+      carry.append(piece.substr(0, taken));
+      piece.remove_prefix(taken);
+      if (carry.size() < 3) continue;
+      Put(page, Base64(carry));
+      carry.clear();
     }
-    path_ = pattern;
+    while (piece.size() >= 3) {
+      const std::size_t n = std::min(kSlice, piece.size() / 3 * 3);
+      Put(page, Base64(piece.substr(0, n)));
+      piece.remove_prefix(n);
+    }
+    carry.assign(piece);
   }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  std::string File(const char* name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
-
-// The story in the tables as the game-file writer writes it.
-std::string GameFileBytes() {
-  const ScratchFolder scratch;
-  const std::string path = scratch.File("story.gra");
-  kGameFormat.write(path, GameTitle, GameAuthor, StateSavingFlag == kStateSavingOn);
-  FileForReading file;
-  file.Open(path);
-  std::string bytes;
-  std::string piece(kReadPieceBytes, '\0');
-  while (const std::size_t n = file.Read(piece.data(), piece.size())) bytes.append(piece, 0, n);
-  return bytes;
+  Put(page, Base64(carry));
 }
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
@@ -62,7 +53,7 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == st
 // The story's title; without one the player's caption; without that the
 // program's name, since a page's title may not be empty.
 std::string PageTitle() {
-  const Recoder toUtf8(kStoryCodeset, kUtf8);
+  const ReplacingRecoder toUtf8(kStoryCodeset, kUtf8);
   for (const std::string& title : {HtmlText(toUtf8(GameTitle)),
                                    HtmlText(toUtf8(engine::PlayerCaption(GameTitle, GameAuthor)))}) {
     if (!IsBlank(title)) return title;
@@ -84,19 +75,26 @@ void PublishPage(const std::string& storyPath, const std::string& pagePath) {
   const StoryFormat& format = FormatOfNamedFile(storyPath);
   OnFile(storyPath, [&] { format.read(storyPath); });
   if (!format.plays) EventCount = LastUsedEvent();
-  std::string page;
-  page.append(kWebPage.beforeTitle)
-      .append(PageTitle())
-      .append(kWebPage.beforeGameId)
-      .append(Base64(PageGameId(pagePath)))
-      .append(kWebPage.beforeGameData)
-      .append(Base64(GameFileBytes()))
-      .append(kWebPage.afterGameData);
+  const std::string title = PageTitle();
+  const std::string gameId = Base64(PageGameId(pagePath));
+  const std::uint64_t fixed = kWebPage.beforeTitle.size() + title.size() + kWebPage.beforeGameId.size() +
+                              gameId.size() + kWebPage.beforeGameData.size() + kWebPage.afterGameData.size();
   OnFile(pagePath, [&] {
-    FileBeingSaved file;
-    file.Begin(pagePath);
-    file.Write(page.data(), page.size());
-    file.Finish();
+    // A game file whose base64 would take the page past the size limit is
+    // refused as soon as its bytes pass this many, before the page is begun.
+    const std::uint64_t gameLimit = fixed < kMaxStoryFileBytes ? (kMaxStoryFileBytes - fixed) / 4 * 3 : 0;
+    WrittenBytes game;
+    WriteGameFileInMemory(game, gameLimit, GameTitle, GameAuthor, StateSavingFlag == kStateSavingOn);
+    FileBeingSaved page;
+    page.Begin(pagePath);
+    Put(page, kWebPage.beforeTitle);
+    Put(page, title);
+    Put(page, kWebPage.beforeGameId);
+    Put(page, gameId);
+    Put(page, kWebPage.beforeGameData);
+    PutBase64(page, game);
+    Put(page, kWebPage.afterGameData);
+    page.Finish();
   });
 }
 

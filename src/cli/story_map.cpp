@@ -43,7 +43,7 @@ void AppendNumber(std::string& dot, std::int32_t number) { dot += std::to_string
 // The text as one DOT quoted string of short lines, which keep nodes and edge
 // labels narrow: quotes and backslashes escaped, lines joined by \n. Escaping
 // works on the story's bytes, whose ASCII part the conversion to UTF-8 keeps.
-void AppendLabel(std::string& dot, std::string_view text, const Recoder& storyToUtf8,
+void AppendLabel(std::string& dot, std::string_view text, const ReplacingRecoder& storyToUtf8,
                  int width = kLabelWidth, std::string_view end = {}) {
   const std::string printable = PrintableText(text, false);
   const std::vector<std::string_view> lines = WrapText(printable, width);
@@ -61,7 +61,7 @@ void AppendLabel(std::string& dot, std::string_view text, const Recoder& storyTo
   storyToUtf8.Append(dot, end);
 }
 
-void AppendNode(std::string& dot, std::int32_t e, const Recoder& storyToUtf8) {
+void AppendNode(std::string& dot, std::int32_t e, const ReplacingRecoder& storyToUtf8) {
   bool cut = false;
   const std::string start = TextStart(EventTexts(e, 0), kNodeTextBytes, &cut);
   dot += "  ";
@@ -102,7 +102,7 @@ std::vector<int> DistanceFromStart(const std::vector<bool>& node) {
   return distance;
 }
 
-void AppendEdge(std::string& dot, std::int32_t e, int k, const Recoder& storyToUtf8, bool label,
+void AppendEdge(std::string& dot, std::int32_t e, int k, const ReplacingRecoder& storyToUtf8, bool label,
                 bool constraint) {
   dot += "  ";
   AppendNumber(dot, e);
@@ -130,7 +130,7 @@ void AppendEdge(std::string& dot, std::int32_t e, int k, const Recoder& storyToU
 
 }  // namespace
 
-std::string StoryMapDot(const Recoder& storyToUtf8, bool edgeLabels) {
+std::string StoryMapDot(const ReplacingRecoder& storyToUtf8, bool edgeLabels) {
   std::vector<bool> node(kEventsStored + 1, false);
   std::vector<bool> emptyTarget(kEventsStored + 1, false);
   for (std::int32_t e = 1; e <= kEventsStored; ++e) node[e] = HasContent(e);

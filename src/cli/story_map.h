@@ -13,6 +13,6 @@ namespace talevorn::cli {
 // false) and dashed when the option has conditions. The nodes are ranked by
 // how many options from event 1 it takes to reach them. The graph is
 // labelled with the player's caption.
-std::string StoryMapDot(const Recoder& storyToUtf8, bool edgeLabels = true);
+std::string StoryMapDot(const ReplacingRecoder& storyToUtf8, bool edgeLabels = true);
 
 }  // namespace talevorn::cli

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <csignal>
 
-#include <array>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
@@ -17,12 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/file_identity.h"
+#include "cli/play_session.h"
 #include "cli/text_wrap.h"
-#include "engine/engine.h"
 #include "files/file_error.h"
 #include "files/state_file.h"
-#include "model/story.h"
 #include "toolkit/error_text.h"
 
 namespace talevorn::cli {
@@ -80,18 +77,17 @@ std::string Trimmed(const std::string& line) {
   return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
 }
 
-class Session {
+// The terminal's side of play: lines in, the session's views and answers
+// out, wrapped to the width and in the terminal's character set.
+class TerminalPlay {
  public:
-  explicit Session(const Terminal& terminal)
-      : t_(terminal), game_(IdentityOf(terminal.game)), width_(terminal.width) {
+  explicit TerminalPlay(const Terminal& terminal) : t_(terminal), session_(terminal.game), width_(terminal.width) {
     if (t_.followsResizes && t_.inFd >= 0) resizes_.emplace();
   }
 
   void Run() {
-    const std::string caption = engine::PlayerCaption(GameTitle, GameAuthor);
+    const std::string caption = session_.Caption();
     if (!caption.empty()) t_.out << Story(PrintableText(caption, false)) << '\n';
-    saving_ = engine::StateSavingShown(StateSavingFlag);
-    engine::StartPlay();
     Show();
     std::string line;
     while (Prompt("> "), ReadLine(line)) {
@@ -140,25 +136,22 @@ class Session {
   }
 
   void Show() {
-    const engine::Offered offered = engine::Show();
+    const PlaySession::View view = session_.Show();
     t_.out << '\n';
-    const std::string text = PrintableText(EventTexts(CurrentEvent, 0), true);
+    const std::string text = PrintableText(view.text, true);
     for (std::string_view line : WrapText(text, width_)) t_.out << Story(line) << '\n';
-    count_ = 0;
-    for (int k = 1; k <= kOptions; ++k) {
-      if (!offered[k]) continue;
-      slots_[++count_] = k;
-      if (count_ == 1) t_.out << '\n';
-      ShowOption(count_, EventTexts(CurrentEvent, k));
+    for (std::size_t i = 0; i < view.options.size(); ++i) {
+      if (i == 0) t_.out << '\n';
+      ShowOption(static_cast<int>(i) + 1, view.options[i]);
     }
     t_.out << '\n';
     const std::vector<std::string> keys =
-        saving_ ? std::vector<std::string>{"[r] Restart", "[o] Otwórz", "[s] Zapisz", "[q] Koniec"}
-                : std::vector<std::string>{"[r] Restart", "[q] Koniec"};
+        session_.Saving() ? std::vector<std::string>{"[r] Restart", "[o] Otwórz", "[s] Zapisz", "[q] Koniec"}
+                          : std::vector<std::string>{"[r] Restart", "[q] Koniec"};
     for (const std::string& line : WrapItems(keys, width_)) t_.out << t_.text.own(line) << '\n';
   }
 
-  void ShowOption(int number, const std::string& caption) {
+  void ShowOption(int number, std::string_view caption) {
     const std::string indent(kOptionIndent, ' ');
     const std::string printable = PrintableText(caption, false);
     const auto lines = WrapText(printable, width_ - kOptionIndent);
@@ -177,11 +170,11 @@ class Session {
     const std::string rest = Trimmed(line.substr(1));
     if (command == 'q' && rest.empty()) return false;
     if (command == 'r' && rest.empty()) {
-      engine::Restart();
+      session_.Restart();
       Show();
       return true;
     }
-    if (saving_ && (command == 's' || command == 'o')) {
+    if (session_.Saving() && (command == 's' || command == 'o')) {
       std::string path = rest;
       if (path.empty()) {
         Prompt("Plik stanu gry: ");
@@ -203,22 +196,20 @@ class Session {
   void Choose(const std::string& line) {
     int number = 0;
     const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), number);
-    if (error != std::errc() || end != line.data() + line.size() || number < 1 || number > count_) {
-      Hint();
-      return;
-    }
-    // An option that leads nowhere does nothing.
-    if (engine::Choose(slots_[number])) Show();
+    const PlaySession::Choice choice = error == std::errc() && end == line.data() + line.size()
+                                           ? session_.Choose(number)
+                                           : PlaySession::Choice::NotOffered;
+    if (choice == PlaySession::Choice::NotOffered) Hint();
+    if (choice == PlaySession::Choice::Moves) Show();
   }
 
   void Save(const std::string& path) {
-    if (game_ && IdentityOf(path) == game_) {
-      Say("To jest plik tej gry: zapisz stan w innym pliku.");
-      return;
-    }
     try {
-      WriteStateFile(path);
-      Say("Stan gry zapisany.");
+      if (session_.Save(path) == PlaySession::Saved::OverTheGame) {
+        Say("To jest plik tej gry: zapisz stan w innym pliku.");
+      } else {
+        Say("Stan gry zapisany.");
+      }
     } catch (const FileError& failure) {
       ShowFailure(failure);
     }
@@ -226,10 +217,10 @@ class Session {
 
   void Load(const std::string& path) {
     try {
-      if (ReadStateFile(path) == StateFileResult::Accepted) {
+      if (session_.Load(path) == PlaySession::Loaded::Done) {
         Show();
       } else {
-        Say("Błąd w pliku");
+        Say(kRefusedStateFile);
       }
     } catch (const FileError& failure) {
       ShowFailure(failure);
@@ -241,25 +232,23 @@ class Session {
   }
 
   void Hint() {
+    const int count = session_.OfferedCount();
     std::string choices;
-    if (count_ == 1) choices = "numer opcji 1 albo ";
-    if (count_ > 1) choices = "numer opcji 1–" + std::to_string(count_) + " albo ";
-    Say("Wpisz " + choices + (saving_ ? "polecenie: r, o, s, q." : "polecenie: r, q."));
+    if (count == 1) choices = "numer opcji 1 albo ";
+    if (count > 1) choices = "numer opcji 1–" + std::to_string(count) + " albo ";
+    Say("Wpisz " + choices + (session_.Saving() ? "polecenie: r, o, s, q." : "polecenie: r, q."));
   }
 
   const Terminal& t_;
-  const std::optional<FileIdentity> game_;
+  PlaySession session_;
   std::optional<ResizeSignal> resizes_;
   int width_;
   const char* prompt_ = nullptr;  // the last one shown, shown again after a resize
-  bool saving_ = false;
-  int count_ = 0;
-  std::array<int, kOptions + 1> slots_{};  // offered number -> option slot
 };
 
 }  // namespace
 
-void PlayStory(const Terminal& terminal) { Session(terminal).Run(); }
+void PlayStory(const Terminal& terminal) { TerminalPlay(terminal).Run(); }
 
 int ResizedTerminalWidth(int width) {
   winsize size{};

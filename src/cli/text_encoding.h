@@ -4,39 +4,30 @@
 // texts are Windows-1250 bytes, the program's own texts are UTF-8, and the
 // terminal wants its locale's character set.
 
-#include <iconv.h>
-
-#include <array>
 #include <string>
 #include <string_view>
 
+#include "files/recoder.h"
+#include "files/windows_1250.h"
+
 namespace talevorn::cli {
 
-inline constexpr const char* kStoryCodeset = "WINDOWS-1250";
-inline constexpr const char* kUtf8 = "UTF-8";
+inline constexpr const char* kStoryCodeset = kWindows1250;
+using talevorn::kUtf8;
 
-// One iconv conversion from UTF-8 or from a single-byte character set. A
-// character the target cannot hold, or a byte that is no character of the
-// source, comes out as "?", so output never stops early. A single-byte source
-// is converted once per byte value up front and then by table, since story
-// texts run to megabytes.
-class Recoder {
+// A conversion whose output never stops early: a character the target
+// cannot hold is transliterated where the system can (not into UTF-8, which
+// holds them all), and else, like a byte that is no character of the
+// source, printed as "?".
+class ReplacingRecoder {
  public:
-  Recoder(const std::string& from, const std::string& to);
-  ~Recoder();
-  Recoder(const Recoder&) = delete;
-  Recoder& operator=(const Recoder&) = delete;
+  ReplacingRecoder(const std::string& from, const std::string& to);
 
   std::string operator()(std::string_view text) const;
   void Append(std::string& out, std::string_view text) const;
 
  private:
-  void Convert(std::string& out, std::string_view text) const;
-
-  iconv_t cd_;
-  bool identity_;
-  bool singleByte_;
-  std::array<std::string, 256> byteForms_;
+  Recoder recoder_;
 };
 
 // The locale's character set (after setlocale(LC_ALL, "")); UTF-8 when the
@@ -48,8 +39,8 @@ std::string TerminalCodeset();
 struct TerminalText {
   explicit TerminalText(const std::string& codeset)
       : story(kStoryCodeset, codeset), own(kUtf8, codeset) {}
-  Recoder story;  // Windows-1250 story texts
-  Recoder own;    // the program's own UTF-8 texts
+  ReplacingRecoder story;  // Windows-1250 story texts
+  ReplacingRecoder own;    // the program's own UTF-8 texts
 };
 
 }  // namespace talevorn::cli

@@ -64,10 +64,10 @@ std::string GameIdOf(std::string_view path) {
   return name.size() <= kExtension ? std::string() : std::string(name.substr(0, name.size() - kExtension));
 }
 
-void WriteGameFile(const std::string& path, const std::string& title, const std::string& author,
-                   bool stateSaving) {
-  StoryFileGuard guard;
-  CreateForWriting(path);
+namespace {
+
+// Everything but the file's opening and closing.
+void WriteGameLines(const std::string& title, const std::string& author, bool stateSaving) {
   WriteTextLine(".");
   WriteNumberLine(EventCount);
   std::string scratch;
@@ -82,6 +82,23 @@ void WriteGameFile(const std::string& path, const std::string& title, const std:
   WriteShiftedLine(title, scratch);
   WriteShiftedLine(author, scratch);
   WriteTextLine(stateSaving ? kStateSavingOn : kStateSavingOff);
+}
+
+}  // namespace
+
+void WriteGameFile(const std::string& path, const std::string& title, const std::string& author,
+                   bool stateSaving) {
+  StoryFileGuard guard;
+  CreateForWriting(path);
+  WriteGameLines(title, author, stateSaving);
+  CloseStoryFile();
+}
+
+void WriteGameFileInMemory(WrittenBytes& into, std::uint64_t limit, const std::string& title,
+                           const std::string& author, bool stateSaving) {
+  StoryFileGuard guard;
+  CreateInMemory(into, limit);
+  WriteGameLines(title, author, stateSaving);
   CloseStoryFile();
 }
 

@@ -6,6 +6,9 @@ namespace talevorn {
 
 enum class StateFileResult { Accepted, Refused };
 
+// What the players say when a file is Refused, in UTF-8.
+inline constexpr const char* kRefusedStateFile = "Błąd w pliku";
+
 // Writes GameId, CurrentEvent and Visited(1..EventCount).
 void WriteStateFile(const std::string& path);
 // Accepted: CurrentEvent and Visited(1..EventCount) now hold the file's values.

@@ -13,6 +13,7 @@
 #include "files/file_error.h"
 #include "files/number_grammar.h"
 #include "files/posix_file.h"
+#include "files/size_limit.h"
 
 namespace talevorn {
 namespace {
@@ -41,6 +42,9 @@ struct Handle {
   std::size_t size = 0;
   std::size_t pos = 0;
   bool endOfData = false;
+  // Writing into memory: where the bytes go, and how many more may.
+  WrittenBytes* memory = nullptr;
+  std::uint64_t memoryLeft = 0;
 };
 
 Handle StoryFile;
@@ -48,6 +52,8 @@ Handle StoryFile;
 void Discard() noexcept {
   StoryFile.reading.Close();
   StoryFile.saving.Discard();
+  if (StoryFile.memory != nullptr) StoryFile.memory->clear();
+  StoryFile.memory = nullptr;
   StoryFile.size = 0;
   StoryFile.pos = 0;
   StoryFile.endOfData = false;
@@ -58,7 +64,9 @@ void RequireReading() {
 }
 
 void RequireWriting() {
-  if (!StoryFile.saving.IsOpen()) throw std::logic_error("StoryFile is not open for writing");
+  if (!StoryFile.saving.IsOpen() && StoryFile.memory == nullptr) {
+    throw std::logic_error("StoryFile is not open for writing");
+  }
 }
 
 // ---- reading ----
@@ -148,7 +156,18 @@ bool NumberInPiece(std::int32_t& number) {
 
 // ---- writing ----
 
-void WriteOut(const char* data, std::size_t size) { StoryFile.saving.Write(data, size); }
+void WriteOut(const char* data, std::size_t size) {
+  if (StoryFile.memory == nullptr) {
+    StoryFile.saving.Write(data, size);
+    return;
+  }
+  if (size > StoryFile.memoryLeft) {
+    Discard();
+    RefuseFileBeyondLimit();
+  }
+  StoryFile.memoryLeft -= size;
+  if (size > 0) StoryFile.memory->emplace_back(data, size);
+}
 
 void Flush() {
   WriteOut(StoryFile.buffer.get(), StoryFile.size);
@@ -278,6 +297,14 @@ void CreateForWriting(const std::string& path) {
   Discard();
   StoryFile.saving.Begin(path);
   AllocateBuffer();
+}
+
+void CreateInMemory(WrittenBytes& into, std::uint64_t limit) {
+  Discard();
+  into.clear();
+  AllocateBuffer();
+  StoryFile.memory = &into;
+  StoryFile.memoryLeft = limit;
 }
 
 void AppendOneLine(std::string& out, std::string_view text) {
@@ -456,6 +483,10 @@ void CloseStoryFile() {
   if (StoryFile.saving.IsOpen()) {
     Flush();
     StoryFile.saving.Finish();
+  }
+  if (StoryFile.memory != nullptr) {
+    Flush();
+    StoryFile.memory = nullptr;  // the bytes are the caller's now
   }
   Discard();
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace talevorn {
 
@@ -25,6 +26,13 @@ inline constexpr std::size_t kReadPieceBytes = std::size_t{1} << 16;
 void OpenForReading(const std::string& path);
 // Saves through FileBeingSaved: CloseStoryFile puts the new content in place.
 void CreateForWriting(const std::string& path);
+// The bytes a writer wrote into memory, in the pieces it wrote them.
+using WrittenBytes = std::vector<std::string>;
+// As CreateForWriting, into memory: the same operations and rules, and
+// CloseStoryFile leaves the bytes in `into`. Passing `limit` bytes fails as a
+// file beyond the size limit does, before those bytes are taken; a failure
+// leaves `into` empty.
+void CreateInMemory(WrittenBytes& into, std::uint64_t limit);
 // The text goes out as one line: see AppendOneLine.
 void WriteTextLine(std::string_view text);
 void WriteNumberLine(std::int32_t number);

@@ -10,7 +10,7 @@ void TForm2::Button10Click() {
   if (ReadStateFile(OpenDialog1.FileName) == StateFileResult::Accepted) {
     dalej();
   } else {
-    tk::ShowMessage(tk::Ansi("Błąd w pliku"));
+    tk::ShowMessage(tk::Ansi(kRefusedStateFile));
   }
 }
 

@@ -5,10 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "files/windows_1250.h"
+
 namespace talevorn::spelling {
 
-unsigned char ToSmall(unsigned char c);
-unsigned char ToCapital(unsigned char c);
+using windows1250::ToCapital;
+using windows1250::ToSmall;
 // "Żółw": a capital letter followed by small ones only.
 bool IsCapitalized(std::string_view word);
 std::string WithSmallFirstLetter(std::string_view word);

@@ -8,6 +8,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "files/windows_1250.h"
 #include "spelling/letter_case.h"
 
 namespace talevorn::spelling {
@@ -38,10 +39,10 @@ std::unique_ptr<Speller> Speller::Open(const DictionaryFiles& dictionary, Person
 
 Speller::Speller(std::unique_ptr<Hunspell> dictionary, const std::string& encoding, PersonalWordList personal)
     : dictionary_(std::move(dictionary)),
-      toDictionary_(kWindows1250, encoding),
-      fromDictionary_(encoding, kWindows1250),
-      toUtf8_(kWindows1250, kUtf8),
-      fromUtf8_(kUtf8, kWindows1250),
+      toDictionary_(kWindows1250, encoding, Unconvertible::Fail),
+      fromDictionary_(encoding, kWindows1250, Unconvertible::Fail),
+      toUtf8_(kWindows1250, kUtf8, Unconvertible::Fail),
+      fromUtf8_(kUtf8, kWindows1250, Unconvertible::Fail),
       personal_(std::move(personal)) {
   for (const std::string& word : personal_.Read()) {
     if (const auto ansi = fromUtf8_(word)) Accept(*ansi);

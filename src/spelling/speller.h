@@ -13,8 +13,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "files/recoder.h"
 #include "spelling/personal_word_list.h"
-#include "spelling/recoder.h"
 #include "spelling/word_split.h"
 
 class Hunspell;
@@ -66,6 +66,7 @@ class Speller {
   };
 
   std::unique_ptr<Hunspell> dictionary_;
+  // A word that does not convert is no word of the dictionary's.
   Recoder toDictionary_;
   Recoder fromDictionary_;
   Recoder toUtf8_;

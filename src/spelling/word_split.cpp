@@ -1,15 +1,7 @@
 #include "spelling/word_split.h"
 
-#include <array>
-
 namespace talevorn::spelling {
 namespace {
-
-// The letters of Windows-1250 above ASCII: Š Ś Ť Ž Ź, š ś ť ž ź, Ł Ą Ş Ż,
-// ł ą ş ľ ż Ľ, and the accented capitals and small letters from 0xC0 on,
-// less the signs × and ÷.
-constexpr std::array<unsigned char, 19> kHighLetters = {0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0x9A, 0x9C, 0x9D, 0x9E, 0x9F,
-                                                        0xA3, 0xA5, 0xAA, 0xAF, 0xB3, 0xB9, 0xBA, 0xBC, 0xBE};
 
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool IsWordCharacter(unsigned char c) { return IsLetter(c) || IsDigit(c); }
@@ -17,16 +9,6 @@ bool IsWordCharacter(unsigned char c) { return IsLetter(c) || IsDigit(c); }
 bool IsJoiner(unsigned char c) { return c == '-' || c == '\'' || c == 0x92; }
 
 }  // namespace
-
-bool IsLetter(unsigned char c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
-  if (c >= 0xC0) return c != 0xD7 && c != 0xF7;
-  if (c == 0xBF) return true;  // ż
-  for (const unsigned char letter : kHighLetters) {
-    if (c == letter) return true;
-  }
-  return false;
-}
 
 std::vector<WordSpan> WordsOf(std::string_view text) {
   std::vector<WordSpan> words;

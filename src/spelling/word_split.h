@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "files/windows_1250.h"
+
 namespace talevorn::spelling {
 
 // Characters (bytes) of the text: one byte is one character in Windows-1250.
@@ -18,7 +20,7 @@ struct WordSpan {
   friend bool operator==(const WordSpan&, const WordSpan&) = default;
 };
 
-bool IsLetter(unsigned char c);
+using windows1250::IsLetter;
 std::vector<WordSpan> WordsOf(std::string_view text);
 // The word the character at position belongs to, or the one that ends just
 // before it (a click on a word's last half puts the position after it).

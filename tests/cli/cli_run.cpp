@@ -28,15 +28,18 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 }  // namespace
 
 CliRun RunCli(const std::vector<std::string>& args, const std::string& input,
-              const std::vector<std::string>& env, const std::string& cwd) {
+              const std::vector<std::string>& env, const std::string& cwd, bool closedOutput) {
   const std::string dir = FreshDir();
   const std::string inPath = dir + "/stdin", outPath = dir + "/stdout", errPath = dir + "/stderr";
   WriteBytes(inPath, input);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
+  if (closedOutput) {
+    posix_spawn_file_actions_addclose(&actions, 1);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  }
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
   if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
@@ -52,7 +55,7 @@ CliRun RunCli(const std::vector<std::string>& args, const std::string& input,
   waitpid(pid, &wstatus, 0);
   CliRun run;
   run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-  run.out = ReadBytes(outPath);
+  if (!closedOutput) run.out = ReadBytes(outPath);
   run.err = ReadBytes(errPath);
   return run;
 }

@@ -20,9 +20,11 @@ struct CliRun {
 };
 
 // The environment is exactly env (the default: a UTF-8 locale, no COLUMNS);
-// the program starts in the folder cwd, or where the test runs when it is empty.
+// the program starts in the folder cwd, or where the test runs when it is empty;
+// with closedOutput it starts with no standard output at all.
 CliRun RunCli(const std::vector<std::string>& args, const std::string& input = "",
-              const std::vector<std::string>& env = {"LC_ALL=C.UTF-8"}, const std::string& cwd = "");
+              const std::vector<std::string>& env = {"LC_ALL=C.UTF-8"}, const std::string& cwd = "",
+              bool closedOutput = false);
 
 // A fresh, empty folder inside the running test's own folder, which goes
 // with everything in it when the test ends (cli_main.cpp).

@@ -29,7 +29,13 @@ LimitedRun RunCliWithin(const std::vector<std::string>& args, const RunLimits& l
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
     const int in = ::open(limits.input.c_str(), O_RDONLY);
-    const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int out = ::open((limits.output.empty() ? outPath : limits.output).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (limits.closedPipe) {
+      int ends[2];
+      if (::pipe(ends) != 0) ::_exit(126);
+      ::close(ends[0]);
+      out = ends[1];
+    }
     const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0 || err < 0) ::_exit(126);
     ::dup2(in, 0);
@@ -40,6 +46,10 @@ LimitedRun RunCliWithin(const std::vector<std::string>& args, const RunLimits& l
     if (limits.fileSize) {
       const rlimit limit{*limits.fileSize, *limits.fileSize};
       if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+    }
+    if (limits.memory) {
+      const rlimit limit{*limits.memory, *limits.memory};
+      if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(126);
     }
     ::execve(TALEVORN_CLI, pointers.data(), env);
     ::_exit(127);
@@ -59,7 +69,7 @@ LimitedRun RunCliWithin(const std::vector<std::string>& args, const RunLimits& l
   ::waitpid(pid, &wstatus, 0);
   run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
   run.signal = WIFSIGNALED(wstatus) ? WTERMSIG(wstatus) : 0;
-  run.out = ReadBytes(outPath);
+  if (limits.output.empty() && !limits.closedPipe) run.out = ReadBytes(outPath);
   run.err = ReadBytes(errPath);
   return run;
 }

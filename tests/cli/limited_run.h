@@ -25,7 +25,12 @@ struct LimitedRun {
 struct RunLimits {
   std::chrono::milliseconds time{1000};
   std::optional<rlim_t> fileSize{};  // as `ulimit -f`, in bytes
+  std::optional<rlim_t> memory{};    // the address space, as `ulimit -v`, in bytes
   std::string input = "/dev/null";  // the file standard input reads
+  // Standard output: a pipe whose reader has gone, else the file named here,
+  // else a file the run collects as `out`.
+  bool closedPipe = false;
+  std::string output{};
 };
 
 LimitedRun RunCliWithin(const std::vector<std::string>& args, const RunLimits& limits);

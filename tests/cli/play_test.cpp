@@ -123,5 +123,32 @@ TEST(CliPlay, UnreadableGameEndsWithTheEditorsMessage) {
   EXPECT_EQ(run.out, "");
 }
 
+// A saved state of this game with a bad number further down changes
+// nothing: the position and every flag stay as they were (the state saved
+// before the load and after it are the same), and the next option leads
+// where its caption says.
+TEST(CliPlay, AFailedLoadLeavesThePositionAndTheFlags) {
+  const std::string dir = FreshDir();
+  WriteGame(dir + "/gra.gra",
+            {.events = {{1, "Brama", {{"Dalej", 0, 0, 0, 0, 2}}},
+                        {2, "Most", {{"Do wieży", 0, 0, 0, 0, 3}}},
+                        {3, "Wieża", {{"Na dół", 0, 0, 0, 0, 4}}},
+                        {4, "Piwnica", {}}},
+             .title = "Gra",
+             .stateSaving = true});
+  // Event 4 with events 1 to 3 happened, read before the bad flag of event 4.
+  WriteBytes(dir + "/zly.sav", "gra\r\n4\r\n1\r\n1\r\n1\r\nx\r\n");
+  const std::string script =
+      Replaced("1\ns @/przed.sav\no @/zly.sav\ns @/po.sav\n1\nq\n", "@", dir);
+  const CliRun run = RunCli({"play", dir + "/gra.gra"}, script);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("Invalid numeric input.\n"), std::string::npos) << run.out;
+  EXPECT_EQ(ReadBytes(dir + "/przed.sav"), "gra\r\n2\r\n1\r\n1\r\n0\r\n0\r\n");
+  EXPECT_EQ(ReadBytes(dir + "/po.sav"), ReadBytes(dir + "/przed.sav"));
+  // "Do wieży" from event 2 shows the tower, not the cellar below it.
+  EXPECT_NE(run.out.find("\nWieża\n", run.out.find("Invalid numeric input.")), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("Piwnica"), std::string::npos) << run.out;
+}
+
 }  // namespace
 }  // namespace talevorn::cli_test

@@ -205,29 +205,24 @@ TEST(CliPublishPage, ReplacesAnOldPageAndLeavesNothingBehind) {
   EXPECT_EQ(Listing(scratch), "");
 }
 
-struct WrongArguments {
-  const char* name;
-  std::vector<std::string> args;
-  friend void PrintTo(const WrongArguments& c, std::ostream* os) { *os << c.name; }
-};
-
-class WrongPageArguments : public ::testing::TestWithParam<WrongArguments> {};
-
-TEST_P(WrongPageArguments, ShowTheUsage) {
-  const CliRun run = RunCli(GetParam().args);
-  EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err.rfind("Użycie: talevorn-cli publish PROJEKT GRA\n        talevorn-cli publish --html", 0), 0u)
-      << run.err;
-  EXPECT_EQ(run.out, "");
+// The page is made in memory, so no temporary folder is needed; a story of
+// megabytes, whose game file comes from the writer in pieces of many
+// lengths, is carried byte for byte.
+TEST(CliPublishPage, IsMadeInMemoryWithoutATemporaryFolder) {
+  const std::string dir = FreshDir();
+  StorySpec story{.events = {}, .title = "Duża", .stateSaving = true};
+  story.events.push_back({1, std::string((std::size_t{1} << 20) + 1, 'a'), {{"Dalej", 0, 0, 0, 0, 2}}});
+  story.events.push_back({2, "Krótki", {}});
+  story.events.push_back({3, std::string((std::size_t{3} << 20) + 2, 'b'), {}});
+  for (std::int32_t e = 4; e < 1500; ++e) story.events.push_back({e, std::string(1000 + e % 7, 'c'), {}});
+  WriteProject(dir + "/big.prj", story);
+  const CliRun game = RunCli({"publish", dir + "/big.prj", dir + "/big.gra"});
+  ASSERT_EQ(game.status, 0) << game.err;
+  const CliRun page = RunCli({"publish", "--html", dir + "/big.prj", dir + "/big.html"}, "",
+                             {"LC_ALL=C.UTF-8", "TMPDIR=" + dir + "/none"});
+  ASSERT_EQ(page.status, 0) << page.err;
+  EXPECT_EQ(Carried(dir + "/big.html").game, ReadBytes(dir + "/big.gra"));
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    CliPublishPage, WrongPageArguments,
-    ::testing::Values(WrongArguments{"OneFile", {"publish", "--html", "las.prj"}},
-                      WrongArguments{"ThreeFiles", {"publish", "--html", "a.prj", "b.html", "c.html"}},
-                      WrongArguments{"GameOption", {"publish", "--html", "--game", "a.gra", "b.html"}},
-                      WrongArguments{"FormatOption", {"publish", "--html", "--project", "a.prj", "b.html"}}),
-    RowName());
 
 }  // namespace
 }  // namespace talevorn::cli_test

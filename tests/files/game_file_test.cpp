@@ -10,6 +10,8 @@
 #include "file_checks.h"
 #include "files/file_error.h"
 #include "files/project_file.h"
+#include "files/size_limit.h"
+#include "files/story_file.h"
 #include "model/story.h"
 #include "row_name.h"
 #include "scratch_folder.h"
@@ -297,6 +299,47 @@ TEST(ShiftText, UnshiftGivesBackEveryText) {
   EXPECT_EQ(UnshiftText(shifted), everyByte);
   EXPECT_EQ(ShiftText(""), "");
   EXPECT_EQ(UnshiftText(""), "");
+}
+
+std::string Joined(const WrittenBytes& pieces) {
+  std::string bytes;
+  for (const std::string& piece : pieces) bytes += piece;
+  return bytes;
+}
+
+// In memory the writer gives the file's bytes, a text longer than its
+// buffer and CR, Ctrl+Z and NUL among them included.
+TEST_F(GameFileTest, InMemoryTheSameBytesAsTheFile) {
+  FillStory();
+  EventTexts(3, 0) = std::string((std::size_t{1} << 20) + 7, 'x') + "\r\n\x1a\0!";
+  EventTexts(4, 2) = std::string(3 << 19, '\xe6');
+  WriteGameFile(path, "Tytu\xb3", "Autor", true);
+  WrittenBytes memory{"left over"};
+  WriteGameFileInMemory(memory, kMaxStoryFileBytes, "Tytu\xb3", "Autor", true);
+  EXPECT_GT(memory.size(), 1u) << "in pieces";
+  EXPECT_EQ(Joined(memory), ReadBytes(path));
+}
+
+// Passing the limit fails as a file past the size limit does, and leaves
+// nothing; exactly the limit is taken.
+TEST_F(GameFileTest, InMemoryRefusedPastItsLimitLeavingNothing) {
+  FillStory();
+  EventTexts(5, 0) = std::string(3 << 20, 'y');
+  WriteGameFile(path, "", "", false);
+  const std::uint64_t size = ReadBytes(path).size();
+  WrittenBytes memory;
+  WriteGameFileInMemory(memory, size, "", "", false);
+  EXPECT_EQ(Joined(memory).size(), size);
+  try {
+    WriteGameFileInMemory(memory, size - 1, "", "", false);
+    FAIL() << "one byte over its limit was taken";
+  } catch (const FileError& failure) {
+    EXPECT_EQ(std::string(failure.what()), "Za du\xBFy plik: ponad 268435456 bajt\xF3w");
+  }
+  EXPECT_TRUE(memory.empty());
+  // The writer is free again for a file.
+  WriteGameFile(path, "", "", false);
+  EXPECT_EQ(ReadBytes(path).size(), size);
 }
 
 }  // namespace

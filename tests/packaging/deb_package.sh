@@ -5,12 +5,13 @@
 # Debian's owners and modes, stripped programs, compressed manual pages, the
 # change log of this version, and lintian's verdict when lintian is there.
 #
-# usage: deb_package.sh BUILD_DIR VERSION APP_ID
+# usage: deb_package.sh BUILD_DIR VERSION APP_ID SOURCE_DIR
 set -euo pipefail
 
 build=$1
 version=$2
 app_id=$3
+source=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -52,6 +53,8 @@ expected=(
   usr/share/bash-completion/completions/talevorn-cli
   usr/share/doc/talevorn/changelog.Debian.gz
   usr/share/doc/talevorn/copyright
+  usr/share/doc/talevorn/examples/las.gra
+  usr/share/doc/talevorn/examples/las.prj
   usr/share/icons/hicolor/16x16/apps/talevorn.png
   usr/share/icons/hicolor/24x24/apps/talevorn.png
   usr/share/icons/hicolor/32x32/apps/talevorn.png
@@ -91,6 +94,11 @@ for compressed in usr/share/man/man1/talevorn.1.gz usr/share/man/man1/talevorn-c
   # Bytes 4 to 7 of a gzip header hold a time stamp, which Debian wants empty.
   [ "$(od -An -tx1 -j4 -N4 "$work/root/$compressed" | tr -d ' ')" = 00000000 ] ||
     fail "$compressed carries a time stamp"
+done
+# The sample story as the sources hold it.
+for sample in las.prj las.gra; do
+  cmp --silent "$work/root/usr/share/doc/talevorn/examples/$sample" "$source/examples/$sample" ||
+    fail "usr/share/doc/talevorn/examples/$sample is not examples/$sample"
 done
 top=$(gzip -dc "$work/root/usr/share/doc/talevorn/changelog.Debian.gz" | head -n1)
 [[ $top == "talevorn ($version-1) "* ]] || fail "the change log's newest entry is not $version-1: $top"

@@ -41,6 +41,8 @@ expected=(
   "share/applications/$app_id.desktop"
   share/bash-completion/completions/talevorn-cli
   share/doc/talevorn/copyright
+  share/doc/talevorn/examples/las.gra
+  share/doc/talevorn/examples/las.prj
   share/icons/hicolor/16x16/apps/talevorn.png
   share/icons/hicolor/24x24/apps/talevorn.png
   share/icons/hicolor/32x32/apps/talevorn.png
@@ -66,6 +68,18 @@ for program in talevorn talevorn-cli; do
     fail "bin/$program is not stripped"
   fi
 done
+# The sample story is the sources' and opens in the installed program: the
+# check reads the project and finds what the sample shows (exit 1), the
+# play reads the game to its end.
+for sample in las.prj las.gra; do
+  cmp --silent "$prefix/share/doc/talevorn/examples/$sample" "$source/examples/$sample" ||
+    fail "share/doc/talevorn/examples/$sample is not examples/$sample"
+done
+status=0
+"$prefix/bin/talevorn-cli" check --project "$prefix/share/doc/talevorn/examples/las.prj" >/dev/null || status=$?
+[ "$status" = 1 ] || fail "the installed sample project did not check with exit 1 but $status"
+echo q | "$prefix/bin/talevorn-cli" play "$prefix/share/doc/talevorn/examples/las.gra" >/dev/null ||
+  fail "the installed sample game does not play"
 # Without any display, and without Qt's platform chosen for them.
 headless() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
 help=$(headless "$prefix/bin/talevorn-cli" --help) || fail "talevorn-cli --help failed"
