@@ -2,15 +2,18 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 
 #include "check/story_check.h"
+#include "check/witness_path.h"
 #include "cli/check_report.h"
 #include "cli/command_line.h"
 #include "cli/file_identity.h"
 #include "cli/help_texts.h"
 #include "cli/named_file_error.h"
+#include "cli/path_commands.h"
 #include "cli/publish.h"
 #include "cli/publish_page.h"
 #include "cli/story_map.h"
@@ -20,24 +23,25 @@
 #include "talevorn_version.h"
 
 namespace talevorn::cli {
-namespace {
-
-// The command's files, after the command's own name.
-std::vector<std::string> FilesOf(const CommandLine& line) { return {line.operands.begin() + 1, line.operands.end()}; }
 
 int Usage(const Console& console, const char* help) {
   console.err << console.text.own(help);
   return kExitFailure;
 }
 
-int Help(const Console& console, const char* help) {
-  console.out << console.text.own(help);
-  return kExitClean;
-}
-
 void ReadStory(const StoryFormat& format, const std::string& path) {
   ClearStory();
   OnFile(path, [&] { format.read(path); });
+}
+
+namespace {
+
+// The command's files, after the command's own name.
+std::vector<std::string> FilesOf(const CommandLine& line) { return {line.operands.begin() + 1, line.operands.end()}; }
+
+int Help(const Console& console, const char* help) {
+  console.out << console.text.own(help);
+  return kExitClean;
 }
 
 int Check(const CommandLine& line, const Console& console) {
@@ -51,7 +55,8 @@ int Check(const CommandLine& line, const Console& console) {
   for (const check::Finding& finding : findings) {
     console.out << console.text.own(FindingLine(finding, !format.plays, storyToUtf8)) << '\n';
   }
-  return findings.empty() ? kExitClean : kExitFindings;
+  if (std::any_of(findings.begin(), findings.end(), check::IsProblem)) return kExitFindings;
+  return findings.empty() ? kExitClean : kExitUndecided;
 }
 
 int Publish(const CommandLine& line, const Console& console) {
@@ -77,7 +82,10 @@ int Publish(const CommandLine& line, const Console& console) {
 int Play(const CommandLine& line, const Console& console) {
   const std::vector<std::string> files = FilesOf(line);
   if (!line.formats.empty() || files.size() != 1) return Usage(console, kPlayHelp);
+  const std::optional<std::int32_t> from = line.from ? EventNumberOf(*line.from) : std::nullopt;
+  if (line.from && !from) return Usage(console, kPlayHelp);
   ReadStory(kGameFormat, files[0]);
+  const std::optional<check::WitnessPath> start = from ? std::optional(StartOfPlay(*from, console)) : std::nullopt;
   PlayStory({.in = std::cin,
              .out = console.out,
              .text = console.text,
@@ -85,7 +93,8 @@ int Play(const CommandLine& line, const Console& console) {
              .interactive = isatty(STDIN_FILENO) == 1,
              .game = files[0],
              .inFd = STDIN_FILENO,
-             .followsResizes = isatty(STDOUT_FILENO) == 1});
+             .followsResizes = isatty(STDOUT_FILENO) == 1,
+             .from = start ? &*start : nullptr});
   return kExitClean;
 }
 
@@ -105,13 +114,16 @@ struct Command {
   const char* help;
   bool takesHtml = false;
   bool takesNoLabels = false;
+  bool takesFrom = false;
 };
 
 constexpr Command kCommands[] = {
     {"check", Check, kCheckHelp},
     {"publish", Publish, kPublishHelp, true, false},
-    {"play", Play, kPlayHelp},
+    {"play", Play, kPlayHelp, false, false, true},
     {"map", Map, kMapHelp, false, true},
+    {"path", PathCommand, kPathHelp},
+    {"stats", StatsCommand, kStatsHelp},
 };
 
 const Command* CommandNamed(const std::string& name) {
@@ -142,7 +154,8 @@ int RunCommand(const std::vector<std::string>& args, const Console& console) {
   }
   if (command == nullptr) return Usage(console, kMainHelp);
   // A switch of another command.
-  if ((line->html && !command->takesHtml) || (line->noLabels && !command->takesNoLabels)) {
+  if ((line->html && !command->takesHtml) || (line->noLabels && !command->takesNoLabels) ||
+      (line->from && !command->takesFrom)) {
     return Usage(console, command->help);
   }
   return command->run(*line, console);

@@ -6,17 +6,27 @@
 
 #include "cli/text_encoding.h"
 
+namespace talevorn {
+struct StoryFormat;
+}
+
 namespace talevorn::cli {
 
 inline constexpr int kExitClean = 0;
 inline constexpr int kExitFindings = 1;  // check found something
 inline constexpr int kExitFailure = 2;   // a file could not be read or written, or a usage error
+inline constexpr int kExitUndecided = 3; // the search of play ran out of its budget
 
 struct Console {
   std::ostream& out;
   std::ostream& err;
   const TerminalText& text;
 };
+
+// The command's help on standard error, for a usage error; its exit status.
+int Usage(const Console& console, const char* help);
+// Empties the tables and reads the story file into them.
+void ReadStory(const StoryFormat& format, const std::string& path);
 
 // Runs the subcommand named by args[0] with the rest of args. File failures
 // are left to the caller, which shows them as the error display does.

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "check/witness_path.h"
 #include "cli/file_identity.h"
 #include "cli/text_wrap.h"
 #include "engine/engine.h"
@@ -91,7 +92,11 @@ class Session {
     const std::string caption = engine::PlayerCaption(GameTitle, GameAuthor);
     if (!caption.empty()) t_.out << Story(PrintableText(caption, false)) << '\n';
     saving_ = engine::StateSavingShown(StateSavingFlag);
-    engine::StartPlay();
+    if (t_.from != nullptr) {
+      check::StartPlayAt(*t_.from);
+    } else {
+      engine::StartPlay();
+    }
     Show();
     std::string line;
     while (Prompt("> "), ReadLine(line)) {

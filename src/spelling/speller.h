@@ -15,7 +15,7 @@
 
 #include "spelling/personal_word_list.h"
 #include "spelling/recoder.h"
-#include "spelling/word_split.h"
+#include "model/word_split.h"
 
 class Hunspell;
 

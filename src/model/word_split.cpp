@@ -1,8 +1,8 @@
-#include "spelling/word_split.h"
+#include "model/word_split.h"
 
 #include <array>
 
-namespace talevorn::spelling {
+namespace talevorn {
 namespace {
 
 // The letters of Windows-1250 above ASCII: Š Ś Ť Ž Ź, š ś ť ž ź, Ł Ą Ş Ż,
@@ -28,8 +28,11 @@ bool IsLetter(unsigned char c) {
   return false;
 }
 
-std::vector<WordSpan> WordsOf(std::string_view text) {
-  std::vector<WordSpan> words;
+namespace {
+
+// Calls word(start, length) for each word, in order.
+template <typename OnWord>
+void SplitWords(std::string_view text, OnWord word) {
   const auto at = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   std::size_t i = 0;
   while (i < text.size()) {
@@ -49,9 +52,24 @@ std::vector<WordSpan> WordsOf(std::string_view text) {
         break;
       }
     }
-    if (!digit) words.push_back({static_cast<int>(start), static_cast<int>(i - start)});
+    if (!digit) word(start, i - start);
   }
+}
+
+}  // namespace
+
+std::vector<WordSpan> WordsOf(std::string_view text) {
+  std::vector<WordSpan> words;
+  SplitWords(text, [&words](std::size_t start, std::size_t length) {
+    words.push_back({static_cast<int>(start), static_cast<int>(length)});
+  });
   return words;
+}
+
+int CountWords(std::string_view text) {
+  int count = 0;
+  SplitWords(text, [&count](std::size_t, std::size_t) { ++count; });
+  return count;
 }
 
 std::optional<WordSpan> WordAt(std::string_view text, int position) {
@@ -62,4 +80,4 @@ std::optional<WordSpan> WordAt(std::string_view text, int position) {
   return std::nullopt;
 }
 
-}  // namespace talevorn::spelling
+}  // namespace talevorn

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "row_name.h"
-#include "spelling/word_split.h"
+#include "model/word_split.h"
 #include "windows_1250.h"
 
-namespace talevorn::spelling {
+namespace talevorn {
 namespace {
 
 using testing::Ansi;
@@ -32,6 +32,7 @@ TEST_P(AText, SplitsIntoTheWordsASpellerChecks) {
     words.push_back(
         testing::Utf8(text.substr(static_cast<std::size_t>(word.start), static_cast<std::size_t>(word.length))));
   EXPECT_EQ(words, GetParam().words);
+  EXPECT_EQ(CountWords(text), static_cast<int>(GetParam().words.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,4 +75,4 @@ INSTANTIATE_TEST_SUITE_P(Words, APosition,
                          RowName());
 
 }  // namespace
-}  // namespace talevorn::spelling
+}  // namespace talevorn

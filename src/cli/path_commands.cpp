@@ -1,0 +1,81 @@
+#include "cli/path_commands.h"
+
+#include <charconv>
+
+#include "check/finding_text.h"
+#include "check/play_search.h"
+#include "check/reachability.h"
+#include "check/stats_text.h"
+#include "check/story_stats.h"
+#include "cli/help_texts.h"
+#include "files/named_file.h"
+#include "files/story_format.h"
+#include "model/story_limits.h"
+
+namespace talevorn::cli {
+namespace {
+
+constexpr const char* kUndecided = "nierozstrzygnięte";
+
+// The story file of the command, read: a format option names its format,
+// else its name or first line does. False for a usage error.
+bool ReadNamedStory(const CommandLine& line, const std::string& path) {
+  if (line.formats.size() > 1) return false;
+  ReadStory(line.formats.empty() ? FormatOfNamedFile(path) : *line.formats[0], path);
+  return true;
+}
+
+// Why there is no path, as the checker words it.
+std::string NoPathText(const check::WitnessPath& path) {
+  const std::string place = "Zdarzenie " + std::to_string(path.event) + ": ";
+  if (path.answer == check::PathAnswer::Undecided) return place + kUndecided;
+  return place + check::FindingText(
+                     {.problem = check::Problem::Unreachable, .event = path.event, .unreached = path.unreached});
+}
+
+}  // namespace
+
+std::optional<std::int32_t> EventNumberOf(const std::string& typed) {
+  std::int32_t n = 0;
+  const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), n);
+  if (error != std::errc() || end != typed.data() + typed.size() || !IsStoredEvent(n)) return std::nullopt;
+  return n;
+}
+
+check::WitnessPath StartOfPlay(std::int32_t n, const Console& console) {
+  check::WitnessPath path = check::ShortestPath(n);
+  if (path.answer != check::PathAnswer::Found) {
+    console.err << kProgramName << ": "
+                << console.text.own(NoPathText(path) + "; gra zaczyna się w nim, jakby nic innego się nie wydarzyło")
+                << '\n';
+  }
+  return path;
+}
+
+int PathCommand(const CommandLine& line, const Console& console) {
+  if (line.operands.size() != 3) return Usage(console, kPathHelp);
+  const std::optional<std::int32_t> n = EventNumberOf(line.operands[2]);
+  if (!n || !ReadNamedStory(line, line.operands[1])) return Usage(console, kPathHelp);
+  const check::WitnessPath path = check::ShortestPath(*n);
+  if (path.answer != check::PathAnswer::Found) {
+    console.out << console.text.own(NoPathText(path)) << '\n';
+    return path.answer == check::PathAnswer::Unreachable ? kExitFindings : kExitUndecided;
+  }
+  for (std::size_t i = 0; i < path.steps.size(); ++i) {
+    console.out << (i > 0 ? " " : "") << path.steps[i].event;
+  }
+  console.out << '\n';
+  return kExitClean;
+}
+
+int StatsCommand(const CommandLine& line, const Console& console) {
+  if (line.operands.size() != 2 || !ReadNamedStory(line, line.operands[1])) return Usage(console, kStatsHelp);
+  const check::Reachability fast = check::ExploreStory();
+  const check::PlaySearch search(fast);
+  for (const auto& [name, value] : check::StatsLines(check::CountStory(fast, search))) {
+    console.out << console.text.own(name + ": " + value) << '\n';
+  }
+  return kExitClean;
+}
+
+}  // namespace talevorn::cli

@@ -1,0 +1,26 @@
+#pragma once
+
+// The commands that answer from the search of play: path (a shortest play to
+// an event) and stats (the story's figures), and the start of play --from.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "check/witness_path.h"
+#include "cli/command_line.h"
+#include "cli/commands.h"
+
+namespace talevorn::cli {
+
+// An event number as typed on the command line: decimal, 1..10000.
+std::optional<std::int32_t> EventNumberOf(const std::string& typed);
+
+// The path to event n of the game in the tables; when there is none, says
+// on standard error that play starts at n with nothing else happened.
+check::WitnessPath StartOfPlay(std::int32_t n, const Console& console);
+
+int PathCommand(const CommandLine& line, const Console& console);
+int StatsCommand(const CommandLine& line, const Console& console);
+
+}  // namespace talevorn::cli
