@@ -26,7 +26,7 @@ std::string WhyNeverOffered(const Finding& f) {
     case Blocker::RequiresExcluded:
       return FieldName(f.field) + " i Fałsz wskazują to samo zdarzenie " + value;
     case Blocker::RequiresUnreached:
-      return FieldName(f.field) + " wymaga zdarzenia " + value + ", do którego nic nie prowadzi";
+      return FieldName(f.field) + " wymaga zdarzenia " + value + ", do którego żadna gra nie dojdzie";
     case Blocker::RequiresNothing:
       return FieldName(f.field) + " wymaga zdarzenia " + value + ", którego nie ma";
     case Blocker::NeverTogether:

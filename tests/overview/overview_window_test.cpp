@@ -131,10 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RowCase{"StartWithAnEmptyTargetAndAnOptionNeverOffered", 0, "1", "Brama zamku",
                 "1. Wejdź do środka | 2. Idź do lasu | 3. Uciekaj", "2, 5, 3", "1",
-                "opcja 2: prowadzi do pustego zdarzenia 5; opcja 3: nigdy nie będzie oferowana"},
+                "opcja 2: prowadzi do zdarzenia 5, które nie ma tekstu ani opcji; opcja 3: nigdy nie będzie "
+                "oferowana, bo Fałsz wskazuje to samo zdarzenie"},
         RowCase{"ReachedWithoutProblems", 1, "2", "Dziedziniec. Żółw śpi przy studni.", "1. Wróć", "1", "1", ""},
-        RowCase{"LedToOnlyByAnOptionNeverOffered", 2, "3", "Wieża", "", "", "1", "nieosiągalne od zdarzenia 1"},
-        RowCase{"LedToByNothing", 3, "4", "Zapomniana komnata", "", "", "0", "nieosiągalne od zdarzenia 1"}),
+        RowCase{"LedToOnlyByAnOptionNeverOffered", 2, "3", "Wieża", "", "", "1",
+                "żadna gra tu nie dojdzie: każdy ciąg opcji od zdarzenia 1 wymaga zdarzenia, które się nie "
+                "wydarzyło, albo wyklucza takie, które już się wydarzyło"},
+        RowCase{"LedToByNothing", 3, "4", "Zapomniana komnata", "", "", "0",
+                "żaden ciąg opcji nie prowadzi tu od zdarzenia 1"}),
     testing::RowName());
 
 TEST_F(OverviewTest, ComesUpCentredNamedAndReadyToFind) {
@@ -315,7 +319,9 @@ TEST_P(OverviewFollows, TheStoryAsTheEditorChangesIt) {
   GetParam().act();
   EXPECT_TRUE(tk::testing::TakeShownBoxes().empty());
   EXPECT_EQ(ShownEvents(), GetParam().shown);
-  EXPECT_EQ(Cell(0, kText), GetParam().firstText);
+  if (!GetParam().shown.empty()) {
+    EXPECT_EQ(Cell(0, kText), GetParam().firstText);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -335,7 +341,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  {"1", "2", "3", "4"},
                                  "Brama zapisana"},
-                      FollowCase{"Nowy", [] { Click(Form1->Button1); }, {"1"}, ""},
+                      // An empty story has nothing used and nothing wrong.
+                      FollowCase{"Nowy", [] { Click(Form1->Button1); }, {}, ""},
                       FollowCase{"OtworzOfAnotherProject",
                                  [] {
                                    const testing::ScratchFolder other;

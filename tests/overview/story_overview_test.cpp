@@ -53,13 +53,13 @@ TEST(StoryOverview, HasAnEntryPerUsedEventWithWhereItLeadsWhatLeadsThereAndTheCh
   EXPECT_EQ(ShownEvents(overview), (std::vector<std::int32_t>{1, 2, 3, 4}));
 }
 
-TEST(StoryOverview, AnEmptyStoryShowsEventOneForItsDeadEnd) {
+// Event 1 with no captions is an ending, which is no problem.
+TEST(StoryOverview, AnEmptyStoryHasNoEntries) {
   ClearStory();
   StoryOverview overview;
   overview.Rebuild();
-  ASSERT_EQ(overview.Entries().size(), 1u);
-  EXPECT_EQ(overview.Entries()[0].event, 1);
-  EXPECT_EQ(ProblemsOf(overview.Entries()[0]), (std::vector<check::Problem>{check::Problem::DeadEnd}));
+  EXPECT_TRUE(overview.Entries().empty());
+  EXPECT_TRUE(overview.StoryFindings().empty());
 }
 
 TEST(StoryOverview, ALineBreakInATextShowsAsABlank) {
@@ -67,8 +67,8 @@ TEST(StoryOverview, ALineBreakInATextShowsAsABlank) {
   EventTexts(7, 0) = "Pierwsza\r\ndruga";
   StoryOverview overview;
   overview.Rebuild();
-  ASSERT_EQ(overview.Entries().size(), 2u);
-  EXPECT_EQ(overview.Entries()[1].text, "Pierwsza  druga");
+  ASSERT_EQ(overview.Entries().size(), 1u);
+  EXPECT_EQ(overview.Entries()[0].text, "Pierwsza  druga");
 }
 
 struct FindCase {
