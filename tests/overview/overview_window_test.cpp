@@ -42,7 +42,7 @@ using tk_test::PressKey;
 using tk_test::Retype;
 using tk_test::Type;
 
-enum Column { kNumber, kText, kCaptions, kTargets, kIncoming, kProblems };
+enum Column { kNumber, kText, kCaptions, kTargets, kIncoming, kProblems, kPathLength, kWords };
 
 std::string Cell(int row, int column) { return tk::Utf8(tk::testing::ListText(Form4->ListView1, row, column)); }
 
@@ -140,6 +140,24 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"LedToByNothing", 3, "4", "Zapomniana komnata", "", "", "0",
                 "żaden ciąg opcji nie prowadzi tu od zdarzenia 1"}),
     testing::RowName());
+
+TEST_F(OverviewTest, ShowsEachEventsShortestPlayAndWordsAndTheStorysFigures) {
+  OpenTheOverview();
+  ASSERT_EQ(Form4->ListView1.RowCount(), 4);
+  std::vector<std::string> lengths, words;
+  for (int row = 0; row < 4; ++row) {
+    lengths.push_back(Cell(row, kPathLength));
+    words.push_back(Cell(row, kWords));
+  }
+  EXPECT_EQ(lengths, (std::vector<std::string>{"1", "2", "—", "—"}));
+  EXPECT_EQ(words, (std::vector<std::string>{"9", "6", "1", "2"}));
+  EXPECT_EQ(tk::Utf8(Form4->Label3.Caption()), "Opcji: 4, zakończeń: 2, słów: 18, czytanie: 0,1 min");
+  // The figures follow the story.
+  Retype(Form1->Memo1, "Brama zamku stoi otwarta");
+  tk_test::ClickUpArrow(Form1->UpDown1);
+  EXPECT_EQ(tk::Utf8(Form4->Label3.Caption()), "Opcji: 4, zakończeń: 2, słów: 20, czytanie: 0,1 min");
+  EXPECT_EQ(Cell(0, kWords), "11");
+}
 
 TEST_F(OverviewTest, ComesUpCentredNamedAndReadyToFind) {
   OpenTheOverview();
