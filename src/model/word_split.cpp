@@ -11,14 +11,7 @@ namespace {
 constexpr std::array<unsigned char, 19> kHighLetters = {0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0x9A, 0x9C, 0x9D, 0x9E, 0x9F,
                                                         0xA3, 0xA5, 0xAA, 0xAF, 0xB3, 0xB9, 0xBA, 0xBC, 0xBE};
 
-bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-bool IsWordCharacter(unsigned char c) { return IsLetter(c) || IsDigit(c); }
-// A hyphen, an apostrophe or a right single quotation mark (0x92).
-bool IsJoiner(unsigned char c) { return c == '-' || c == '\'' || c == 0x92; }
-
-}  // namespace
-
-bool IsLetter(unsigned char c) {
+constexpr bool IsLetterByRule(unsigned char c) {
   if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
   if (c >= 0xC0) return c != 0xD7 && c != 0xF7;
   if (c == 0xBF) return true;  // ż
@@ -27,6 +20,26 @@ bool IsLetter(unsigned char c) {
   }
   return false;
 }
+
+// Each byte's kind looked up at once: a story's statistics split megabytes.
+enum Kind : unsigned char { kOther, kLetter, kDigit };
+constexpr std::array<Kind, 256> kKinds = [] {
+  std::array<Kind, 256> kinds{};
+  for (int c = 0; c < 256; ++c) {
+    const auto byte = static_cast<unsigned char>(c);
+    kinds[byte] = IsLetterByRule(byte) ? kLetter : (byte >= '0' && byte <= '9' ? kDigit : kOther);
+  }
+  return kinds;
+}();
+
+bool IsDigit(unsigned char c) { return kKinds[c] == kDigit; }
+bool IsWordCharacter(unsigned char c) { return kKinds[c] != kOther; }
+// A hyphen, an apostrophe or a right single quotation mark (0x92).
+bool IsJoiner(unsigned char c) { return c == '-' || c == '\'' || c == 0x92; }
+
+}  // namespace
+
+bool IsLetter(unsigned char c) { return kKinds[c] == kLetter; }
 
 namespace {
 
