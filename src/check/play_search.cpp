@@ -11,7 +11,7 @@ namespace {
 constexpr std::array kTrueFields{TrueEvent1, TrueEvent2, TrueEvent3};
 // Room for the happened sets at most: many condition events make each set
 // long, and then fewer states fit.
-constexpr std::size_t kMaskBytes = std::size_t{256} << 20;
+constexpr std::size_t kMaskBytes = std::size_t{64} << 20;
 
 bool Has(const std::uint64_t* mask, int bit) { return (mask[bit / 64] >> (bit % 64) & 1u) != 0; }
 
@@ -19,7 +19,7 @@ bool Has(const std::uint64_t* mask, int bit) { return (mask[bit / 64] >> (bit % 
 
 PlaySearch::PlaySearch(const Reachability& fast, std::size_t budget, std::int32_t goal)
     : bit_(kEventsStored + 1, -1),
-      options_(kEventsStored + 1),
+      compiled_(kEventsStored + 1, -1),
       first_(kEventsStored + 1, -1),
       offered_(kEventsStored + 1) {
   Compile(fast);
@@ -40,10 +40,12 @@ void PlaySearch::Compile(const Reachability& fast) {
   for (std::int32_t e = 1; e <= kEventsStored; ++e) {
     if (!fast.reached[e]) continue;
     ++open_;
+    compiled_[e] = static_cast<std::int32_t>(options_.size());
+    auto& options = options_.emplace_back();
     for (int k = 1; k <= kOptions; ++k) {
       if (!fast.possible[e][k]) continue;
       ++open_;
-      Compiled& option = options_[e][k];
+      Compiled& option = options[k];
       option.possible = true;
       option.target = engine::Target(e, k);
       std::size_t r = 0;
@@ -121,8 +123,9 @@ void PlaySearch::Run(std::size_t budget, std::int32_t goal) {
   for (std::size_t s = 0; s < event_.size(); ++s) {
     if (open_ == 0) break;
     const std::int32_t e = event_[s];
+    const auto& options = options_[static_cast<std::size_t>(compiled_[e])];
     for (int k = 1; k <= kOptions; ++k) {
-      const Compiled& option = options_[e][k];
+      const Compiled& option = options[k];
       if (!option.possible || !Holds(option, s)) continue;
       if (!offered_[e][k]) {
         offered_[e][k] = true;

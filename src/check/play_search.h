@@ -66,6 +66,8 @@ class PlaySearch {
 
   std::vector<int> bit_;  // [event]: its bit in a state's set, -1 for none
   std::size_t words_ = 0;
+  // The options of each event the fast pass reaches, which alone the search meets.
+  std::vector<std::int32_t> compiled_;  // [event]: its index into options_, -1 for none
   std::vector<std::array<Compiled, kOptions + 1>> options_;
   // The states, in the order found.
   std::vector<std::int32_t> event_;
