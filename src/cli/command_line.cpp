@@ -7,7 +7,7 @@
 namespace talevorn::cli {
 namespace {
 
-enum : int { kHelp = 'h', kVersion = 256, kHtml, kNoLabels, kFrom, kFormat };
+enum : int { kHelp = 'h', kVersion = 256, kHtml, kNoLabels, kFrom, kStates, kFormat };
 
 }  // namespace
 
@@ -15,7 +15,8 @@ std::optional<CommandLine> ReadCommandLine(const std::vector<std::string>& args)
   std::vector<option> options{{"help", no_argument, nullptr, kHelp}, {"version", no_argument, nullptr, kVersion},
                                {"html", no_argument, nullptr, kHtml},
                                {"no-labels", no_argument, nullptr, kNoLabels},
-                               {"from", required_argument, nullptr, kFrom}};
+                               {"from", required_argument, nullptr, kFrom},
+                               {"states", required_argument, nullptr, kStates}};
   for (const StoryFormat* format : kStoryFormats) {
     // The format table names its option with the dashes, "--project".
     options.push_back({format->option + 2, no_argument, nullptr, kFormat});
@@ -46,6 +47,8 @@ std::optional<CommandLine> ReadCommandLine(const std::vector<std::string>& args)
       line.noLabels = true;
     } else if (got == kFrom) {
       line.from = optarg;
+    } else if (got == kStates) {
+      line.states = optarg;
     } else if (got == kFormat) {
       line.formats.push_back(FormatOfOption(std::string("--") + options[static_cast<std::size_t>(index)].name));
     } else {

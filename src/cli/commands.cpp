@@ -48,9 +48,11 @@ int Check(const CommandLine& line, const Console& console) {
   const std::vector<std::string> files = FilesOf(line);
   if (line.formats.size() != 1 || files.size() != 1) return Usage(console, kCheckHelp);
   const StoryFormat& format = *line.formats[0];
+  const std::optional<std::size_t> budget = SearchBudgetOf(line);
+  if (!budget) return Usage(console, kCheckHelp);
   ReadStory(format, files[0]);
   const Recoder storyToUtf8(kStoryCodeset, kUtf8);
-  const std::vector<check::Finding> findings = check::CheckStory();
+  const std::vector<check::Finding> findings = check::CheckStoryWithPaths(*budget).findings;
   // A file for playing only keeps its texts to itself.
   for (const check::Finding& finding : findings) {
     console.out << console.text.own(FindingLine(finding, !format.plays, storyToUtf8)) << '\n';
@@ -83,9 +85,11 @@ int Play(const CommandLine& line, const Console& console) {
   const std::vector<std::string> files = FilesOf(line);
   if (!line.formats.empty() || files.size() != 1) return Usage(console, kPlayHelp);
   const std::optional<std::int32_t> from = line.from ? EventNumberOf(*line.from) : std::nullopt;
-  if (line.from && !from) return Usage(console, kPlayHelp);
+  const std::optional<std::size_t> budget = SearchBudgetOf(line);
+  if ((line.from && !from) || !budget) return Usage(console, kPlayHelp);
   ReadStory(kGameFormat, files[0]);
-  const std::optional<check::WitnessPath> start = from ? std::optional(StartOfPlay(*from, console)) : std::nullopt;
+  const std::optional<check::WitnessPath> start =
+      from ? std::optional(StartOfPlay(*from, *budget, console)) : std::nullopt;
   PlayStory({.in = std::cin,
              .out = console.out,
              .text = console.text,
@@ -115,15 +119,16 @@ struct Command {
   bool takesHtml = false;
   bool takesNoLabels = false;
   bool takesFrom = false;
+  bool searches = false;  // takes --states, the search's budget
 };
 
 constexpr Command kCommands[] = {
-    {"check", Check, kCheckHelp},
-    {"publish", Publish, kPublishHelp, true, false},
-    {"play", Play, kPlayHelp, false, false, true},
-    {"map", Map, kMapHelp, false, true},
-    {"path", PathCommand, kPathHelp},
-    {"stats", StatsCommand, kStatsHelp},
+    {.name = "check", .run = Check, .help = kCheckHelp, .searches = true},
+    {.name = "publish", .run = Publish, .help = kPublishHelp, .takesHtml = true},
+    {.name = "play", .run = Play, .help = kPlayHelp, .takesFrom = true, .searches = true},
+    {.name = "map", .run = Map, .help = kMapHelp, .takesNoLabels = true},
+    {.name = "path", .run = PathCommand, .help = kPathHelp, .searches = true},
+    {.name = "stats", .run = StatsCommand, .help = kStatsHelp, .searches = true},
 };
 
 const Command* CommandNamed(const std::string& name) {
@@ -155,7 +160,7 @@ int RunCommand(const std::vector<std::string>& args, const Console& console) {
   if (command == nullptr) return Usage(console, kMainHelp);
   // A switch of another command.
   if ((line->html && !command->takesHtml) || (line->noLabels && !command->takesNoLabels) ||
-      (line->from && !command->takesFrom)) {
+      (line->from && !command->takesFrom) || (line->states && !command->searches)) {
     return Usage(console, command->help);
   }
   return command->run(*line, console);

@@ -20,6 +20,9 @@ inline constexpr const char* kMainHelp =
     "  map [--no-labels] --project PLIK\n"
     "                         wypisuje mapę opowieści w języku DOT (Graphviz)\n"
     "\n"
+    "check, path, stats i play --from przeszukują gry opowieści w granicy\n"
+    "2000000 stanów; --states N zmienia tę granicę.\n"
+    "\n"
     "Opcje mogą stać przed plikami i po nich; -- kończy opcje, więc po nim\n"
     "może stać plik o nazwie zaczynającej się od -.\n"
     "\n"
@@ -49,7 +52,8 @@ inline constexpr const char* kCheckHelp =
     "Zakończenie, czyli zdarzenie bez podpisów opcji, nie jest usterką.\n"
     "Sprawdzenie jest dokładne: przeszukuje gry według tego, które zdarzenia\n"
     "już się wydarzyły. Gdy opowieść wymaga więcej, niż pozwala granica\n"
-    "przeszukiwania, ostatni wiersz podaje liczbę zdarzeń nierozstrzygniętych.\n"
+    "przeszukiwania (2000000 stanów, --states N ją zmienia), ostatni wiersz\n"
+    "podaje liczbę zdarzeń nierozstrzygniętych.\n"
     "Dla pliku gry wypisuje tylko numery, nigdy tekstów.\n"
     "\n"
     "Kod wyjścia: 0, gdy nic nie znaleziono, 1, gdy są usterki, 3, gdy usterek\n"
@@ -67,7 +71,8 @@ inline constexpr const char* kPathHelp =
     "wierszu, który w pliku gry jest samą kropką).\n"
     "\n"
     "Kod wyjścia: 0 z drogą, 1, gdy do N nie dojdzie żadna gra (z powodem),\n"
-    "3, gdy przeszukiwanie wyczerpało swoją granicę („nierozstrzygnięte”),\n"
+    "3, gdy przeszukiwanie wyczerpało swoją granicę („nierozstrzygnięte”;\n"
+    "--states N zmienia granicę 2000000 stanów),\n"
     "2, gdy pliku nie da się przeczytać albo N nie leży w 1..10000.\n";
 
 inline constexpr const char* kStatsHelp =

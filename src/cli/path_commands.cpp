@@ -42,8 +42,17 @@ std::optional<std::int32_t> EventNumberOf(const std::string& typed) {
   return n;
 }
 
-check::WitnessPath StartOfPlay(std::int32_t n, const Console& console) {
-  check::WitnessPath path = check::ShortestPath(n);
+std::optional<std::size_t> SearchBudgetOf(const CommandLine& line) {
+  if (!line.states) return check::kSearchStates;
+  const std::string& typed = *line.states;
+  std::size_t states = 0;
+  const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), states);
+  if (error != std::errc() || end != typed.data() + typed.size() || states == 0) return std::nullopt;
+  return states;
+}
+
+check::WitnessPath StartOfPlay(std::int32_t n, std::size_t budget, const Console& console) {
+  check::WitnessPath path = check::ShortestPath(n, budget);
   if (path.answer != check::PathAnswer::Found) {
     console.err << kProgramName << ": "
                 << console.text.own(NoPathText(path) + "; gra zaczyna się w nim, jakby nic innego się nie wydarzyło")
@@ -55,8 +64,9 @@ check::WitnessPath StartOfPlay(std::int32_t n, const Console& console) {
 int PathCommand(const CommandLine& line, const Console& console) {
   if (line.operands.size() != 3) return Usage(console, kPathHelp);
   const std::optional<std::int32_t> n = EventNumberOf(line.operands[2]);
-  if (!n || !ReadNamedStory(line, line.operands[1])) return Usage(console, kPathHelp);
-  const check::WitnessPath path = check::ShortestPath(*n);
+  const std::optional<std::size_t> budget = SearchBudgetOf(line);
+  if (!n || !budget || !ReadNamedStory(line, line.operands[1])) return Usage(console, kPathHelp);
+  const check::WitnessPath path = check::ShortestPath(*n, *budget);
   if (path.answer != check::PathAnswer::Found) {
     console.out << console.text.own(NoPathText(path)) << '\n';
     return path.answer == check::PathAnswer::Unreachable ? kExitFindings : kExitUndecided;
@@ -69,9 +79,12 @@ int PathCommand(const CommandLine& line, const Console& console) {
 }
 
 int StatsCommand(const CommandLine& line, const Console& console) {
-  if (line.operands.size() != 2 || !ReadNamedStory(line, line.operands[1])) return Usage(console, kStatsHelp);
+  const std::optional<std::size_t> budget = SearchBudgetOf(line);
+  if (line.operands.size() != 2 || !budget || !ReadNamedStory(line, line.operands[1])) {
+    return Usage(console, kStatsHelp);
+  }
   const check::Reachability fast = check::ExploreStory();
-  const check::PlaySearch search(fast);
+  const check::PlaySearch search(fast, *budget);
   for (const auto& [name, value] : check::StatsLines(check::CountStory(fast, search))) {
     console.out << console.text.own(name + ": " + value) << '\n';
   }

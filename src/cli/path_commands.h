@@ -15,10 +15,13 @@ namespace talevorn::cli {
 
 // An event number as typed on the command line: decimal, 1..10000.
 std::optional<std::int32_t> EventNumberOf(const std::string& typed);
+// The search's budget in states: --states as typed (decimal, at least 1),
+// else the checker's own; nullopt for a wrong one.
+std::optional<std::size_t> SearchBudgetOf(const CommandLine& line);
 
 // The path to event n of the game in the tables; when there is none, says
 // on standard error that play starts at n with nothing else happened.
-check::WitnessPath StartOfPlay(std::int32_t n, const Console& console);
+check::WitnessPath StartOfPlay(std::int32_t n, std::size_t budget, const Console& console);
 
 int PathCommand(const CommandLine& line, const Console& console);
 int StatsCommand(const CommandLine& line, const Console& console);

@@ -75,7 +75,9 @@ INSTANTIATE_TEST_SUITE_P(CliHelp, WrongArgumentsOf,
                                            WrongArguments{"PathWithoutAnEvent", {"path", "las.prj"}},
                                            WrongArguments{"PathToEventZero", {"path", "las.prj", "0"}},
                                            WrongArguments{"PathWithBothFormats", {"path", "--project", "--game", "las.prj", "3"}},
-                                           WrongArguments{"StatsOfTwoFiles", {"stats", "a.prj", "b.prj"}}),
+                                           WrongArguments{"StatsOfTwoFiles", {"stats", "a.prj", "b.prj"}},
+                                           WrongArguments{"NoStates", {"check", "--states", "0", "--game", "las.gra"}},
+                                           WrongArguments{"StatesOfAMap", {"map", "--states", "5", "--project", "las.prj"}}),
                          RowName());
 
 }  // namespace

@@ -84,6 +84,22 @@ TEST(CliPath, AnUnreachableEventGivesItsReason) {
   EXPECT_EQ(run.err, "");
 }
 
+// Too small a budget leaves the answer open, which path and check say.
+TEST(CliPath, ASearchOutOfItsBudgetIsUndecided) {
+  const std::string dir = FreshDir();
+  WriteProject(dir + "/klucz.prj", {.events = {kKeyStory.events.begin(), kKeyStory.events.end() - 1}});
+  const CliRun path = RunCli({"path", "--states", "2", dir + "/klucz.prj", "4"});
+  EXPECT_EQ(path.status, 3);
+  EXPECT_EQ(path.out, "Zdarzenie 4: nierozstrzygnięte\n");
+  EXPECT_EQ(RunCli({"path", "--states", "10", dir + "/klucz.prj", "4"}).out, "1 2 1 3 4\n");
+  const CliRun check = RunCli({"check", "--project", dir + "/klucz.prj", "--states=1"});
+  EXPECT_EQ(check.status, 3);
+  EXPECT_EQ(check.out, "Zdarzeń nierozstrzygniętych w granicach przeszukiwania: 3\n");
+  const CliRun stats = RunCli({"stats", "--states", "1", dir + "/klucz.prj"});
+  EXPECT_EQ(stats.status, 0);
+  EXPECT_NE(stats.out.find("Zakończenia nierozstrzygnięte: 1\n"), std::string::npos) << stats.out;
+}
+
 TEST(CliPath, AMissingStoryIsAFileFailure) {
   const CliRun run = RunCli({"path", FreshDir() + "/brak.prj", "3"});
   EXPECT_EQ(run.status, 2);
