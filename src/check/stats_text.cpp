@@ -56,8 +56,9 @@ std::string StatsSummary(const StoryStats& stats) {
   std::string summary = "Opcji: " + std::to_string(stats.options) + ", zakończeń: " + std::to_string(stats.endings) +
                         ", słów: " + std::to_string(stats.words) + ", czytanie: " + Minutes(stats.ReadingMinutes());
   if (stats.shortest.ending != 0) {
-    summary += ", do zakończenia: " + std::to_string(stats.shortest.events) + "–" +
-               std::to_string(stats.longest.events) + " zdarzeń";
+    summary += ", do zakończenia: " + std::to_string(stats.shortest.events);
+    if (stats.longest.events != stats.shortest.events) summary += "–" + std::to_string(stats.longest.events);
+    summary += " zdarzeń";
   }
   return summary;
 }

@@ -60,6 +60,7 @@ TEST(StoryStats, MeasuresTheWaysToTheNearestAndTheFarthestEnding) {
   EXPECT_EQ(lines[4], (std::pair<std::string, std::string>{"Czas czytania", "0,1 min"}));
   EXPECT_EQ(lines[5].second, "2 zdarzenia, 8 słów (do zdarzenia 2)");
   EXPECT_EQ(lines[6].second, "3 zdarzenia, 12 słów (do zdarzenia 4)");
+  EXPECT_EQ(check::StatsSummary(stats), "Opcji: 4, zakończeń: 3, słów: 22, czytanie: 0,1 min, do zakończenia: 2–3 zdarzeń");
 }
 
 TEST(StoryStats, AStoryWithoutAReachableEndingSaysSo) {
