@@ -4,10 +4,6 @@ if(NOT TALEVORN_GUI)
   return()
 endif()
 
-# The benchmark story made playable, for the player's hot paths.
-add_library(talevorn_playable_story STATIC ${CMAKE_CURRENT_LIST_DIR}/playable_story.cpp)
-target_link_libraries(talevorn_playable_story PUBLIC talevorn_benchmark_story)
-
 add_executable(window_bench ${CMAKE_CURRENT_LIST_DIR}/window_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/figure_report.cpp)
 target_link_libraries(window_bench PRIVATE talevorn_windows talevorn_unsaved_work talevorn_toolkit_testing talevorn_playable_story
                                            benchmark::benchmark Qt6::Widgets Qt6::Test)

@@ -20,6 +20,7 @@ class Explorer {
   }
 
   Reachability Run() {
+    Chain();
     Reach(engine::kStartEvent);
     while (!queue_.empty()) {
       const std::int32_t e = queue_.back();
@@ -32,6 +33,22 @@ class Explorer {
   }
 
  private:
+  void Chain() {
+    result_.chained.assign(kEventsStored + 1, false);
+    result_.chained[engine::kStartEvent] = true;
+    std::vector<std::int32_t> queue{engine::kStartEvent};
+    while (!queue.empty()) {
+      const std::int32_t e = queue.back();
+      queue.pop_back();
+      for (int k = 1; k <= kOptions; ++k) {
+        const std::int32_t target = engine::Target(e, k);
+        if (target == 0 || EventTexts(e, k).empty() || result_.chained[target]) continue;
+        result_.chained[target] = true;
+        queue.push_back(target);
+      }
+    }
+  }
+
   void Reach(std::int32_t e) {
     if (result_.reached[e]) return;
     result_.reached[e] = true;

@@ -17,6 +17,9 @@ namespace talevorn::check {
 struct Reachability {
   std::vector<bool> reached;                  // index 0..10000
   std::vector<std::array<bool, 9>> possible;  // [event][option 1..8]
+  // Reached by a chain of options with captions from event 1 even if every
+  // condition held: what is not is cut off from the start by the targets alone.
+  std::vector<bool> chained;                  // index 0..10000
 };
 
 // Reads the story only: the player's Visited and CurrentEvent stay as they are.

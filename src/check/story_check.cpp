@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "files/game_file.h"
 #include "model/story.h"
+#include "model/used_events.h"
 
 namespace talevorn::check {
 namespace {
@@ -26,14 +27,22 @@ std::array<bool, 256> UncarriedBytes() {
 
 class Checker {
  public:
-  std::vector<Finding> Run() {
+  explicit Checker(std::size_t budget) : result_(Search(budget)) {}
+
+  StoryCheck Run() && {
     if (EventCount < 0 || EventCount > kEventsStored) {
       Add({.problem = Problem::CountOutOfRange, .value = EventCount});
     }
-    const Reachability reach = ExploreStory();
+    const UsedEvents used;
+    int undecided = 0;
     for (std::int32_t e = 1; e <= kEventsStored; ++e) {
-      if (e != engine::kStartEvent && !IsUsed(e)) continue;
-      CheckEvent(e, reach);
+      if (used.Dropped(e)) {
+        Add({.problem = Problem::DroppedOnSave, .event = e, .value = used.Last()});
+        continue;
+      }
+      if (e != engine::kStartEvent && !used.Used(e)) continue;
+      if (result_.Undecided(e)) ++undecided;
+      CheckEvent(e);
     }
     if (const int b = FirstUncarried(GameTitle); b >= 0) {
       Add({.problem = Problem::TitleByte, .value = b});
@@ -41,22 +50,21 @@ class Checker {
     if (const int b = FirstUncarried(GameAuthor); b >= 0) {
       Add({.problem = Problem::AuthorByte, .value = b});
     }
-    return std::move(findings_);
+    if (undecided > 0) Add({.problem = Problem::Undecided, .value = undecided});
+    return std::move(result_);
   }
 
  private:
+  static StoryCheck Search(std::size_t budget) {
+    Reachability fast = ExploreStory();
+    PlaySearch search(fast, budget);
+    return {.findings = {}, .fast = std::move(fast), .search = std::move(search)};
+  }
+
   static bool OptionPresent(std::int32_t e, int k) {
     if (!EventTexts(e, k).empty()) return true;
     for (int f = 1; f <= kFields; ++f) {
       if (EventNumbers(e, k, f) != 0) return true;
-    }
-    return false;
-  }
-
-  static bool IsUsed(std::int32_t e) {
-    if (!EventTexts(e, 0).empty()) return true;
-    for (int k = 1; k <= kOptions; ++k) {
-      if (OptionPresent(e, k)) return true;
     }
     return false;
   }
@@ -66,6 +74,13 @@ class Checker {
       if (!EventTexts(e, s).empty()) return false;
     }
     return true;
+  }
+
+  static bool HasCaptions(std::int32_t e) {
+    for (int k = 1; k <= kOptions; ++k) {
+      if (!EventTexts(e, k).empty()) return true;
+    }
+    return false;
   }
 
   int FirstUncarried(const std::string& text) const {
@@ -88,23 +103,40 @@ class Checker {
     return first == begin + text.size() ? -1 : static_cast<unsigned char>(*first);
   }
 
-  void Add(Finding finding) { findings_.push_back(finding); }
+  void Add(Finding finding) { result_.findings.push_back(finding); }
 
-  void CheckEvent(std::int32_t e, const Reachability& reach) {
-    if (!reach.reached[e]) Add({.problem = Problem::Unreachable, .event = e});
+  void CheckEvent(std::int32_t e) {
+    const PlaySearch& search = result_.search;
+    const bool reached = search.Reached(e);
+    if (!reached && !result_.Undecided(e)) {
+      Add({.problem = Problem::Unreachable,
+           .event = e,
+           .unreached = result_.fast.chained[e] ? Unreached::Barred : Unreached::NoChain});
+    }
     if (const int b = FirstUncarried(EventTexts(e, 0)); b >= 0) {
       Add({.problem = Problem::UncarriedByte, .event = e, .value = b});
     }
-    bool anyPossible = false;
     for (int k = 1; k <= kOptions; ++k) {
-      anyPossible = anyPossible || reach.possible[e][k];
-      if (!OptionPresent(e, k)) continue;
-      CheckOption(e, k, reach);
+      if (OptionPresent(e, k)) CheckOption(e, k, reached);
     }
-    if (reach.reached[e] && !anyPossible) Add({.problem = Problem::DeadEnd, .event = e});
+    if (reached && IsDeadEnd(e)) Add({.problem = Problem::DeadEnd, .event = e});
   }
 
-  void CheckOption(std::int32_t e, int k, const Reachability& reach) {
+  // An ending (no captions) is none. Where the search was not complete, an
+  // option the fast pass allows may still lead on: only the fast pass's
+  // verdict then proves a dead end.
+  bool IsDeadEnd(std::int32_t e) const {
+    if (!HasCaptions(e)) return false;
+    const PlaySearch& search = result_.search;
+    for (int k = 1; k <= kOptions; ++k) {
+      if (engine::Target(e, k) == 0) continue;
+      if (search.Offered(e, k)) return false;
+      if (!search.Complete() && result_.fast.possible[e][k]) return false;
+    }
+    return true;
+  }
+
+  void CheckOption(std::int32_t e, int k, bool reached) {
     if (const int b = FirstUncarried(EventTexts(e, k)); b >= 0) {
       Add({.problem = Problem::UncarriedByte, .event = e, .option = k, .value = b});
     }
@@ -118,10 +150,15 @@ class Checker {
              .value = v});
       }
     }
-    if (reach.reached[e] && !reach.possible[e][k]) {
+    if (reached && !result_.search.Offered(e, k)) {
       Finding finding{.problem = Problem::NeverOffered, .event = e, .option = k};
-      Explain(finding, reach);
-      Add(finding);
+      if (!result_.fast.possible[e][k]) {
+        Explain(finding, result_.fast);
+        Add(finding);
+      } else if (result_.search.Complete()) {
+        finding.blocker = Blocker::NeverTogether;
+        Add(finding);
+      }
     }
     const std::int32_t target = EventNumbers(e, k, TargetEvent);
     if (IsStoredEvent(target) && HasNoTextNorOptions(target)) {
@@ -153,11 +190,15 @@ class Checker {
   }
 
   const std::array<bool, 256> uncarried_ = UncarriedBytes();
-  std::vector<Finding> findings_;
+  StoryCheck result_;
 };
 
 }  // namespace
 
-std::vector<Finding> CheckStory() { return Checker().Run(); }
+bool IsProblem(const Finding& finding) { return finding.problem != Problem::Undecided; }
+
+StoryCheck CheckStoryWithPaths(std::size_t budget) { return Checker(budget).Run(); }
+
+std::vector<Finding> CheckStory() { return CheckStoryWithPaths().findings; }
 
 }  // namespace talevorn::check

@@ -7,14 +7,16 @@
 namespace talevorn::cli {
 namespace {
 
-enum : int { kHelp = 'h', kVersion = 256, kHtml, kNoLabels, kFormat };
+enum : int { kHelp = 'h', kVersion = 256, kHtml, kNoLabels, kFrom, kStates, kFormat };
 
 }  // namespace
 
 std::optional<CommandLine> ReadCommandLine(const std::vector<std::string>& args) {
   std::vector<option> options{{"help", no_argument, nullptr, kHelp}, {"version", no_argument, nullptr, kVersion},
                                {"html", no_argument, nullptr, kHtml},
-                               {"no-labels", no_argument, nullptr, kNoLabels}};
+                               {"no-labels", no_argument, nullptr, kNoLabels},
+                               {"from", required_argument, nullptr, kFrom},
+                               {"states", required_argument, nullptr, kStates}};
   for (const StoryFormat* format : kStoryFormats) {
     // The format table names its option with the dashes, "--project".
     options.push_back({format->option + 2, no_argument, nullptr, kFormat});
@@ -43,6 +45,10 @@ std::optional<CommandLine> ReadCommandLine(const std::vector<std::string>& args)
       line.html = true;
     } else if (got == kNoLabels) {
       line.noLabels = true;
+    } else if (got == kFrom) {
+      line.from = optarg;
+    } else if (got == kStates) {
+      line.states = optarg;
     } else if (got == kFormat) {
       line.formats.push_back(FormatOfOption(std::string("--") + options[static_cast<std::size_t>(index)].name));
     } else {
@@ -57,6 +63,8 @@ std::vector<std::string_view> SwitchesGiven(const CommandLine& line) {
   std::vector<std::string_view> given;
   if (line.html) given.push_back("--html");
   if (line.noLabels) given.push_back("--no-labels");
+  if (line.from) given.push_back("--from");
+  if (line.states) given.push_back("--states");
   return given;
 }
 

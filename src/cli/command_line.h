@@ -22,6 +22,8 @@ struct CommandLine {
   bool version = false;  // --version
   bool html = false;     // --html, publish's page
   bool noLabels = false; // --no-labels, map's edges without captions
+  std::optional<std::string> from;    // --from N, play's first event, as typed
+  std::optional<std::string> states;  // --states N, the search's budget, as typed
   // Each format option given (--project, --game), in the order given.
   std::vector<const StoryFormat*> formats;
   // The command, then its files.

@@ -8,11 +8,13 @@
 #include <optional>
 
 #include "check/story_check.h"
+#include "check/witness_path.h"
 #include "cli/check_report.h"
 #include "cli/command_line.h"
 #include "cli/file_identity.h"
 #include "cli/help_texts.h"
 #include "cli/named_file_error.h"
+#include "cli/path_commands.h"
 #include "cli/publish.h"
 #include "cli/publish_page.h"
 #include "cli/story_map.h"
@@ -22,22 +24,20 @@
 #include "talevorn_version.h"
 
 namespace talevorn::cli {
-namespace {
 
-// A command line that names no command or misuses one: what is wrong, and
-// the argument it concerns when there is one (printed as it was given).
-struct UsageError {
-  std::string problem;
-  std::optional<std::string> argument;
-};
-
-// The command's files, exactly one for each name.
 std::vector<std::string> FilesOf(const CommandLine& line, std::initializer_list<const char*> names) {
   const std::vector<std::string> files(line.operands.begin() + 1, line.operands.end());
   if (files.size() < names.size()) throw UsageError{std::string("missing ") + names.begin()[files.size()], {}};
   if (files.size() > names.size()) throw UsageError{"extra argument", files[names.size()]};
   return files;
 }
+
+void ReadStory(const StoryFormat& format, const std::string& path) {
+  ClearStory();
+  OnFile(path, [&] { format.read(path); });
+}
+
+namespace {
 
 void NoFormat(const CommandLine& line) {
   if (!line.formats.empty()) throw UsageError{"unexpected option", line.formats[0]->option};
@@ -60,22 +60,19 @@ int Help(const Console& console, const char* help) {
   return kExitClean;
 }
 
-void ReadStory(const StoryFormat& format, const std::string& path) {
-  ClearStory();
-  OnFile(path, [&] { format.read(path); });
-}
-
 int Check(const CommandLine& line, const Console& console) {
   const StoryFormat& format = OneFormat(line, {&kProjectFormat, &kGameFormat});
   const std::vector<std::string> files = FilesOf(line, {"FILE"});
+  const std::size_t budget = SearchBudgetOf(line);
   ReadStory(format, files[0]);
   const ReplacingRecoder storyToUtf8(kStoryCodeset, kUtf8);
-  const std::vector<check::Finding> findings = check::CheckStory();
+  const std::vector<check::Finding> findings = check::CheckStoryWithPaths(budget).findings;
   // A file for playing only keeps its texts to itself.
   for (const check::Finding& finding : findings) {
     console.out << console.text.own(FindingLine(finding, !format.plays, storyToUtf8)) << '\n';
   }
-  return findings.empty() ? kExitClean : kExitFindings;
+  if (std::any_of(findings.begin(), findings.end(), check::IsProblem)) return kExitFindings;
+  return findings.empty() ? kExitClean : kExitUndecided;
 }
 
 int Publish(const CommandLine& line, const Console& console) {
@@ -102,7 +99,11 @@ int Publish(const CommandLine& line, const Console& console) {
 int Play(const CommandLine& line, const Console& console) {
   NoFormat(line);
   const std::vector<std::string> files = FilesOf(line, {"GAME"});
+  const std::optional<std::int32_t> from = line.from ? std::optional(EventNumberOf(*line.from)) : std::nullopt;
+  const std::size_t budget = SearchBudgetOf(line);
   ReadStory(kGameFormat, files[0]);
+  const std::optional<check::WitnessPath> start =
+      from ? std::optional(StartOfPlay(*from, budget, console)) : std::nullopt;
   PlayStory({.in = std::cin,
              .out = console.out,
              .text = console.text,
@@ -110,7 +111,8 @@ int Play(const CommandLine& line, const Console& console) {
              .interactive = isatty(STDIN_FILENO) == 1,
              .game = files[0],
              .inFd = STDIN_FILENO,
-             .followsResizes = isatty(STDOUT_FILENO) == 1});
+             .followsResizes = isatty(STDOUT_FILENO) == 1,
+             .from = start ? &*start : nullptr});
   return kExitClean;
 }
 
@@ -136,10 +138,12 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"check", Check, kCheckHelp, {}, CheckForm},
+    {"check", Check, kCheckHelp, {"--states"}, CheckForm},
     {"publish", Publish, kPublishHelp, {"--html"}, PublishForm},
-    {"play", Play, kPlayHelp, {}},
+    {"play", Play, kPlayHelp, {"--from", "--states"}},
     {"map", Map, kMapHelp, {"--no-labels"}},
+    {"path", PathCommand, kPathHelp, {"--states"}},
+    {"stats", StatsCommand, kStatsHelp, {"--states"}},
 };
 
 const Command* CommandNamed(const std::string& name) {

@@ -1,13 +1,18 @@
 #include "cli/play_session.h"
 
+#include "check/witness_path.h"
 #include "engine/engine.h"
 #include "files/state_file.h"
 
 namespace talevorn::cli {
 
-PlaySession::PlaySession(const std::string& game)
+PlaySession::PlaySession(const std::string& game, const check::WitnessPath* from)
     : game_(IdentityOf(game)), saving_(engine::StateSavingShown(StateSavingFlag)) {
-  engine::StartPlay();
+  if (from != nullptr) {
+    check::StartPlayAt(*from);
+  } else {
+    engine::StartPlay();
+  }
 }
 
 std::string PlaySession::Caption() const { return engine::PlayerCaption(GameTitle, GameAuthor); }

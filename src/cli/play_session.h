@@ -13,13 +13,17 @@
 #include "cli/file_identity.h"
 #include "model/story.h"
 
+namespace talevorn::check {
+struct WitnessPath;
+}
+
 namespace talevorn::cli {
 
 class PlaySession {
  public:
   // Starts the game in the tables (the game file at `game`, just read) at
-  // event 1.
-  explicit PlaySession(const std::string& game);
+  // event 1, or with `from` at its event, as check::StartPlayAt starts it.
+  PlaySession(const std::string& game, const check::WitnessPath* from);
 
   // The title and author as the player's caption shows them; "" for none.
   std::string Caption() const;

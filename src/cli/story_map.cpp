@@ -6,6 +6,7 @@
 #include "cli/text_wrap.h"
 #include "engine/engine.h"
 #include "model/story.h"
+#include "model/used_events.h"
 
 namespace talevorn::cli {
 namespace {
@@ -18,18 +19,6 @@ constexpr std::size_t kEdgeBytes = 70;   // an edge's line, about
 // Above this many edges they are drawn straight: routing curves around
 // thousands of labels would take dot minutes.
 constexpr std::size_t kCurvedEdges = 1000;
-
-bool HasContent(std::int32_t e) {
-  for (int s = 0; s < kSlots; ++s) {
-    if (!EventTexts(e, s).empty()) return true;
-  }
-  for (int k = 1; k <= kOptions; ++k) {
-    for (int f = 1; f <= kFields; ++f) {
-      if (EventNumbers(e, k, f) != 0) return true;
-    }
-  }
-  return false;
-}
 
 bool HasConditions(std::int32_t e, int k) {
   for (int f : {TrueEvent1, TrueEvent2, TrueEvent3, FalseEvent}) {
@@ -133,7 +122,8 @@ void AppendEdge(std::string& dot, std::int32_t e, int k, const ReplacingRecoder&
 std::string StoryMapDot(const ReplacingRecoder& storyToUtf8, bool edgeLabels) {
   std::vector<bool> node(kEventsStored + 1, false);
   std::vector<bool> emptyTarget(kEventsStored + 1, false);
-  for (std::int32_t e = 1; e <= kEventsStored; ++e) node[e] = HasContent(e);
+  const UsedEvents used;
+  for (std::int32_t e = 1; e <= kEventsStored; ++e) node[e] = used.Used(e);
   const std::vector<int> distance = DistanceFromStart(node);
   std::size_t edgeCount = 0;
   // Room for a full story's labels up front: growing by copies costs more.

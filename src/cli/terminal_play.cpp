@@ -81,7 +81,7 @@ std::string Trimmed(const std::string& line) {
 // out, wrapped to the width and in the terminal's character set.
 class TerminalPlay {
  public:
-  explicit TerminalPlay(const Terminal& terminal) : t_(terminal), session_(terminal.game), width_(terminal.width) {
+  explicit TerminalPlay(const Terminal& terminal) : t_(terminal), session_(terminal.game, terminal.from), width_(terminal.width) {
     if (t_.followsResizes && t_.inFd >= 0) resizes_.emplace();
   }
 

@@ -6,6 +6,10 @@
 
 #include "cli/text_encoding.h"
 
+namespace talevorn::check {
+struct WitnessPath;
+}
+
 namespace talevorn::cli {
 
 struct Terminal {
@@ -21,6 +25,9 @@ struct Terminal {
   // The output is a terminal: when it is resized (SIGWINCH), the current
   // event is shown again wrapped to the new width.
   bool followsResizes = false;
+  // play --from: play starts at this path's event, as check::StartPlayAt
+  // starts it; nullptr: at event 1.
+  const check::WitnessPath* from = nullptr;
 };
 
 // The longest input line: far more than any command with a path, so that

@@ -4,14 +4,14 @@
 #include <optional>
 
 #include "spelling/speller.h"
-#include "spelling/word_split.h"
+#include "files/word_split.h"
 #include "toolkit/application.h"
 #include "toolkit/text.h"
 
 namespace talevorn {
 namespace {
 
-std::string_view WordIn(std::string_view text, const spelling::WordSpan& word) {
+std::string_view WordIn(std::string_view text, const WordSpan& word) {
   return text.substr(static_cast<std::size_t>(word.start), static_cast<std::size_t>(word.length));
 }
 
@@ -52,13 +52,13 @@ void EditorSpelling::Attach(Field& field) {
 std::vector<tk::TextRange> EditorSpelling::Misspellings(std::string_view text) {
   // Before the dictionary is read nothing is underlined, so that a story
   // opened meanwhile does not wait for it.
-  if (!on_ || !loaded_ || std::none_of(text.begin(), text.end(), [](char c) { return spelling::IsLetter(c); })) {
+  if (!on_ || !loaded_ || std::none_of(text.begin(), text.end(), [](char c) { return IsLetter(c); })) {
     return {};
   }
   spelling::Speller* speller = loading_.Get();
   if (speller == nullptr) return {};
   std::vector<tk::TextRange> ranges;
-  for (const spelling::WordSpan& word : speller->Misspelled(text)) ranges.push_back({word.start, word.length});
+  for (const WordSpan& word : speller->Misspelled(text)) ranges.push_back({word.start, word.length});
   return ranges;
 }
 
@@ -70,7 +70,7 @@ void EditorSpelling::Offer(tk::ContextMenu& menu, Field& field) {
     return;
   }
   const std::string text = field.Text();
-  const std::optional<spelling::WordSpan> word = spelling::WordAt(text, menu.Position());
+  const std::optional<WordSpan> word = WordAt(text, menu.Position());
   if (on_ && word && !speller->Correct(WordIn(text, *word))) {
     const std::string misspelled(WordIn(text, *word));
     const std::vector<std::string> suggestions = speller->Suggestions(misspelled);

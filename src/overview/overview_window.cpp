@@ -1,12 +1,13 @@
 #include "overview/overview_window.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "check/finding_text.h"
+#include "check/stats_text.h"
+#include "model/story_limits.h"
 #include "overview/find_text.h"
 #include "toolkit/text.h"
 #include "toolkit/window_font.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr int kClientWidth = 760;
 constexpr int kClientHeight = 528;
 
-enum Column { kNumber, kText, kCaptions, kTargets, kIncoming, kProblems };
+enum Column { kNumber, kText, kCaptions, kTargets, kIncoming, kProblems, kPathLength, kWords };
 
 // Where a find's first match in a text lies further in than this, the cell
 // starts a little before it, so that it shows.
@@ -31,51 +32,26 @@ constexpr std::size_t kCellBytes = 240;
 constexpr char kEllipsis = '\x85';  // "…" in Windows-1250
 
 std::vector<tk::ListColumn> Columns() {
-  return {{tk::Ansi("Nr"), 56, tk::Alignment::Right},
-          {tk::Ansi("Tekst"), 232, tk::Alignment::Left},
-          {tk::Ansi("Możliwości"), 176, tk::Alignment::Left},
-          {tk::Ansi("Prowadzi do"), 96, tk::Alignment::Left},
+  return {{tk::Ansi("Nr"), 48, tk::Alignment::Right},
+          {tk::Ansi("Tekst"), 184, tk::Alignment::Left},
+          {tk::Ansi("Możliwości"), 144, tk::Alignment::Left},
+          {tk::Ansi("Prowadzi do"), 80, tk::Alignment::Left},
           {tk::Ansi("Wejścia"), 56, tk::Alignment::Right},
-          {tk::Ansi("Problemy"), 100, tk::Alignment::Left}};
+          {tk::Ansi("Problemy"), 120, tk::Alignment::Left},
+          {tk::Ansi("Droga"), 48, tk::Alignment::Right},
+          {tk::Ansi("Słowa"), 48, tk::Alignment::Right}};
 }
 
-std::string FieldName(int field) {
-  static const std::array<const char*, kFields + 1> names{"", "Prawda 1", "Prawda 2", "Prawda 3", "Fałsz", "Cel"};
-  return names.at(field);
-}
-
-std::string Hex(std::int32_t byte) {
-  char text[8];
-  std::snprintf(text, sizeof text, "0x%02X", static_cast<unsigned>(byte));
-  return text;
-}
-
-// A finding in a few words, UTF-8; the event is the row's.
+// A finding in the checker's words; the event is the row's.
 std::string ProblemText(const check::Finding& f) {
   const std::string option = f.option > 0 ? "opcja " + std::to_string(f.option) + ": " : "";
-  const std::string value = std::to_string(f.value);
-  switch (f.problem) {
-    case check::Problem::Unreachable:
-      return "nieosiągalne od zdarzenia 1";
-    case check::Problem::DeadEnd:
-      return "ślepy zaułek";
-    case check::Problem::UncarriedByte:
-      return (f.option > 0 ? option + "podpis" : std::string("tekst")) + " ma bajt " + Hex(f.value) +
-             ", którego plik gry nie przeniesie";
-    case check::Problem::NumberOutOfRange:
-      return option + FieldName(f.field) + " = " + value + " poza 1..10000";
-    case check::Problem::NeverOffered:
-      return option + "nigdy nie będzie oferowana";
-    case check::Problem::EmptyTarget:
-      return option + "prowadzi do pustego zdarzenia " + value;
-    case check::Problem::CountOutOfRange:
-      return "liczba zdarzeń " + value + " poza 0..10000";
-    case check::Problem::TitleByte:
-      return "tytuł ma bajt " + Hex(f.value) + ", którego plik gry nie przeniesie";
-    case check::Problem::AuthorByte:
-      return "autor ma bajt " + Hex(f.value) + ", którego plik gry nie przeniesie";
-  }
-  return {};
+  return option + check::FindingText(f);
+}
+
+// The events of a shortest play to it; a dash where none can reach it.
+std::string PathLengthText(const OverviewEntry& entry) {
+  if (entry.undecided) return "?";
+  return entry.pathLength > 0 ? std::to_string(entry.pathLength) : tk::Ansi("—");
 }
 
 std::string Joined(const std::vector<check::Finding>& findings) {
@@ -138,17 +114,19 @@ TForm4::TForm4()
       Edit1(*this, "Edit1", 80, 16, 664, 24),
       ListView1(*this, "ListView1", 16, 48, 728, 400, Columns()),
       Label2(*this, "Label2", 16, 456, 728, 25, "", tk::Alignment::Left),
+      Label3(*this, "Label3", 16, 488, 576, 25, "", tk::Alignment::Left),
       Button1(*this, "Button1", 600, 488, 65, 25, tk::Ansi("Przejdź")),
       Button2(*this, "Button2", 672, 488, 72, 25, tk::Ansi("Zamknij")) {
   SetCaption(tk::Ansi("Przegląd historii"));
   SetFont(tk::kWindowFont, tk::kControlFontHeight);
-  for (tk::Control* control : std::initializer_list<tk::Control*>{&Label1, &Edit1, &ListView1, &Label2, &Button1,
-                                                                  &Button2}) {
+  for (tk::Control* control : std::initializer_list<tk::Control*>{&Label1, &Edit1, &ListView1, &Label2, &Label3,
+                                                                  &Button1, &Button2}) {
     control->SetFont(tk::kWindowFont, tk::kControlFontHeight);
   }
   Edit1.SetAccessibleName(tk::Ansi("Szukaj w tekstach i podpisach"));
   ListView1.SetAccessibleName(tk::Ansi("Zdarzenia historii"));
   Label2.SetAccessibleName(tk::Ansi("Podsumowanie"));
+  Label3.SetAccessibleName(tk::Ansi("Statystyka historii"));
   SetTabOrder({&Edit1, &ListView1, &Button1, &Button2});
   Edit1.Steer(ListView1);
 
@@ -210,9 +188,12 @@ void TForm4::ShowRows(std::int32_t currentEvent) {
                         ", z problemami: " + std::to_string(overview_.EntriesWithFindings());
   std::string story;
   for (const check::Finding& finding : overview_.StoryFindings()) {
-    if (finding.problem == check::Problem::CountOutOfRange) story += "; " + ProblemText(finding);
+    story += "; ";
+    if (IsStoredEvent(finding.event)) story += "zdarzenie " + std::to_string(finding.event) + ": ";
+    story += ProblemText(finding);
   }
   Label2.SetCaption(tk::Ansi(summary + story));
+  Label3.SetCaption(tk::Ansi(check::StatsSummary(overview_.Stats())));
 }
 
 tk::ListCell TForm4::Cell(int row, int column) const {
@@ -231,6 +212,10 @@ tk::ListCell TForm4::Cell(int row, int column) const {
       return {std::to_string(entry.incoming), {}};
     case kProblems:
       return {Joined(entry.findings), {}};
+    case kPathLength:
+      return {PathLengthText(entry), {}};
+    case kWords:
+      return {std::to_string(entry.words), {}};
     default:
       return {};
   }

@@ -2,8 +2,9 @@
 
 // "Przegląd historii": every used event of the story in one list (its
 // number, the start of its text, its options' captions, the events they lead
-// to, how many options lead to it, and the problems the story checker finds
-// there), a find field that keeps the events holding every word typed, and
+// to, how many options lead to it, the problems the story checker finds
+// there, the events of a shortest play to it and its words), the story's
+// figures, a find field that keeps the events holding every word typed, and
 // the way to the editor: Enter, a double-click or "Przejdź" moves the editor
 // to the event as a move by number does.
 
@@ -25,6 +26,7 @@ class TForm4 : public tk::Form {
   tk::FindField Edit1;
   tk::ListView ListView1;
   tk::Label Label2;
+  tk::Label Label3;  // the story's figures
   tk::Button Button1;
   tk::Button Button2;
 

@@ -1,8 +1,10 @@
 #include "overview/story_overview.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/story.h"
+#include "model/used_events.h"
 #include "overview/find_text.h"
 
 namespace talevorn {
@@ -13,18 +15,6 @@ namespace {
 void AssignOnOneLine(std::string& line, const std::string& text) {
   line.assign(text);
   std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-}
-
-bool IsUsed(std::int32_t e) {
-  for (int slot = 0; slot < kSlots; ++slot) {
-    if (!EventTexts(e, slot).empty()) return true;
-  }
-  for (int k = 1; k <= kOptions; ++k) {
-    for (int f = 1; f <= kFields; ++f) {
-      if (EventNumbers(e, k, f) != 0) return true;
-    }
-  }
-  return false;
 }
 
 // What find looks in: the text and the captions, a line break between each.
@@ -64,22 +54,33 @@ void StoryOverview::Rebuild() {
       if (IsStoredEvent(target)) ++incoming[target];
     }
   }
-  std::vector<check::Finding> findings = check::CheckStory();
-  std::stable_sort(findings.begin(), findings.end(),
-                   [](const check::Finding& a, const check::Finding& b) { return a.event < b.event; });
+  check::StoryCheck check = check::CheckStoryWithPaths();
+  stats_ = check::CountStory(check.fast, check.search);
+  std::vector<check::Finding>& findings = check.findings;
+  // What "Zapisz" drops has no entry: its finding is the story's.
+  const auto ofTheStory = [](const check::Finding& f) {
+    return !IsStoredEvent(f.event) || f.problem == check::Problem::DroppedOnSave;
+  };
+  std::stable_sort(findings.begin(), findings.end(), [&](const check::Finding& a, const check::Finding& b) {
+    return std::pair(!ofTheStory(a), a.event) < std::pair(!ofTheStory(b), b.event);
+  });
 
   storyFindings_.clear();
   withFindings_ = 0;
+  const UsedEvents used;
   auto finding = findings.begin();
-  for (; finding != findings.end() && !IsStoredEvent(finding->event); ++finding) storyFindings_.push_back(*finding);
+  for (; finding != findings.end() && ofTheStory(*finding); ++finding) storyFindings_.push_back(*finding);
   // The entries of the last rebuild are filled again in place.
   std::size_t count = 0;
   for (std::int32_t e = 1; e <= kEventsStored; ++e) {
     const bool found = finding != findings.end() && finding->event == e;
-    if (!found && !IsUsed(e)) continue;
+    if (!found && !used.Used(e)) continue;
     if (count == entries_.size()) entries_.emplace_back();
     OverviewEntry& entry = entries_[count++];
     FillEntry(entry, e, incoming[e]);
+    entry.pathLength = check.search.PathLength(e);
+    entry.undecided = check.Undecided(e);
+    entry.words = stats_.eventWords[e];
     for (; finding != findings.end() && finding->event == e; ++finding) entry.findings.push_back(*finding);
     if (!entry.findings.empty()) ++withFindings_;
   }

@@ -2,7 +2,8 @@
 
 // The story at a glance: one entry per used event (its text, its options'
 // captions and targets, how many options lead to it, what the story checker
-// found there) and the find that keeps the entries holding every word.
+// found there, how long a shortest play to it is, its words), the story's
+// figures, and the find that keeps the entries holding every word.
 
 #include <array>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "check/story_check.h"
+#include "check/story_stats.h"
 #include "model/story_limits.h"
 
 namespace talevorn {
@@ -22,13 +24,17 @@ struct OverviewEntry {
   std::vector<std::int32_t> targets;             // where its options lead, in option order, each once
   int incoming = 0;                              // options of the story that lead here
   std::vector<check::Finding> findings;
+  int pathLength = 0;  // events of a shortest play from event 1; 0: unreachable
+  bool undecided = false;  // the search's budget left it open
+  int words = 0;  // of its text and captions
   std::string folded;  // text and captions folded for find, a line break between each
 };
 
 class StoryOverview {
  public:
-  // Reads the story tables: every event with a text or an option, and any
-  // other the checker has a finding for; the last find still applies.
+  // Reads the story tables: every used event, and any other the checker has
+  // a finding for but one that "Zapisz" drops, whose finding is the story's;
+  // the last find still applies.
   void Rebuild();
   // Shows only the entries whose text or captions hold every word typed;
   // with no word, all of them.
@@ -41,6 +47,7 @@ class StoryOverview {
   // The findings of the story as a whole (not of one event).
   const std::vector<check::Finding>& StoryFindings() const { return storyFindings_; }
   int EntriesWithFindings() const { return withFindings_; }
+  const check::StoryStats& Stats() const { return stats_; }
 
  private:
   std::vector<OverviewEntry> entries_;
@@ -49,6 +56,7 @@ class StoryOverview {
   std::vector<std::string> words_;
   std::vector<check::Finding> storyFindings_;
   int withFindings_ = 0;
+  check::StoryStats stats_;
 };
 
 }  // namespace talevorn

@@ -1,6 +1,6 @@
 #include "spelling/letter_case.h"
 
-#include "spelling/word_split.h"
+#include "files/word_split.h"
 
 namespace talevorn::spelling {
 

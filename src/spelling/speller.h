@@ -15,7 +15,7 @@
 
 #include "files/recoder.h"
 #include "spelling/personal_word_list.h"
-#include "spelling/word_split.h"
+#include "files/word_split.h"
 
 class Hunspell;
 

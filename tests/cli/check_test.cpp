@@ -76,8 +76,9 @@ std::vector<CheckCase> CheckCases() {
        {.events = {{1, "Start", {{"Skrót", 2, 0, 0, 0, 2}, {"Zostań", 0, 0, 0, 0, 1}}},
                    {2, "Sala", {kBack}}}},
        {"Zdarzenie 1, opcja 1 „Skrót”: nigdy nie będzie oferowana, bo Prawda 1 wymaga zdarzenia 2, "
-        "do którego nic nie prowadzi",
-        "Zdarzenie 2 „Sala”: żaden ciąg opcji nie prowadzi tu od zdarzenia 1"}},
+        "do którego żadna gra nie dojdzie",
+        "Zdarzenie 2 „Sala”: żadna gra tu nie dojdzie: każdy ciąg opcji od zdarzenia 1 wymaga "
+        "zdarzenia, które się nie wydarzyło, albo wyklucza takie, które już się wydarzyło"}},
       {"RequirementReachedLater",
        // Option 1 waits for event 3, which only a later option reaches.
        {.events = {{1, "Start", {{"Sekret", 0, 0, 3, 0, 2}, {"Dalej", 0, 0, 0, 0, 3}}},
@@ -112,16 +113,29 @@ std::vector<CheckCase> CheckCases() {
         "Zdarzenie 2, opcja 1 „Nikąd”: nigdy nie będzie oferowana, bo Prawda 1 wymaga zdarzenia "
         "-5, "
         "którego nie ma",
-        "Zdarzenie 2, opcja 2 „Wstecz”: pole Cel = -1 leży poza zakresem 1..10000 (0 = brak)"}},
-      {"DeadEnds",
+        "Zdarzenie 2, opcja 2 „Wstecz”: pole Cel = -1 leży poza zakresem 1..10000 (0 = brak)",
+        // Its one option that can be offered leads nowhere.
+        "Zdarzenie 2 „Sala”: ślepy zaułek, żadnej opcji nie da się tu wybrać"}},
+      {"DeadEndsButNotAnEnding",
+       // Event 2 has no captions: an ending, which is no problem.
        {.events = {{1, "Start", {{"Dalej", 0, 0, 0, 0, 2}, {"Obok", 0, 0, 0, 0, 3}}},
                    {2, "Koniec drogi", {}},
                    {3, "Pułapka", {{"Nigdy", 0, 0, 0, 3, 1}}}}},
-       {"Zdarzenie 2 „Koniec drogi”: ślepy zaułek, żadnej opcji nie da się tu wybrać",
-        "Zdarzenie 3, opcja 1 „Nigdy”: nigdy nie będzie oferowana, bo Fałsz wskazuje to samo "
+       {"Zdarzenie 3, opcja 1 „Nigdy”: nigdy nie będzie oferowana, bo Fałsz wskazuje to samo "
         "zdarzenie",
         "Zdarzenie 3 „Pułapka”: ślepy zaułek, żadnej opcji nie da się tu wybrać"}},
-      {"EmptyStory", {}, {"Zdarzenie 1: ślepy zaułek, żadnej opcji nie da się tu wybrać"}},
+      {"ConditionsNeverTogether",
+       // Left and right exclude each other, so no play has both behind it.
+       {.events = {{1, "Rozstaje", {{"Lewo", 0, 0, 0, 3, 2}, {"Prawo", 0, 0, 0, 2, 3}}},
+                   {2, "Lewa", {{"Dalej", 0, 0, 0, 0, 4}}},
+                   {3, "Prawa", {{"Dalej", 0, 0, 0, 0, 4}}},
+                   {4, "Brama", {{"Skarb", 2, 3, 0, 0, 5}, {"Wróć", 0, 0, 0, 0, 1}}},
+                   {5, "Skarbiec", {}}}},
+       {"Zdarzenie 4, opcja 1 „Skarb”: nigdy nie będzie oferowana, bo jej warunki nie spełniają się "
+        "razem w żadnej grze, która tu dochodzi",
+        "Zdarzenie 5 „Skarbiec”: żadna gra tu nie dojdzie: każdy ciąg opcji od zdarzenia 1 wymaga "
+        "zdarzenia, które się nie wydarzyło, albo wyklucza takie, które już się wydarzyło"}},
+      {"EmptyStory", {}, {}},
   };
 }
 
@@ -172,16 +186,14 @@ TEST(CliCheck, BytesAGameFileCannotCarry) {
                 "Tytuł ma bajt " + Hex(bad[0]) + tail}));
 }
 
-TEST(CliCheck, SampleStoryHasItsEndingAsTheOnlyDeadEnd) {
+// Its ending, event 17, is no dead end.
+TEST(CliCheck, SampleStoryPasses) {
   const CliRun project = RunCli({"check", "--project", EXAMPLES_DIR "/las.prj"});
-  EXPECT_EQ(project.status, 1);
-  EXPECT_EQ(Lines(project.out),
-            std::vector<std::string>{"Zdarzenie 17 „Mówisz cicho: Las Szeptów…”: ślepy zaułek, "
-                                     "żadnej opcji nie da się tu wybrać"});
+  EXPECT_EQ(project.status, 0);
+  EXPECT_EQ(project.out, "");
   const CliRun game = RunCli({"check", "--game", EXAMPLES_DIR "/las.gra"});
-  EXPECT_EQ(game.status, 1);
-  EXPECT_EQ(Lines(game.out), std::vector<std::string>{"Zdarzenie 17: ślepy zaułek, żadnej opcji "
-                                                      "nie da się tu wybrać"});
+  EXPECT_EQ(game.status, 0);
+  EXPECT_EQ(game.out, "");
 }
 
 TEST(CliCheck, CountOutsideTheTablesIsAFinding) {
@@ -189,9 +201,7 @@ TEST(CliCheck, CountOutsideTheTablesIsAFinding) {
   WriteBytes(path, "-3\r\n\r\n\r\n \r\n");
   const CliRun run = RunCli({"check", "--project", path});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(Lines(run.out), (std::vector<std::string>{
-                                "Liczba zdarzeń -3 leży poza zakresem 0..10000",
-                                "Zdarzenie 1: ślepy zaułek, żadnej opcji nie da się tu wybrać"}));
+  EXPECT_EQ(Lines(run.out), std::vector<std::string>{"Liczba zdarzeń -3 leży poza zakresem 0..10000"});
 }
 
 // The reader's own refusal reaches the terminal as the editor shows it, in UTF-8.

@@ -32,9 +32,10 @@ class OptionsInAnyOrder : public ::testing::TestWithParam<Order> {};
 
 // Every order gives what the order of the usage line gives.
 TEST_P(OptionsInAnyOrder, CheckTheSameStory) {
-  const std::string project = EXAMPLES_DIR "/las.prj";
+  const std::string project = FreshDir() + "/story.prj";
+  WriteProject(project, {.events = {{1, "Start", {{"Dalej", 0, 0, 0, 0, 2}}}, {3, "Zapomniane", {}}}});
   const CliRun usual = RunCli({"check", "--project", project});
-  ASSERT_EQ(usual.status, 1) << "the sample story has findings: " << usual.err;
+  ASSERT_EQ(usual.status, 1) << "the story has findings: " << usual.err;
   std::vector<std::string> args;
   for (const std::string& arg : GetParam().args) args.push_back(arg == "@" ? project : arg);
   const CliRun run = RunCli(args);

@@ -27,9 +27,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HelpCase{"TheProgram", {"--help"}, "Użycie: talevorn-cli POLECENIE"},
                       HelpCase{"Check", {"check", "--help"}, "Użycie: talevorn-cli check --project PLIK"},
                       HelpCase{"Publish", {"publish", "--help"}, "Użycie: talevorn-cli publish PROJEKT GRA"},
-                      HelpCase{"Play", {"play", "--help"}, "Użycie: talevorn-cli play GRA"},
+                      HelpCase{"Play", {"play", "--help"}, "Użycie: talevorn-cli play [--from N] GRA"},
+                      HelpCase{"Path", {"path", "--help"}, "Użycie: talevorn-cli path OPOWIEŚĆ N"},
+                      HelpCase{"Stats", {"stats", "--help"}, "Użycie: talevorn-cli stats OPOWIEŚĆ"},
                       HelpCase{"Map", {"map", "--help"}, "Użycie: talevorn-cli map [--no-labels] --project PLIK"},
-                      HelpCase{"ShortOption", {"play", "-h"}, "Użycie: talevorn-cli play GRA"},
+                      HelpCase{"ShortOption", {"play", "-h"}, "Użycie: talevorn-cli play [--from N] GRA"},
                       HelpCase{"BeforeTheCommand", {"--help", "publish"}, "Użycie: talevorn-cli publish PROJEKT GRA"},
                       HelpCase{"AfterTheFiles", {"check", "--game", "las.gra", "--help"},
                                "Użycie: talevorn-cli check --project PLIK"},
@@ -58,7 +60,8 @@ TEST_P(WrongArgumentsOf, SayWhatIsWrongAndTheUsage) {
 
 const std::string kCheck = "check --project PLIK", kCheckGame = "check --game PLIK";
 const std::string kPublish = "publish PROJEKT GRA", kPage = "publish --html OPOWIEŚĆ STRONA.html";
-const std::string kPlay = "play GRA", kMap = "map [--no-labels] --project PLIK", kMain = "POLECENIE ...";
+const std::string kPlay = "play [--from N] GRA", kMap = "map [--no-labels] --project PLIK", kMain = "POLECENIE ...";
+const std::string kPath = "path OPOWIEŚĆ N", kStats = "stats OPOWIEŚĆ";
 
 INSTANTIATE_TEST_SUITE_P(
     CliHelp, WrongArgumentsOf,
@@ -100,7 +103,21 @@ INSTANTIATE_TEST_SUITE_P(
         WrongArguments{"PlayAsAPage", {"play", "--html", "las.gra"}, "play: unexpected option '--html'", kPlay},
         WrongArguments{"MapAsAPage", {"map", "--html", "--project", "las.prj"}, "map: unexpected option '--html'", kMap},
         WrongArguments{"CheckWithoutLabels", {"check", "--no-labels", "--game", "las.gra"},
-                       "check: unexpected option '--no-labels'", kCheckGame}),
+                       "check: unexpected option '--no-labels'", kCheckGame},
+        WrongArguments{"CheckFromAnEvent", {"check", "--from", "3", "--game", "las.gra"},
+                       "check: unexpected option '--from'", kCheckGame},
+        WrongArguments{"PlayFromAWord", {"play", "--from", "trzy", "las.gra"}, "play: bad event number 'trzy'", kPlay},
+        WrongArguments{"PlayFromBeyondTheTables", {"play", "--from", "10001", "las.gra"},
+                       "play: bad event number '10001'", kPlay},
+        WrongArguments{"PathWithoutAnEvent", {"path", "las.prj"}, "path: missing N", kPath},
+        WrongArguments{"PathToEventZero", {"path", "las.prj", "0"}, "path: bad event number '0'", kPath},
+        WrongArguments{"PathWithBothFormats", {"path", "--project", "--game", "las.prj", "3"},
+                       "path: unexpected option '--game'", kPath},
+        WrongArguments{"StatsOfTwoFiles", {"stats", "a.prj", "b.prj"}, "stats: extra argument 'b.prj'", kStats},
+        WrongArguments{"NoStates", {"check", "--states", "0", "--game", "las.gra"}, "check: bad number of states '0'",
+                       kCheckGame},
+        WrongArguments{"StatesOfAMap", {"map", "--states", "5", "--project", "las.prj"},
+                       "map: unexpected option '--states'", kMap}),
     RowName());
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_P(LostOutputOf, FailsWithTheReason) {
 
 const std::vector<std::string> kMap{"map", "--project", EXAMPLES_DIR "/las.prj"};
 const std::vector<std::string> kPlay{"play", EXAMPLES_DIR "/las.gra"};
-const std::vector<std::string> kCheck{"check", "--project", EXAMPLES_DIR "/las.prj"};
+const std::vector<std::string> kStats{"stats", EXAMPLES_DIR "/las.prj"};
 const std::vector<std::string> kHelp{"--help"};
 const std::vector<std::string> kVersion{"--version"};
 constexpr const char* kFull = "No space left on device";
@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(CliOutput, LostOutputOf,
                                            LostOutput{"PlayIntoAFullDevice", kPlay, Sink::FullDevice, kFull},
                                            LostOutput{"PlayIntoAClosedPipe", kPlay, Sink::ClosedPipe, kGone},
                                            LostOutput{"PlayPastTheSizeLimit", kPlay, Sink::SizeLimit, kTooLarge},
-                                           LostOutput{"CheckIntoAFullDevice", kCheck, Sink::FullDevice, kFull},
-                                           LostOutput{"CheckIntoAClosedPipe", kCheck, Sink::ClosedPipe, kGone},
+                                           LostOutput{"StatsIntoAFullDevice", kStats, Sink::FullDevice, kFull},
+                                           LostOutput{"StatsIntoAClosedPipe", kStats, Sink::ClosedPipe, kGone},
                                            LostOutput{"HelpIntoAFullDevice", kHelp, Sink::FullDevice, kFull},
                                            LostOutput{"VersionIntoAClosedPipe", kVersion, Sink::ClosedPipe, kGone}),
                          RowName());

@@ -167,6 +167,26 @@ TEST(CliMap, LabelsSurviveQuotesAndBackslashes) {
   EXPECT_EQ(graph.edges[1].attributes.at("style"), "dashed");
 }
 
+// A file may hold an event of only negative numbers beyond the last used
+// one; "Zapisz" would drop it, so it is no node.
+TEST(CliMap, AnEventThatZapiszDropsHasNoNode) {
+  const std::string path = FreshDir() + "/story.prj";
+  LoadStory({.events = {{1, "Start", {{"Dalej", 0, 0, 0, 0, 2}}}, {2, "Koniec", {}}}});
+  EventNumbers(3, 1, FalseEvent) = -2;
+  EventCount = 3;
+  WriteProjectFile(path, "", "", false);
+  const CliRun run = RunCli({"map", "--project", path});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Graph graph = DotReader(run.out).Read();
+  EXPECT_EQ(graph.nodes.size(), 2u);
+  EXPECT_EQ(graph.Node("3"), nullptr);
+  const CliRun check = RunCli({"check", "--project", path});
+  EXPECT_EQ(check.status, 1);
+  EXPECT_EQ(check.out,
+            "Zdarzenie 3: ma tylko liczby ujemne, a leży za ostatnim użytym zdarzeniem 2, więc „Zapisz” go nie "
+            "zapisze\n");
+}
+
 struct RankCase {
   const char* name;
   std::vector<std::string> ends;

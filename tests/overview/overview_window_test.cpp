@@ -42,7 +42,7 @@ using tk_test::PressKey;
 using tk_test::Retype;
 using tk_test::Type;
 
-enum Column { kNumber, kText, kCaptions, kTargets, kIncoming, kProblems };
+enum Column { kNumber, kText, kCaptions, kTargets, kIncoming, kProblems, kPathLength, kWords };
 
 std::string Cell(int row, int column) { return tk::Utf8(tk::testing::ListText(Form4->ListView1, row, column)); }
 
@@ -131,11 +131,33 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RowCase{"StartWithAnEmptyTargetAndAnOptionNeverOffered", 0, "1", "Brama zamku",
                 "1. Wejdź do środka | 2. Idź do lasu | 3. Uciekaj", "2, 5, 3", "1",
-                "opcja 2: prowadzi do pustego zdarzenia 5; opcja 3: nigdy nie będzie oferowana"},
+                "opcja 2: prowadzi do zdarzenia 5, które nie ma tekstu ani opcji; opcja 3: nigdy nie będzie "
+                "oferowana, bo Fałsz wskazuje to samo zdarzenie"},
         RowCase{"ReachedWithoutProblems", 1, "2", "Dziedziniec. Żółw śpi przy studni.", "1. Wróć", "1", "1", ""},
-        RowCase{"LedToOnlyByAnOptionNeverOffered", 2, "3", "Wieża", "", "", "1", "nieosiągalne od zdarzenia 1"},
-        RowCase{"LedToByNothing", 3, "4", "Zapomniana komnata", "", "", "0", "nieosiągalne od zdarzenia 1"}),
+        RowCase{"LedToOnlyByAnOptionNeverOffered", 2, "3", "Wieża", "", "", "1",
+                "żadna gra tu nie dojdzie: każdy ciąg opcji od zdarzenia 1 wymaga zdarzenia, które się nie "
+                "wydarzyło, albo wyklucza takie, które już się wydarzyło"},
+        RowCase{"LedToByNothing", 3, "4", "Zapomniana komnata", "", "", "0",
+                "żaden ciąg opcji nie prowadzi tu od zdarzenia 1"}),
     testing::RowName());
+
+TEST_F(OverviewTest, ShowsEachEventsShortestPlayAndWordsAndTheStorysFigures) {
+  OpenTheOverview();
+  ASSERT_EQ(Form4->ListView1.RowCount(), 4);
+  std::vector<std::string> lengths, words;
+  for (int row = 0; row < 4; ++row) {
+    lengths.push_back(Cell(row, kPathLength));
+    words.push_back(Cell(row, kWords));
+  }
+  EXPECT_EQ(lengths, (std::vector<std::string>{"1", "2", "—", "—"}));
+  EXPECT_EQ(words, (std::vector<std::string>{"9", "6", "1", "2"}));
+  EXPECT_EQ(tk::Utf8(Form4->Label3.Caption()), "Opcji: 4, zakończeń: 2, słów: 18, czytanie: 0,1 min");
+  // The figures follow the story.
+  Retype(Form1->Memo1, "Brama zamku stoi otwarta");
+  tk_test::ClickUpArrow(Form1->UpDown1);
+  EXPECT_EQ(tk::Utf8(Form4->Label3.Caption()), "Opcji: 4, zakończeń: 2, słów: 20, czytanie: 0,1 min");
+  EXPECT_EQ(Cell(0, kWords), "11");
+}
 
 TEST_F(OverviewTest, ComesUpCentredNamedAndReadyToFind) {
   OpenTheOverview();
@@ -315,7 +337,9 @@ TEST_P(OverviewFollows, TheStoryAsTheEditorChangesIt) {
   GetParam().act();
   EXPECT_TRUE(tk::testing::TakeShownBoxes().empty());
   EXPECT_EQ(ShownEvents(), GetParam().shown);
-  EXPECT_EQ(Cell(0, kText), GetParam().firstText);
+  if (!GetParam().shown.empty()) {
+    EXPECT_EQ(Cell(0, kText), GetParam().firstText);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -335,7 +359,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  {"1", "2", "3", "4"},
                                  "Brama zapisana"},
-                      FollowCase{"Nowy", [] { Click(Form1->Button1); }, {"1"}, ""},
+                      // An empty story has nothing used and nothing wrong.
+                      FollowCase{"Nowy", [] { Click(Form1->Button1); }, {}, ""},
                       FollowCase{"OtworzOfAnotherProject",
                                  [] {
                                    const testing::ScratchFolder other;

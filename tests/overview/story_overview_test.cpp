@@ -53,13 +53,50 @@ TEST(StoryOverview, HasAnEntryPerUsedEventWithWhereItLeadsWhatLeadsThereAndTheCh
   EXPECT_EQ(ShownEvents(overview), (std::vector<std::int32_t>{1, 2, 3, 4}));
 }
 
-TEST(StoryOverview, AnEmptyStoryShowsEventOneForItsDeadEnd) {
+TEST(StoryOverview, GivesEachEntryItsShortestPlayAndItsWordsAndTheStoryItsFigures) {
+  testing::LoadStory(testing::OverviewStory());
+  StoryOverview overview;
+  overview.Rebuild();
+  std::vector<int> lengths, words;
+  for (const OverviewEntry& entry : overview.Entries()) {
+    lengths.push_back(entry.pathLength);
+    words.push_back(entry.words);
+    EXPECT_FALSE(entry.undecided);
+  }
+  EXPECT_EQ(lengths, (std::vector<int>{1, 2, 0, 0})) << "events 3 and 4 no play reaches";
+  EXPECT_EQ(words, (std::vector<int>{2 + 3 + 3 + 1, 5 + 1, 1, 2}));
+  const check::StoryStats& stats = overview.Stats();
+  EXPECT_EQ(stats.events, 4);
+  EXPECT_EQ(stats.options, 4);
+  EXPECT_EQ(stats.endings, 2);
+  EXPECT_EQ(stats.words, 18);
+  EXPECT_EQ(stats.shortest.ending, 0) << "neither ending can be reached";
+}
+
+// What "Zapisz" drops is no entry; the checker's word on it is the story's.
+TEST(StoryOverview, AnEventThatZapiszDropsIsNoEntry) {
+  testing::LoadStory(testing::OverviewStory());
+  EventNumbers(9, 2, TrueEvent1) = -4;
+  StoryOverview overview;
+  overview.Rebuild();
+  EXPECT_EQ(overview.Entries().size(), 4u);
+  ASSERT_EQ(overview.StoryFindings().size(), 1u);
+  EXPECT_EQ(overview.StoryFindings()[0].problem, check::Problem::DroppedOnSave);
+  EXPECT_EQ(overview.StoryFindings()[0].event, 9);
+  // Below the last used event "Zapisz" keeps it, so it is an entry.
+  EventTexts(12, 0) = "Dalej";
+  overview.Rebuild();
+  EXPECT_EQ(ShownEvents(overview), (std::vector<std::int32_t>{1, 2, 3, 4, 9, 12}));
+  EXPECT_TRUE(overview.StoryFindings().empty());
+}
+
+// Event 1 with no captions is an ending, which is no problem.
+TEST(StoryOverview, AnEmptyStoryHasNoEntries) {
   ClearStory();
   StoryOverview overview;
   overview.Rebuild();
-  ASSERT_EQ(overview.Entries().size(), 1u);
-  EXPECT_EQ(overview.Entries()[0].event, 1);
-  EXPECT_EQ(ProblemsOf(overview.Entries()[0]), (std::vector<check::Problem>{check::Problem::DeadEnd}));
+  EXPECT_TRUE(overview.Entries().empty());
+  EXPECT_TRUE(overview.StoryFindings().empty());
 }
 
 TEST(StoryOverview, ALineBreakInATextShowsAsABlank) {
@@ -67,8 +104,8 @@ TEST(StoryOverview, ALineBreakInATextShowsAsABlank) {
   EventTexts(7, 0) = "Pierwsza\r\ndruga";
   StoryOverview overview;
   overview.Rebuild();
-  ASSERT_EQ(overview.Entries().size(), 2u);
-  EXPECT_EQ(overview.Entries()[1].text, "Pierwsza  druga");
+  ASSERT_EQ(overview.Entries().size(), 1u);
+  EXPECT_EQ(overview.Entries()[0].text, "Pierwsza  druga");
 }
 
 struct FindCase {

@@ -69,15 +69,15 @@ for program in talevorn talevorn-cli; do
   fi
 done
 # The sample story is the sources' and opens in the installed program: the
-# check reads the project and finds what the sample shows (exit 1), the
-# play reads the game to its end.
+# check reads the project and finds nothing wrong (exit 0), the play reads
+# the game to its end.
 for sample in las.prj las.gra; do
   cmp --silent "$prefix/share/doc/talevorn/examples/$sample" "$source/examples/$sample" ||
     fail "share/doc/talevorn/examples/$sample is not examples/$sample"
 done
 status=0
 "$prefix/bin/talevorn-cli" check --project "$prefix/share/doc/talevorn/examples/las.prj" >/dev/null || status=$?
-[ "$status" = 1 ] || fail "the installed sample project did not check with exit 1 but $status"
+[ "$status" = 0 ] || fail "the installed sample project did not check with exit 0 but $status"
 echo q | "$prefix/bin/talevorn-cli" play "$prefix/share/doc/talevorn/examples/las.gra" >/dev/null ||
   fail "the installed sample game does not play"
 # Without any display, and without Qt's platform chosen for them.

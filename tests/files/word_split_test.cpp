@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "row_name.h"
-#include "spelling/word_split.h"
+#include "files/word_split.h"
 #include "windows_1250.h"
 
-namespace talevorn::spelling {
+namespace talevorn {
 namespace {
 
 using testing::Ansi;
@@ -23,19 +23,20 @@ struct SplitCase {
 
 void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
 
-class AText : public ::testing::TestWithParam<SplitCase> {};
+class ATextOfWords : public ::testing::TestWithParam<SplitCase> {};
 
-TEST_P(AText, SplitsIntoTheWordsASpellerChecks) {
+TEST_P(ATextOfWords, SplitsIntoTheWordsASpellerChecks) {
   const std::string text = Ansi(GetParam().utf8);
   std::vector<std::string> words;
   for (const WordSpan& word : WordsOf(text))
     words.push_back(
         testing::Utf8(text.substr(static_cast<std::size_t>(word.start), static_cast<std::size_t>(word.length))));
   EXPECT_EQ(words, GetParam().words);
+  EXPECT_EQ(CountWords(text), static_cast<int>(GetParam().words.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Words, AText,
+    Words, ATextOfWords,
     ::testing::Values(SplitCase{"Empty", "", {}}, SplitCase{"OnlySigns", " ,.;!? \r\n", {}},
                       SplitCase{"PolishSmallLetters", "zażółć gęślą jaźń", {"zażółć", "gęślą", "jaźń"}},
                       SplitCase{"PolishCapitals", "ŻÓŁW ĄĘ ŚĆŹŃ", {"ŻÓŁW", "ĄĘ", "ŚĆŹŃ"}},
@@ -74,4 +75,4 @@ INSTANTIATE_TEST_SUITE_P(Words, APosition,
                          RowName());
 
 }  // namespace
-}  // namespace talevorn::spelling
+}  // namespace talevorn

@@ -1,6 +1,6 @@
-#include "spelling/word_split.h"
+#include "files/word_split.h"
 
-namespace talevorn::spelling {
+namespace talevorn {
 namespace {
 
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
@@ -8,10 +8,9 @@ bool IsWordCharacter(unsigned char c) { return IsLetter(c) || IsDigit(c); }
 // A hyphen, an apostrophe or a right single quotation mark (0x92).
 bool IsJoiner(unsigned char c) { return c == '-' || c == '\'' || c == 0x92; }
 
-}  // namespace
-
-std::vector<WordSpan> WordsOf(std::string_view text) {
-  std::vector<WordSpan> words;
+// Calls word(start, length) for each word, in order.
+template <typename OnWord>
+void SplitWords(std::string_view text, OnWord word) {
   const auto at = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   std::size_t i = 0;
   while (i < text.size()) {
@@ -31,9 +30,24 @@ std::vector<WordSpan> WordsOf(std::string_view text) {
         break;
       }
     }
-    if (!digit) words.push_back({static_cast<int>(start), static_cast<int>(i - start)});
+    if (!digit) word(start, i - start);
   }
+}
+
+}  // namespace
+
+std::vector<WordSpan> WordsOf(std::string_view text) {
+  std::vector<WordSpan> words;
+  SplitWords(text, [&words](std::size_t start, std::size_t length) {
+    words.push_back({static_cast<int>(start), static_cast<int>(length)});
+  });
   return words;
+}
+
+int CountWords(std::string_view text) {
+  int count = 0;
+  SplitWords(text, [&count](std::size_t, std::size_t) { ++count; });
+  return count;
 }
 
 std::optional<WordSpan> WordAt(std::string_view text, int position) {
@@ -44,4 +58,4 @@ std::optional<WordSpan> WordAt(std::string_view text, int position) {
   return std::nullopt;
 }
 
-}  // namespace talevorn::spelling
+}  // namespace talevorn
