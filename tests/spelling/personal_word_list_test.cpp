@@ -5,35 +5,15 @@
 #include <ostream>
 #include <string>
 
+#include "environment_variable.h"
 #include "row_name.h"
 #include "spelling/personal_word_list.h"
 
 namespace talevorn::spelling {
 namespace {
 
+using testing::EnvironmentVariable;
 using testing::RowName;
-
-// Sets or unsets an environment variable for one test.
-class EnvironmentVariable {
- public:
-  EnvironmentVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      ::setenv(name, value->c_str(), 1);
-    else
-      ::unsetenv(name);
-  }
-  ~EnvironmentVariable() {
-    if (old_)
-      ::setenv(name_, old_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 struct PathCase {
   const char* name;
