@@ -9,13 +9,13 @@
 
 namespace talevorn::spelling {
 
-// The largest list that is read: 16 MiB. A list a user builds word by word
-// holds thousands of words, some tens of KiB; a whole dictionary's worth
-// (about 4 million Polish forms) is some 50 MiB, and loading words one by
-// one into the speller takes about a second per MiB, on the program's
-// background thread. 16 MiB leaves room for any list a person keeps while
-// loading stays within seconds and the memory within some hundreds of MiB.
-inline constexpr std::uint64_t kMaxPersonalWordListBytes = std::uint64_t{16} << 20;
+// The largest list that is read: 4 MiB, about 350,000 words, more than the
+// Polish dictionary's own 308,000 entries. A list a user builds word by
+// word holds some thousands. Hunspell's tables grow
+// worse than in proportion to the words added: such a list takes about a
+// second and some 20 MiB to load in the background, 16 MiB seven seconds
+// and 200 MiB.
+inline constexpr std::uint64_t kMaxPersonalWordListBytes = std::uint64_t{4} << 20;
 
 // $XDG_DATA_HOME/talevorn/personal-words.txt, or under ~/.local/share when
 // XDG_DATA_HOME is unset, empty or not an absolute path; empty when not even

@@ -127,7 +127,7 @@ TEST_F(TheList, IsBounded) {
   WriteBytes(list.Path(), atTheBound + "\nx");
   EXPECT_TRUE(list.Read().empty());
   EXPECT_EQ(PersonalWordListProblem(), "S\xB3owa dodane do s\xB3ownika nie b\xEA" "d\xB9 pami\xEAtane: plik " +
-                                           list.Path() + " ma ponad 16777216 bajt\xF3w.");
+                                           list.Path() + " ma ponad 4194304 bajt\xF3w.");
   EXPECT_THROW(list.Add("zamczysko"), FileError);
   EXPECT_EQ(ReadBytes(list.Path()).size(), kMaxPersonalWordListBytes + 1);
 }
