@@ -79,9 +79,19 @@ std::string FollowLinks(std::string path) {
     const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
     if (n < 0) return path;
     const std::string_view link(target, static_cast<std::size_t>(n));
-    path = link.starts_with('/') ? std::string(link) : FolderPrefixOf(path) + std::string(link);
+    std::string next = link.starts_with('/') ? std::string(link) : FolderPrefixOf(path) + std::string(link);
+    // The system's own links (/dev/stdout, /proc/self/fd/N) may name what
+    // has no path, such as a pipe: only opening the link itself reaches it.
+    struct stat reached {};
+    if (::lstat(next.c_str(), &st) != 0 && ::stat(path.c_str(), &reached) == 0) return path;
+    path = std::move(next);
   }
   return {};
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // Read from the process's status, since umask() can only be read by setting
@@ -289,6 +299,9 @@ void FileBeingSaved::CreateTemporary() {
       return;
     }
     if (errno == EEXIST) continue;
+    // A folder of the system's that makes no files (/proc, /sys): the file
+    // in it is not one to save a story over.
+    if (errno == ENOENT && IsFolder(FolderOf(destination_))) Fail(EACCES);
     // A read-only folder, or a read-only file system under a file mounted
     // from another one: the file itself may still be written.
     if ((errno == EACCES || errno == EPERM || errno == EROFS) && destinationFd_ >= 0) {
