@@ -1,7 +1,8 @@
 // What a save gives the file it replaces and the folder it is made in: no
-// moment at which another user can open the new content, no planted link
-// followed, the owner's and the group's access kept, and nothing left by
-// saves that were killed.
+// moment at which another user can open the new content, the owner's and
+// the group's access kept, and nothing left by saves that were killed
+// (a planted link is tested where the temporary names can be foreseen,
+// in file_calls_test).
 
 #include <fcntl.h>
 #include <grp.h>
@@ -168,40 +169,6 @@ TEST_F(SavingTest, AnotherUserNeverOpensWhatIsBeingSavedOverAPrivateFile) {
   EXPECT_EQ(opened, "jawny.txt\n") << "the second user opened more than the file open to everybody";
   EXPECT_EQ(StatOf(path).st_mode & 07777, 0600u);
   EXPECT_EQ(folder.Listing(), "jawny.txt\nprywatny.prj\n");
-}
-
-// The temporary file's name can be foreseen; a link planted at every name
-// the save might take is never followed, whatever it points at.
-TEST_F(SavingTest, ALinkPlantedAtEveryTemporaryNameIsNeverFollowed) {
-  const std::string existing = folder / "las.prj";
-  WriteBytes(existing, kOldContent);
-  const std::string victim = folder / "ofiara";
-  WriteBytes(victim, "nietkni\xea" "te");
-  std::string expectedListing;
-  for (const std::string name : {"las.prj", "nowy.prj"}) {
-    for (int serial = 1; serial <= 50; ++serial) {
-      const std::string link = "." + name + "." + std::to_string(::getpid()) + "-" + std::to_string(serial) + ".tmp";
-      const std::string target = serial % 2 == 0 ? victim : folder / ("nie_ma_" + std::to_string(serial));
-      ASSERT_EQ(::symlink(target.c_str(), (folder / link).c_str()), 0);
-    }
-  }
-  std::set<std::string> names = Names(folder.Listing());
-
-  Save(existing);
-  Save(folder / "nowy.prj");
-
-  const std::string saved = SavedBytes();
-  EXPECT_EQ(ReadBytes(existing), saved);
-  EXPECT_EQ(ReadBytes(folder / "nowy.prj"), saved);
-  EXPECT_EQ(ReadBytes(victim), "nietkni\xea" "te");
-  EXPECT_FALSE(std::filesystem::is_symlink(existing));
-  names.insert("nowy.prj");
-  EXPECT_EQ(Names(folder.Listing()), names) << "a planted link was followed, or one was removed";
-  for (const std::string& name : names) {
-    if (name.starts_with(".")) {
-      EXPECT_TRUE(std::filesystem::is_symlink(folder / name)) << name;
-    }
-  }
 }
 
 // Sets a file's (or a link's) modification time this many seconds back.
