@@ -69,6 +69,12 @@ void RemoveRecoveryFile(const std::string& path) {
   }
 }
 
+void OpenRecoveryFile(const std::string& path, const std::function<void(const std::string& reachable)>& open) {
+  const std::optional<PrivateFolder> folder = PrivateFolder::OpenExisting(FolderOf(path));
+  if (!folder) throw FileError(kFileNotFound);
+  open(folder->PinnedPathOf(NameOf(path)));
+}
+
 std::optional<KeptStory> FindRecoveryFile(const std::string& path) {
   if (path.empty()) return std::nullopt;
   try {

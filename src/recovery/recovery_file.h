@@ -6,6 +6,7 @@
 // ~/.local/state/talevorn), which only the user can reach.
 
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -34,5 +35,10 @@ struct KeptStory {
 // What the file holds, to ask about; none without the file, or when it or
 // its folder is not the program's own.
 std::optional<KeptStory> FindRecoveryFile(const std::string& path);
+// Runs open (a reader of a story file by its path) on a path that reaches
+// the file through its folder, opened and checked as the program's own, so
+// that nothing put in place of the folder meanwhile is read. FileError when
+// the folder or the file is refused.
+void OpenRecoveryFile(const std::string& path, const std::function<void(const std::string& reachable)>& open);
 
 }  // namespace talevorn

@@ -62,7 +62,7 @@ UnsavedWork::Fields UnsavedWork::EditorFields() {
 bool UnsavedWork::OfferRestore() {
   const std::optional<KeptStory> kept = FindRecoveryFile(path_);
   if (!kept || !tk::AskQuestion(Question(*kept))) return false;
-  Form1->OpenStory(kProjectFormat, path_);
+  OpenRecoveryFile(path_, [](const std::string& file) { Form1->OpenStory(kProjectFormat, file); });
   return true;
 }
 

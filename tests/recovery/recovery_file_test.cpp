@@ -17,6 +17,7 @@
 #include "child_process.h"
 #include "environment_variable.h"
 #include "files/file_error.h"
+#include "files/project_file.h"
 #include "model/story.h"
 #include "recovery/recovery_file.h"
 #include "row_name.h"
@@ -76,6 +77,9 @@ TEST_F(KeptStory, IsKeptOfferedAndRemovedInAFolderOfTheUsersAlone) {
   const std::optional<talevorn::KeptStory> found = FindRecoveryFile(kept);
   ASSERT_TRUE(found);
   EXPECT_EQ(found->firstText, "Moja historia");
+  ClearStory();
+  OpenRecoveryFile(kept, [](const std::string& file) { ReadProjectFile(file); });
+  EXPECT_EQ(EventTexts(1, 0), "Moja historia") << "restored through its folder";
   RemoveRecoveryFile(kept);
   RemoveRecoveryFile(kept);
   EXPECT_FALSE(FindRecoveryFile(kept));
@@ -93,6 +97,9 @@ TEST_P(APlanting, IsNotOfferedNotWrittenAndTheVictimKept) {
   }
 
   EXPECT_FALSE(FindRecoveryFile(kept)) << "a planted story was offered";
+  bool read = false;
+  EXPECT_THROW(OpenRecoveryFile(kept, [&](const std::string&) { read = true; }), FileError);
+  EXPECT_FALSE(read) << "a planted story was restored";
   try {
     WriteRecoveryFile(kept, "T", "A", false);
     ADD_FAILURE() << "the story was kept where it does not belong";
