@@ -177,6 +177,18 @@ INSTANTIATE_TEST_SUITE_P(
                  }}),
     testing::RowName());
 
+// Run by an ordinary user, who cannot plant as another: a folder of root's
+// is another user's all the same.
+TEST(PrivateFolders, AFolderOfRootsIsAnotherUsersForAnOrdinaryUser) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root's own folders are root's; the plantings above test this as root";
+  try {
+    PrivateFolder::OpenExisting("/usr");
+    ADD_FAILURE() << "root's folder was taken";
+  } catch (const PrivateFileRefused& refused) {
+    EXPECT_STREQ(refused.what(), "folder /usr nale\xBFy do innego u\xBFytkownika");
+  }
+}
+
 class APlantedFile : public PrivateFolderTest, public ::testing::WithParamInterface<Planting> {};
 
 // Inside the user's own folder, a name that is not a file of the user's
