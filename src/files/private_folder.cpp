@@ -51,16 +51,31 @@ void MakeFolders(const std::string& folder) {
   if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) ThrowOsFailure(errno, folder);
 }
 
+// A descriptor closed when the scope ends.
+class ClosedAtEnd {
+ public:
+  explicit ClosedAtEnd(int fd) : fd_(fd) {}
+  ~ClosedAtEnd() { ::close(fd_); }
+  ClosedAtEnd(const ClosedAtEnd&) = delete;
+  ClosedAtEnd& operator=(const ClosedAtEnd&) = delete;
+
+ private:
+  int fd_;
+};
+
+std::string IsALink(const std::string& path) { return path + " jest dowi\xB9zaniem"; }
+std::string IsNoFolder(const std::string& path) { return path + " nie jest folderem"; }
+
 // Why a folder's status keeps it from being private; "" when it is.
 std::string FolderRefusal(const struct stat& st, const std::string& path) {
-  if (!S_ISDIR(st.st_mode)) return path + " nie jest folderem";
+  if (!S_ISDIR(st.st_mode)) return IsNoFolder(path);
   if (st.st_uid != ::geteuid()) return "folder " + path + " nale\xBFy do innego u\xBFytkownika";
   if ((st.st_mode & 077) != 0) return "folder " + path + " jest dost\xEApny dla innych u\xBFytkownik\xF3w";
   return "";
 }
 
 std::string FileRefusal(const struct stat& st, const std::string& path) {
-  if (S_ISLNK(st.st_mode)) return path + " jest dowi\xB9zaniem";
+  if (S_ISLNK(st.st_mode)) return IsALink(path);
   if (!S_ISREG(st.st_mode)) return path + " nie jest zwyk\xB3ym plikiem";
   if (st.st_uid != ::geteuid()) return "plik " + path + " nale\xBFy do innego u\xBFytkownika";
   if (st.st_nlink != 1) return "plik " + path + " ma drug\xB9 nazw\xEA";
@@ -129,11 +144,10 @@ std::optional<PrivateFolder> PrivateFolder::OpenIn(int parentFd, const std::stri
   const int fd = OpenFolderFd(parentFd, name.c_str(), O_NOFOLLOW);
   if (fd < 0) {
     const int err = errno;
-    struct stat st {};
     if (err == ENOENT && !make) return std::nullopt;
-    if (err == ELOOP || ((err == ENOTDIR) && ::fstatat(parentFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)) {
-      throw PrivateFileRefused(err == ELOOP || S_ISLNK(st.st_mode) ? path + " jest dowi\xB9zaniem"
-                                                                   : path + " nie jest folderem");
+    struct stat st {};
+    if ((err == ELOOP || err == ENOTDIR) && ::fstatat(parentFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+      throw PrivateFileRefused(S_ISLNK(st.st_mode) ? IsALink(path) : IsNoFolder(path));
     }
     ThrowOsFailure(err, path);
   }
@@ -150,10 +164,7 @@ std::optional<PrivateFolder> PrivateFolder::OpenExisting(const std::string& path
     if (errno == ENOENT) return std::nullopt;
     ThrowOsFailure(errno, path);
   }
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{parent};
+  const ClosedAtEnd closed(parent);
   return OpenIn(parent, std::string(FileNameOf(path)), path, false);
 }
 
@@ -162,10 +173,7 @@ PrivateFolder PrivateFolder::Open(const std::string& path) {
   MakeFolders(above);
   const int parent = OpenFolderFd(AT_FDCWD, above.c_str(), 0);
   if (parent < 0) ThrowOsFailure(errno, path);
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{parent};
+  const ClosedAtEnd closed(parent);
   return std::move(*OpenIn(parent, std::string(FileNameOf(path)), path, true));
 }
 
@@ -196,7 +204,7 @@ int PrivateFolder::OpenFile(const std::string& name, int flags) const {
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
     const int err = errno;
-    if (err == ELOOP) throw PrivateFileRefused(PathOf(name) + " jest dowi\xB9zaniem");
+    if (err == ELOOP) throw PrivateFileRefused(IsALink(PathOf(name)));
     if (err == ENOENT && (flags & O_CREAT) == 0) return -1;
     Fail(err, name);
   }
@@ -223,10 +231,7 @@ int PrivateFolder::OpenFile(const std::string& name, int flags) const {
 std::optional<std::string> PrivateFolder::Read(const std::string& name, std::uint64_t maxBytes) const {
   const int fd = OpenFile(name, O_RDONLY);
   if (fd < 0) return std::nullopt;
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
+  const ClosedAtEnd closed(fd);
   struct stat st {};
   if (::fstat(fd, &st) != 0) Fail(errno, name);
   if (static_cast<std::uint64_t>(st.st_size) > maxBytes) throw PrivateFileTooLarge(PathOf(name), maxBytes);

@@ -393,7 +393,9 @@ TEST_P(APipeOnStandardOutput, IsWrittenThroughItsName) {
   ::close(pipeEnds[1]);
   std::string received;
   char buffer[256];
-  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) received.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+    received.append(buffer, static_cast<std::size_t>(n));
+  }
   ::close(pipeEnds[0]);
   ASSERT_TRUE(outcome.skipped.empty()) << outcome.skipped;
   EXPECT_FALSE(outcome.failed) << outcome.message;

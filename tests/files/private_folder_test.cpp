@@ -154,7 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
     PrivateFolders, APlantedFolder,
     ::testing::Values(
         Planting{"ALinkToTheUsersOwnFolder", false,
-                 [](const std::string& at, const std::string& own) { Require(::symlink(own.c_str(), at.c_str()) == 0, "symlink"); }},
+                 [](const std::string& at, const std::string& own) {
+                   Require(::symlink(own.c_str(), at.c_str()) == 0, "symlink");
+                 }},
         Planting{"AFolderOthersMayRead", false,
                  [](const std::string& at, const std::string&) {
                    Require(::mkdir(at.c_str(), 0700) == 0 && ::chmod(at.c_str(), 0750) == 0, "mkdir");
@@ -231,8 +233,10 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const std::string& at, const std::string& own) {
                    Require(::link((own + "/ofiara").c_str(), at.c_str()) == 0, "link");
                  }},
-        Planting{"AFifo", false, [](const std::string& at, const std::string&) { Require(::mkfifo(at.c_str(), 0600) == 0, "mkfifo"); }},
-        Planting{"AFolder", false, [](const std::string& at, const std::string&) { Require(::mkdir(at.c_str(), 0700) == 0, "mkdir"); }},
+        Planting{"AFifo", false,
+                 [](const std::string& at, const std::string&) { Require(::mkfifo(at.c_str(), 0600) == 0, "mkfifo"); }},
+        Planting{"AFolder", false,
+                 [](const std::string& at, const std::string&) { Require(::mkdir(at.c_str(), 0700) == 0, "mkdir"); }},
         Planting{"AStrangersFile", true, [](const std::string& at, const std::string&) { WriteBytes(at, "obcy"); }},
         Planting{"AStrangersLinkToAVictim", true,
                  [](const std::string& at, const std::string& own) {
