@@ -9,7 +9,6 @@
 #include "files/write_signals.h"
 #include "icons/talevorn.xpm"
 #include "shell/command_line.h"
-#include "shell/private_files_notice.h"
 #include "shell/program_windows.h"
 #include "shell/unsaved_work.h"
 #include "toolkit/application.h"
@@ -27,7 +26,5 @@ int main(int argc, char** argv) {
   tk::Application application(toolkitArgc, toolkitArgv.data());
   application.SetIcon(talevorn_xpm);
   talevorn::ProgramWindows windows;
-  // Said once, before anything the start-up asks.
-  application.Post([] { talevorn::TellWhatIsNotKept(std::cerr); });
   return talevorn::RunKeepingUnsavedWork(application, windows, start.file);
 }
