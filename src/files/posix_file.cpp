@@ -3,12 +3,13 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <climits>
-#include <csignal>
+#include <ctime>
 #include <fstream>
 #include <string_view>
 
@@ -22,10 +23,18 @@ namespace {
 // Keeps a temporary file's name within the file system's limit of 255.
 constexpr std::size_t kMaxNameKept = 200;
 constexpr int kMaxLinkHops = 40;
-// Names taken by others (planted, or left by this process's earlier life
-// under the same process id) are passed over, up to this many.
-constexpr unsigned kMaxTemporaryNames = 1000;
+// A temporary file is named ".NAME.talevorn-RANDOM.tmp": no other program
+// and no user writes such a name, and only a name of that form is ever
+// removed as a leftover.
+constexpr std::string_view kTemporaryMark = ".talevorn-";
 constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::size_t kRandomBytes = 8;
+// Names taken by others (planted, or by chance) are passed over, up to this many.
+constexpr unsigned kMaxTemporaryNames = 100;
+// A save of the largest story takes minutes on the slowest medium; a day
+// leaves room for a machine suspended in the middle of one. A killed save's
+// leftover is an owner-only hidden file, harmless until then.
+constexpr std::time_t kStaleAfterSeconds = 24 * 60 * 60;
 
 int OpenFd(const std::string& path, int flags, mode_t mode = 0) {
   int fd;
@@ -70,9 +79,19 @@ std::string FollowLinks(std::string path) {
     const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
     if (n < 0) return path;
     const std::string_view link(target, static_cast<std::size_t>(n));
-    path = link.starts_with('/') ? std::string(link) : FolderPrefixOf(path) + std::string(link);
+    std::string next = link.starts_with('/') ? std::string(link) : FolderPrefixOf(path) + std::string(link);
+    // The system's own links (/dev/stdout, /proc/self/fd/N) may name what
+    // has no path, such as a pipe: only opening the link itself reaches it.
+    struct stat reached {};
+    if (::lstat(next.c_str(), &st) != 0 && ::stat(path.c_str(), &reached) == 0) return path;
+    path = std::move(next);
   }
   return {};
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // Read from the process's status, since umask() can only be read by setting
@@ -91,49 +110,65 @@ mode_t CurrentUmask() {
   return mask;
 }
 
-// The digits at the end of text, taken off it.
-std::string_view TakeTrailingDigits(std::string_view& text) {
-  std::size_t count = 0;
-  while (count < text.size() && text[text.size() - 1 - count] >= '0' && text[text.size() - 1 - count] <= '9') {
-    ++count;
-  }
-  const std::string_view digits = text.substr(text.size() - count);
-  text.remove_suffix(count);
-  return digits;
+// ".NAME.talevorn-", where NAME is the destination's name as far as a
+// temporary file's name keeps it.
+std::string TemporaryStem(std::string_view destinationName) {
+  return "." + std::string(destinationName.substr(0, kMaxNameKept)) + std::string(kTemporaryMark);
 }
 
-// The process id in a name this program gives its temporary files,
-// ".NAME.PID-SERIAL.tmp"; 0 for any other name.
-pid_t TemporaryOwner(std::string_view name) {
-  if (!name.starts_with('.') || !name.ends_with(kTemporarySuffix)) return 0;
+bool IsRandomPart(std::string_view text) {
+  return text.size() == 2 * kRandomBytes && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+// Whether name is one this program gives the temporary files of a save to
+// the destination named destinationName.
+bool IsTemporaryOf(std::string_view name, std::string_view destinationName) {
+  const std::string stem = TemporaryStem(destinationName);
+  if (!name.starts_with(stem) || !name.ends_with(kTemporarySuffix)) return false;
+  name.remove_prefix(stem.size());
   name.remove_suffix(kTemporarySuffix.size());
-  const std::string_view serial = TakeTrailingDigits(name);
-  if (serial.empty() || serial[0] == '0' || !name.ends_with('-')) return 0;
-  name.remove_suffix(1);
-  const std::string_view pid = TakeTrailingDigits(name);
-  if (pid.empty() || pid[0] == '0' || !name.ends_with('.') || name.size() < 3) return 0;
-  pid_t owner = 0;
-  const auto [end, error] = std::from_chars(pid.data(), pid.data() + pid.size(), owner);
-  return error == std::errc() && end == pid.data() + pid.size() ? owner : 0;
+  return IsRandomPart(name);
 }
 
-// A save that was killed leaves its temporary file behind. Those of this
-// user whose process is gone are removed; nothing else is touched, not a
-// link, not another user's file, not one of a process still running.
-void RemoveStaleTemporaries(const std::string& folder) {
-  DIR* dir = ::opendir(folder.c_str());
+// A save that was killed leaves its temporary file behind. Only what a save
+// to this destination made is removed: a regular file of this user with no
+// other name, which no save has written for longer than any save takes.
+// Nothing else is touched: not a link, not another user's file, not a
+// look-alike name, not a save still running.
+void RemoveStaleTemporaries(const std::string& destination) {
+  DIR* dir = ::opendir(FolderOf(destination).c_str());
   if (dir == nullptr) return;
   const int dirFd = ::dirfd(dir);
+  const std::string_view destinationName = FileNameOf(destination);
+  const std::time_t now = std::time(nullptr);
   while (const dirent* entry = ::readdir(dir)) {
-    const pid_t owner = TemporaryOwner(entry->d_name);
-    if (owner == 0) continue;
+    if (!IsTemporaryOf(entry->d_name, destinationName)) continue;
     struct stat st {};
     if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
-    if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1) continue;
+    if (now - st.st_mtime <= kStaleAfterSeconds) continue;
     ::unlinkat(dirFd, entry->d_name, 0);
   }
   ::closedir(dir);
+}
+
+// The random part of a temporary file's name, in hexadecimal digits; the
+// error of the system's random source, or 0.
+int RandomPart(std::string& part) {
+  unsigned char bytes[kRandomBytes];
+  ssize_t got;
+  do {
+    got = ::getrandom(bytes, sizeof bytes, 0);
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) return errno;
+  if (got != static_cast<ssize_t>(sizeof bytes)) return EIO;
+  constexpr char kHex[] = "0123456789abcdef";
+  part.clear();
+  for (const unsigned char byte : bytes) {
+    part += kHex[byte >> 4];
+    part += kHex[byte & 15];
+  }
+  return 0;
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -243,7 +278,7 @@ void FileBeingSaved::Begin(const std::string& path) {
     if (!ClearNonBlocking(destinationFd_)) Fail(errno);
     if (const int err = LockError(destinationFd_, LOCK_EX)) Fail(err);
   }
-  RemoveStaleTemporaries(FolderOf(destination_));
+  RemoveStaleTemporaries(destination_);
   CreateTemporary();
 }
 
@@ -252,10 +287,11 @@ void FileBeingSaved::Begin(const std::string& path) {
 // that nobody else can open what is being written.
 void FileBeingSaved::CreateTemporary() {
   const std::string folder = FolderPrefixOf(destination_);
-  const std::string stem =
-      folder + "." + destination_.substr(folder.size(), kMaxNameKept) + "." + std::to_string(::getpid()) + "-";
-  for (unsigned serial = 1; serial <= kMaxTemporaryNames; ++serial) {
-    std::string candidate = stem + std::to_string(serial) + std::string(kTemporarySuffix);
+  const std::string stem = folder + TemporaryStem(FileNameOf(destination_));
+  for (unsigned attempt = 0; attempt < kMaxTemporaryNames; ++attempt) {
+    std::string random;
+    if (const int err = RandomPart(random)) Fail(err);
+    std::string candidate = stem + random + std::string(kTemporarySuffix);
     const int fd = OpenFd(candidate, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
     if (fd >= 0) {
       fd_ = fd;
@@ -263,6 +299,9 @@ void FileBeingSaved::CreateTemporary() {
       return;
     }
     if (errno == EEXIST) continue;
+    // A folder of the system's that makes no files (/proc, /sys): the file
+    // in it is not one to save a story over.
+    if (errno == ENOENT && IsFolder(FolderOf(destination_))) Fail(EACCES);
     // A read-only folder, or a read-only file system under a file mounted
     // from another one: the file itself may still be written.
     if ((errno == EACCES || errno == EPERM || errno == EROFS) && destinationFd_ >= 0) {

@@ -41,9 +41,9 @@ class FileForReading {
 };
 
 // A save, from Begin to Finish. The new content goes to a temporary file
-// beside the destination, made owner-only, which takes the old file's owner,
-// group and mode only once it is written and is then renamed over it; the
-// folder is synced before the save counts as done. Where the folder refuses
+// beside the destination (".NAME.talevorn-RANDOM.tmp"), made owner-only,
+// which takes the old file's owner, group and mode only once it is written
+// and is then renamed over it; the folder is synced before the save counts as done. Where the folder refuses
 // the temporary file or the rename but the destination may be written, the
 // destination is rewritten in place instead: its new size is reserved
 // first, so that a full disk fails before a byte changes. A device or a FIFO
@@ -56,7 +56,9 @@ class FileBeingSaved {
   ~FileBeingSaved() { Discard(); }
 
   // Follows symbolic links to the file they name; holds an exclusive lock on
-  // an existing destination until the save ends.
+  // an existing destination until the save ends. Removes what killed saves
+  // to the same destination left: this user's temporary files of that name,
+  // regular, with one link, unwritten for a day.
   void Begin(const std::string& path);
   // More than kMaxStoryFileBytes in all fails, leaving the destination as it was.
   void Write(const char* data, std::size_t size);

@@ -1,14 +1,9 @@
 #include "recovery/recovery_file.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
 #include <exception>
 
-#include "files/os_failure.h"
 #include "files/path.h"
+#include "files/private_folder.h"
 #include "files/project_file.h"
 #include "files/story_file.h"
 #include "model/story.h"
@@ -17,20 +12,6 @@ namespace talevorn {
 namespace {
 
 constexpr const char* kFileName = "recovery.prj";
-
-std::string Variable(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
-
-// Every missing folder of the path made for the user alone, as the XDG base
-// folders are.
-void MakeFolders(const std::string& folder) {
-  struct stat info {};
-  if (folder.empty() || ::stat(folder.c_str(), &info) == 0) return;
-  MakeFolders(FolderOf(folder));
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) ThrowOsFailure(errno, folder);
-}
 
 // EventCount belongs to the files the user opens and saves; the kept copy
 // must not change it.
@@ -59,35 +40,53 @@ std::string FirstText(const std::string& path) {
   }
 }
 
+std::string NameOf(const std::string& path) { return std::string(FileNameOf(path)); }
+
 }  // namespace
 
 std::string RecoveryFilePath() {
-  // Only an absolute path counts, as the XDG base folders have it.
-  std::string state = Variable("XDG_STATE_HOME");
-  if (state.empty() || state.front() != '/') {
-    const std::string home = Variable("HOME");
-    if (home.empty() || home.front() != '/') return "";
-    state = home + "/.local/state";
-  }
-  return state + "/talevorn/" + kFileName;
+  if (!PrivateFolderProblem(PrivateHome::State).empty()) return "";
+  return PrivateFolderPath(PrivateHome::State) + "/" + kFileName;
+}
+
+std::string RecoveryFolderProblem() {
+  const std::string problem = PrivateFolderProblem(PrivateHome::State);
+  return problem.empty() ? "" : "Niezapisana praca nie b\xEA" "dzie zachowywana: " + problem + ".";
 }
 
 void WriteRecoveryFile(const std::string& path, const std::string& title, const std::string& author,
                        bool stateSaving) {
-  MakeFolders(FolderOf(path));
+  const PrivateFolder folder = PrivateFolder::Open(FolderOf(path));
   const CountKept count;
   EventCount = LastUsedEvent();
-  WriteProjectFile(path, title, author, stateSaving);
+  WriteProjectFile(folder.PinnedPathOf(NameOf(path)), title, author, stateSaving);
 }
 
 void RemoveRecoveryFile(const std::string& path) {
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT) ThrowOsFailure(errno, path);
+  if (const std::optional<PrivateFolder> folder = PrivateFolder::OpenExisting(FolderOf(path))) {
+    folder->Remove(NameOf(path));
+    folder->Sync();
+  }
+}
+
+void OpenRecoveryFile(const std::string& path, const std::function<void(const std::string& reachable)>& open) {
+  const std::optional<PrivateFolder> folder = PrivateFolder::OpenExisting(FolderOf(path));
+  if (!folder) throw FileError(kFileNotFound);
+  open(folder->PinnedPathOf(NameOf(path)));
 }
 
 std::optional<KeptStory> FindRecoveryFile(const std::string& path) {
-  struct stat info {};
-  if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  return KeptStory{info.st_mtime, FirstText(path)};
+  if (path.empty()) return std::nullopt;
+  try {
+    const std::optional<PrivateFolder> folder = PrivateFolder::OpenExisting(FolderOf(path));
+    if (!folder) return std::nullopt;
+    const std::optional<struct stat> status = folder->StatusOf(NameOf(path));
+    if (!status) return std::nullopt;
+    return KeptStory{status->st_mtime, FirstText(folder->PinnedPathOf(NameOf(path)))};
+  } catch (const FileError&) {
+    // Not the program's own, or not to be looked at: nothing is offered.
+    return std::nullopt;
+  }
 }
 
 }  // namespace talevorn

@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <exception>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "files/story_format.h"
 #include "player/player_window.h"
 #include "recovery/recovery_file.h"
+#include "shell/private_files_notice.h"
 #include "shell/program_windows.h"
 #include "toolkit/application.h"
 #include "toolkit/messages.h"
@@ -62,7 +64,7 @@ UnsavedWork::Fields UnsavedWork::EditorFields() {
 bool UnsavedWork::OfferRestore() {
   const std::optional<KeptStory> kept = FindRecoveryFile(path_);
   if (!kept || !tk::AskQuestion(Question(*kept))) return false;
-  Form1->OpenStory(kProjectFormat, path_);
+  OpenRecoveryFile(path_, [](const std::string& file) { Form1->OpenStory(kProjectFormat, file); });
   return true;
 }
 
@@ -125,8 +127,10 @@ void UnsavedWork::Failed(const char* what) {
 int RunKeepingUnsavedWork(tk::Application& application, ProgramWindows& windows, const std::string& file) {
   UnsavedWork unsaved(windows, RecoveryFilePath());
   // Posted before the loop runs: after the editor's first activation has
-  // emptied the story.
+  // emptied the story. What cannot be kept is said first, in the same
+  // handler, so that the question never comes up over that message.
   application.Post([&] {
+    TellWhatIsNotKept(std::cerr);
     if (!unsaved.OfferRestore() && !file.empty()) windows.OpenNamedFile(file);
   });
   const int exitCode = application.Run();

@@ -53,10 +53,11 @@ class UnsavedWork {
   bool failureShown_ = false;
 };
 
-// The message loop with the unsaved work followed: the question once the
-// editor is up, then the story file named on the command line (`file`, when
-// not empty) unless the kept story was restored, which a named file would
-// replace before it was saved; the work kept when the loop ends.
+// The message loop with the unsaved work followed: once the editor is up,
+// what cannot be kept (TellWhatIsNotKept), the question, then the story
+// file named on the command line (`file`, when not empty) unless the kept
+// story was restored, which a named file would replace before it was
+// saved; the work kept when the loop ends.
 int RunKeepingUnsavedWork(tk::Application& application, ProgramWindows& windows, const std::string& file);
 
 }  // namespace talevorn

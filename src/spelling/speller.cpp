@@ -52,7 +52,8 @@ Speller::Speller(std::unique_ptr<Hunspell> dictionary, const std::string& encodi
 Speller::~Speller() = default;
 
 void Speller::Accept(std::string_view word) {
-  accepted_.emplace(word);
+  // A word given again is accepted already; the dictionary would keep it once more.
+  if (!accepted_.emplace(word).second) return;
   if (const auto own = toDictionary_(word)) dictionary_->add(*own);
   // Other forms of the word (its capitals) may have been judged before.
   verdicts_.clear();

@@ -174,12 +174,12 @@ std::string FsyncedPath(std::string_view line) {
   return end == std::string_view::npos ? std::string() : std::string(line.substr(at + 1, end - at - 1));
 }
 
-// ".las.gra.PID-1.tmp", the first temporary name a save of las.gra tries.
+// ".las.gra.talevorn-RANDOM.tmp", a temporary name of a save of las.gra.
 bool IsSavesTemporary(std::string_view name) {
-  constexpr std::string_view kStart = ".las.gra.", kEnd = "-1.tmp";
+  constexpr std::string_view kStart = ".las.gra.talevorn-", kEnd = ".tmp";
   if (!name.starts_with(kStart) || !name.ends_with(kEnd)) return false;
-  const std::string_view pid = name.substr(kStart.size(), name.size() - kStart.size() - kEnd.size());
-  return !pid.empty() && pid.find_first_not_of("0123456789") == std::string_view::npos;
+  const std::string_view random = name.substr(kStart.size(), name.size() - kStart.size() - kEnd.size());
+  return !random.empty() && random.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
 // A rename, renameat or renameat2 of that temporary file to las.gra.

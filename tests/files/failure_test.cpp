@@ -361,6 +361,53 @@ TEST_F(Saving, GoesThroughASymbolicLinkToItsTarget) {
   EXPECT_EQ(folder.Listing(), "do_nowego.prj\ngry\nlink.prj\n");
 }
 
+class ASystemFile : public FileFailures, public ::testing::WithParamInterface<Step> {};
+
+// A file of the system's own in a folder that makes no files is refused,
+// not reported missing.
+TEST_P(ASystemFile, IsDenied) {
+  ExpectFailure(GetParam(), "/proc/self/pagemap", kFileAccessDenied, "File access denied");
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, ASystemFile, ::testing::ValuesIn(kWriters), RowName());
+
+struct DescriptorPath {
+  const char* name;
+  const char* path;
+  friend void PrintTo(const DescriptorPath& c, std::ostream* os) { *os << c.name; }
+};
+
+class APipeOnStandardOutput : public FileFailures, public ::testing::WithParamInterface<DescriptorPath> {};
+
+// The system's names of a descriptor reach the pipe it holds, which is
+// written as a FIFO is.
+TEST_P(APipeOnStandardOutput, IsWrittenThroughItsName) {
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  const Outcome outcome = RunInChild(
+      [&] {
+        ::close(pipeEnds[0]);
+        return ::dup2(pipeEnds[1], STDOUT_FILENO) == STDOUT_FILENO ? "" : "dup2 failed";
+      },
+      [&] { WriteStateFile(GetParam().path); });
+  ::close(pipeEnds[1]);
+  std::string received;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+    received.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(pipeEnds[0]);
+  ASSERT_TRUE(outcome.skipped.empty()) << outcome.skipped;
+  EXPECT_FALSE(outcome.failed) << outcome.message;
+  EXPECT_EQ(received, "Las\r\n0\r\n0\r\n0\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Saving, APipeOnStandardOutput,
+                         ::testing::Values(DescriptorPath{"DevStdout", "/dev/stdout"},
+                                           DescriptorPath{"DevFd", "/dev/fd/1"},
+                                           DescriptorPath{"ProcSelfFd", "/proc/self/fd/1"}),
+                         RowName());
+
 TEST_F(Saving, AFifoIsWrittenInPlace) {
   const std::string fifo = folder / "kolejka";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

@@ -1,7 +1,8 @@
 // What a save gives the file it replaces and the folder it is made in: no
-// moment at which another user can open the new content, no planted link
-// followed, the owner's and the group's access kept, and nothing left by
-// saves that were killed.
+// moment at which another user can open the new content, the owner's and
+// the group's access kept, and nothing left by saves that were killed
+// (a planted link is tested where the temporary names can be foreseen,
+// in file_calls_test).
 
 #include <fcntl.h>
 #include <grp.h>
@@ -15,10 +16,13 @@
 
 #include <dirent.h>
 
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "bytes.h"
 #include "child_process.h"
@@ -167,76 +171,90 @@ TEST_F(SavingTest, AnotherUserNeverOpensWhatIsBeingSavedOverAPrivateFile) {
   EXPECT_EQ(folder.Listing(), "jawny.txt\nprywatny.prj\n");
 }
 
-// The temporary file's name can be foreseen; a link planted at every name
-// the save might take is never followed, whatever it points at.
-TEST_F(SavingTest, ALinkPlantedAtEveryTemporaryNameIsNeverFollowed) {
-  const std::string existing = folder / "las.prj";
-  WriteBytes(existing, kOldContent);
-  const std::string victim = folder / "ofiara";
-  WriteBytes(victim, "nietkni\xea" "te");
-  std::string expectedListing;
-  for (const std::string name : {"las.prj", "nowy.prj"}) {
-    for (int serial = 1; serial <= 50; ++serial) {
-      const std::string link = "." + name + "." + std::to_string(::getpid()) + "-" + std::to_string(serial) + ".tmp";
-      const std::string target = serial % 2 == 0 ? victim : folder / ("nie_ma_" + std::to_string(serial));
-      ASSERT_EQ(::symlink(target.c_str(), (folder / link).c_str()), 0);
-    }
-  }
-  std::set<std::string> names = Names(folder.Listing());
-
-  Save(existing);
-  Save(folder / "nowy.prj");
-
-  const std::string saved = SavedBytes();
-  EXPECT_EQ(ReadBytes(existing), saved);
-  EXPECT_EQ(ReadBytes(folder / "nowy.prj"), saved);
-  EXPECT_EQ(ReadBytes(victim), "nietkni\xea" "te");
-  EXPECT_FALSE(std::filesystem::is_symlink(existing));
-  names.insert("nowy.prj");
-  EXPECT_EQ(Names(folder.Listing()), names) << "a planted link was followed, or one was removed";
-  for (const std::string& name : names) {
-    if (name.starts_with(".")) {
-      EXPECT_TRUE(std::filesystem::is_symlink(folder / name)) << name;
-    }
-  }
+// Sets a file's (or a link's) modification time this many seconds back.
+void Age(const std::string& path, std::time_t seconds) {
+  const timespec times[2] = {{std::time(nullptr) - seconds, 0}, {std::time(nullptr) - seconds, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
 }
 
-pid_t AnEndedProcess() {
-  const pid_t pid = ::fork();
-  if (pid == 0) ::_exit(0);
-  ::waitpid(pid, nullptr, 0);
-  return pid;
-}
-
-// A killed save leaves its temporary file; the next save in the folder
-// removes this user's whose process is gone, and touches nothing else.
-TEST_F(SavingTest, TheNextSaveRemovesWhatKilledSavesLeft) {
-  const std::string dead = std::to_string(AnEndedProcess());
-  const std::string alive = std::to_string(::getpid());
-  const std::string removed[] = {".las.prj." + dead + "-1.tmp", ".inny.gra." + dead + "-12.tmp"};
+// A killed save leaves its temporary file; the next save to the same file
+// removes it once it is older than any save takes, and touches nothing else:
+// not a look-alike name, not a save still running, not a link, a folder, a
+// file with a second name or another user's.
+TEST_F(SavingTest, TheNextSaveRemovesOnlyWhatKilledSavesToItLeft) {
+  constexpr std::time_t kTwoDays = 2 * 24 * 60 * 60;
+  const std::string ours = ".las.prj.talevorn-0123456789abcdef.tmp";
   const std::string kept[] = {
-      ".las.prj." + alive + "-9.tmp",  // a save still running
-      ".las.prj." + dead + "-1.tmp~",  "las.prj." + dead + "-1.tmp", ".las.prj." + dead + ".tmp",
-      ".las.prj." + dead + "-01.tmp",  ".." + dead + "-1.tmp",       "." + dead + "-1.tmp",
+      ".notatki.2023-11.tmp",                     // the user's own, named like the old temporaries
+      ".las.prj.2023-1.tmp",
+      ".inny.prj.talevorn-0123456789abcdef.tmp",  // a save to another file
+      ".las.prj.talevorn-0123456789abcde.tmp",    ".las.prj.talevorn-0123456789ABCDEF.tmp",
+      ".las.prj.talevorn-0123456789abcdef.tmp~",  "las.prj.talevorn-0123456789abcdef.tmp",
+      ".las.prj.talevorn-0123456789abcdeg.tmp",
   };
-  for (const std::string& name : removed) WriteBytes(folder / name, "stary zapis");
-  for (const std::string& name : kept) WriteBytes(folder / name, "cudzy");
-  ASSERT_EQ(::symlink("las.prj", (folder / (".link.prj." + dead + "-1.tmp")).c_str()), 0);
-  ASSERT_EQ(::mkdir((folder / (".folder.prj." + dead + "-1.tmp")).c_str(), 0700), 0);
+  WriteBytes(folder / ours, "stary zapis");
+  Age(folder / ours, kTwoDays);
+  for (const std::string& name : kept) {
+    WriteBytes(folder / name, "cudzy");
+    Age(folder / name, kTwoDays);
+  }
+  const std::string running = ".las.prj.talevorn-fedcba9876543210.tmp";  // a save still going on
+  WriteBytes(folder / running, "cudzy");
+  const std::string twoNames = ".las.prj.talevorn-1111111111111111.tmp";
+  WriteBytes(folder / twoNames, "cudzy");
+  Age(folder / twoNames, kTwoDays);
+  ASSERT_EQ(::link((folder / twoNames).c_str(), (folder / "druga_nazwa").c_str()), 0);
+  const std::string link = ".las.prj.talevorn-2222222222222222.tmp";
+  ASSERT_EQ(::symlink("druga_nazwa", (folder / link).c_str()), 0);
+  Age(folder / link, kTwoDays);
+  const std::string subfolder = ".las.prj.talevorn-3333333333333333.tmp";
+  ASSERT_EQ(::mkdir((folder / subfolder).c_str(), 0700), 0);
+  Age(folder / subfolder, kTwoDays);
   // Only root can give a file to another user; others test the rest.
   if (::geteuid() == 0) {
-    const std::string othersOwn = ".obcy.prj." + dead + "-1.tmp";
-    WriteBytes(folder / othersOwn, "obcy");
+    const std::string othersOwn = ".las.prj.talevorn-4444444444444444.tmp";
+    WriteBytes(folder / othersOwn, "cudzy");
     ASSERT_EQ(::chown((folder / othersOwn).c_str(), kNobody, kNobody), 0);
+    Age(folder / othersOwn, kTwoDays);
   }
   std::set<std::string> expected = Names(folder.Listing());
 
   Save(folder / "las.prj");
 
-  for (const std::string& name : removed) expected.erase(name);
+  expected.erase(ours);
   expected.insert("las.prj");
   EXPECT_EQ(Names(folder.Listing()), expected);
   for (const std::string& name : kept) EXPECT_EQ(ReadBytes(folder / name), "cudzy") << name;
+  EXPECT_EQ(ReadBytes(folder / running), "cudzy");
+  EXPECT_EQ(ReadBytes(folder / "druga_nazwa"), "cudzy");
+}
+
+// The temporary files a save makes are named so that its cleanup knows
+// them, and leave nothing behind.
+TEST_F(SavingTest, ASaveNamesItsTemporaryForTheProgramAndTheFile) {
+  const std::string path = folder / "notatki.prj";
+  const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, folder.path().c_str(), IN_CREATE), 0);
+  Save(path);
+  std::vector<std::string> created;
+  alignas(inotify_event) char buffer[4096];
+  for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;) {
+    for (char* at = buffer; at < buffer + n;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(at);
+      if (event->len > 0) created.emplace_back(event->name);
+      at += sizeof(inotify_event) + event->len;
+    }
+  }
+  ::close(watch);
+  ASSERT_EQ(created.size(), 1u) << "one temporary file, renamed into place";
+  const std::string& name = created[0];
+  constexpr std::string_view kStem = ".notatki.prj.talevorn-", kEnd = ".tmp";
+  ASSERT_TRUE(name.starts_with(kStem) && name.ends_with(kEnd)) << name;
+  const std::string random = name.substr(kStem.size(), name.size() - kStem.size() - kEnd.size());
+  EXPECT_EQ(random.size(), 16u) << name;
+  EXPECT_EQ(random.find_first_not_of("0123456789abcdef"), std::string::npos) << name;
+  EXPECT_EQ(folder.Listing(), "notatki.prj\n");
 }
 
 // A member of a shared file's group saves it: the group stays, so its
