@@ -94,6 +94,11 @@ void EditorSpelling::AddToDictionary(const std::string& word) {
   speller.SaveToPersonalList(word);
 }
 
+void EditorSpelling::LeaveToProcessEnd() {
+  loaded_ = false;
+  loading_.LeaveToProcessEnd();
+}
+
 void EditorSpelling::SetOn(bool on) {
   on_ = on;
   FindAgain();

@@ -32,6 +32,9 @@ class EditorSpelling {
   bool On() const { return on_; }
   // Whether the speller of the last Start has been read (or found missing).
   bool Loaded() const { return loaded_; }
+  // At the program's end, after the message loop: see
+  // SpellerLoading::LeaveToProcessEnd. Nothing is checked afterwards.
+  void LeaveToProcessEnd();
 
  private:
   template <typename Field>

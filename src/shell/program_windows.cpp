@@ -47,6 +47,8 @@ ProgramWindows::ProgramWindows()
 
 void ProgramWindows::OpenNamedFile(const std::string& file) { editor_->OpenStory(FormatOfNamedFile(file), file); }
 
+void ProgramWindows::LeaveToProcessEnd() { editor_->Spelling.LeaveToProcessEnd(); }
+
 ProgramWindows::~ProgramWindows() {
   Form4 = nullptr;
   Form3 = nullptr;

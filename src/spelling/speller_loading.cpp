@@ -1,5 +1,7 @@
 #include "spelling/speller_loading.h"
 
+#include <vector>
+
 namespace talevorn::spelling {
 
 SpellerLoading::SpellerLoading(std::function<std::unique_ptr<Speller>()> open) {
@@ -46,6 +48,20 @@ void SpellerLoading::WhenLoaded(std::function<void()> loaded) {
     }
   }
   loaded();
+}
+
+void SpellerLoading::LeaveToProcessEnd() {
+  {
+    const std::lock_guard lock(ending_->mutex);
+    ending_->loaded = nullptr;
+  }
+  struct Left {
+    std::future<std::unique_ptr<Speller>> pending;
+    std::unique_ptr<Speller> speller;
+  };
+  // Still reachable at the end, so that a leak checker counts nothing lost.
+  static auto* const left = new std::vector<Left>;
+  left->push_back({std::move(pending_), std::move(speller_)});
 }
 
 SpellerLoading LoadInBackground(DictionaryFiles dictionary, std::string personalWordList) {
