@@ -1,11 +1,24 @@
 #include "spelling/speller_loading.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <vector>
 
 namespace talevorn::spelling {
+namespace {
+
+// Added to the thread's nice value: a tenth of the processor beside a busy window.
+constexpr int kLoadingNiceness = 10;
+
+}  // namespace
 
 SpellerLoading::SpellerLoading(std::function<std::unique_ptr<Speller>()> open) {
   pending_ = std::async(std::launch::async, [open = std::move(open), ending = ending_] {
+    // The windows come first: with one processor they would wait otherwise.
+    // Linux gives each thread a nice value of its own.
+    const auto self = static_cast<id_t>(::gettid());
+    ::setpriority(PRIO_PROCESS, self, ::getpriority(PRIO_PROCESS, self) + kLoadingNiceness);
     // However the opening ends, whoever waits for its end hears of it.
     struct Tell {
       Ending& ending;
