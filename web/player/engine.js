@@ -88,6 +88,28 @@ const TalevornEngine = (() => {
     return decimalValue(chars);
   }
 
+  // The usual number of a file, read in place without a copy: "-" or
+  // nothing, one to nine digits, and a blank or the data's end after them;
+  // null for anything else, which the general reading takes. Where it ended
+  // is left in plainDecimalEnd.
+  let plainDecimalEnd = 0;
+  function plainDecimal(data, start) {
+    let p = start;
+    const negative = data[p] === 0x2d;
+    if (negative) p += 1;
+    let value = 0;
+    const digits = p;
+    while (p < data.length && p - digits < 9) {
+      const digit = data[p] - 0x30;
+      if (digit < 0 || digit > 9) break;
+      value = value * 10 + digit;
+      p += 1;
+    }
+    if (p === digits || (p < data.length && data[p] > BLANK)) return null;
+    plainDecimalEnd = p;
+    return negative ? -value | 0 : value;
+  }
+
   // Reads lines as the story files are read: the data end at the first
   // Ctrl+Z; a CR ends a line and an LF right after it belongs to that end;
   // past the end every text is empty and every number 0.
@@ -108,10 +130,15 @@ const TalevornEngine = (() => {
     }
 
     text() {
+      const start = this.pos;
+      return this.data.subarray(start, this.skipText());
+    }
+
+    // Passes the next text line by, without a view of it: where it ends.
+    skipText() {
       const cr = this.data.indexOf(CR, this.pos);
-      const text = this.data.subarray(this.pos, cr < 0 ? this.data.length : cr);
       this.skipLineEnd(cr);
-      return text;
+      return cr < 0 ? this.data.length : cr;
     }
 
     number() {
@@ -123,10 +150,17 @@ const TalevornEngine = (() => {
         return 0;
       }
       const start = p;
-      while (p < data.length && p - start < MAX_NUMBER_CHARS && data[p] > BLANK) p += 1;
-      const value = numberValue(data.subarray(start, p));
-      if (value === null) throw new FileError("Invalid numeric input");
-      this.skipLineEnd(data.indexOf(CR, p));
+      let value = plainDecimal(data, p);
+      if (value === null) {
+        while (p < data.length && p - start < MAX_NUMBER_CHARS && data[p] > BLANK) p += 1;
+        value = numberValue(data.subarray(start, p));
+        if (value === null) throw new FileError("Invalid numeric input");
+      } else {
+        p = plainDecimalEnd;
+      }
+      // The number line the writer leaves ends right after its digits.
+      if (data[p] === CR) this.skipLineEnd(p);
+      else this.skipLineEnd(data.indexOf(CR, p));
       return value;
     }
   }
@@ -152,10 +186,18 @@ const TalevornEngine = (() => {
 
   // ---- the game file ----
 
-  const unshift = (text) => text.map((b) => (b - SHIFT) & 0xff);
+  // A plain loop: a function called per byte (as map's) costs many times more.
+  function unshift(text) {
+    const plain = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; i += 1) plain[i] = text[i] - SHIFT;
+    return plain;
+  }
 
-  // The story of a game file: EventCount, the nine texts of each event
-  // unshifted, the forty option numbers, title, author and state-saving flag.
+  // The story of a game file: EventCount, the nine texts of each event, the
+  // forty option numbers, title, author and state-saving flag. The event
+  // texts stay where they are in the file's bytes, shifted, until one is
+  // shown: a page shows a few of a story's 90000 texts (see eventText), and
+  // a view of each would cost more than all the rest of the reading.
   function readGameFile(bytes) {
     const lines = new LineReader(bytes);
     lines.text(); // line 1 may hold anything
@@ -164,14 +206,18 @@ const TalevornEngine = (() => {
       throw new FileError(`Za dużo zdarzeń w pliku: ${eventCount} (najwyżej ${EVENTS_STORED})`);
     }
     const events = Math.max(eventCount, 0);
-    const texts = new Array(events * SLOTS);
-    for (let i = 0; i < texts.length; i += 1) texts[i] = unshift(lines.text());
+    // Text i of the file runs from textBounds[i] to textBounds[i + 1] less its line end.
+    const textBounds = new Int32Array(events * SLOTS * 2);
+    for (let i = 0; i < textBounds.length; i += 2) {
+      textBounds[i] = lines.pos;
+      textBounds[i + 1] = lines.skipText();
+    }
     const numbers = new Int32Array(events * NUMBERS_PER_EVENT);
     for (let i = 0; i < numbers.length; i += 1) numbers[i] = lines.number();
     const title = unshift(lines.text());
     const author = unshift(lines.text());
     const stateSavingFlag = lines.text();
-    return { eventCount, texts, numbers, title, author, stateSavingFlag };
+    return { eventCount, data: lines.data, textBounds, numbers, title, author, stateSavingFlag };
   }
 
   // ---- the player ----
@@ -180,7 +226,17 @@ const TalevornEngine = (() => {
   const isVisitedIndex = (e) => e >= 0 && e <= EVENTS_STORED;
   // Events the file does not hold are empty, as the tables are after ClearStory.
   const holds = (story, e) => e >= 1 && e <= story.eventCount;
-  const eventText = (story, e, slot) => (holds(story, e) ? story.texts[(e - 1) * SLOTS + slot] : EMPTY);
+  function shiftedText(story, e, slot) {
+    if (!holds(story, e)) return EMPTY;
+    const i = ((e - 1) * SLOTS + slot) * 2;
+    return story.data.subarray(story.textBounds[i], story.textBounds[i + 1]);
+  }
+  const eventText = (story, e, slot) => unshift(shiftedText(story, e, slot));
+  function textLength(story, e, slot) {
+    if (!holds(story, e)) return 0;
+    const i = ((e - 1) * SLOTS + slot) * 2;
+    return story.textBounds[i + 1] - story.textBounds[i];
+  }
   const optionNumber = (story, e, k, field) =>
     holds(story, e) ? story.numbers[(e - 1) * NUMBERS_PER_EVENT + (k - 1) * FIELDS + (field - 1)] : 0;
 
@@ -189,7 +245,7 @@ const TalevornEngine = (() => {
   // condition naming no event of the tables: a TrueEvent never holds, a
   // FalseEvent always does (an event that does not exist has not happened).
   function isOffered(story, e, k, visited) {
-    if (eventText(story, e, k).length === 0) return false;
+    if (textLength(story, e, k) === 0) return false;
     for (let field = 1; field <= 3; field += 1) {
       const required = optionNumber(story, e, k, field);
       if (!isVisitedIndex(required) || visited[required] !== 1) return false;

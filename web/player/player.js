@@ -16,7 +16,8 @@
     for (let i = 0; i < binary.length; i += 1) bytes[i] = binary.charCodeAt(i);
     return bytes;
   }
-  const base64Bytes = (text) => bytesOf(atob(text));
+  // Uint8Array.fromBase64 decodes megabytes natively; atob and a loop elsewhere.
+  const base64Bytes = (text) => (Uint8Array.fromBase64 ? Uint8Array.fromBase64(text) : bytesOf(atob(text)));
   const binaryString = (bytes) => Array.from(bytes, (b) => String.fromCharCode(b)).join("");
 
   const data = $("game");
@@ -25,13 +26,18 @@
   const story = readGameFile(gameBytes);
   const game = new Game(story, gameId);
 
-  // Saved states of this story, and of no other story of the same name.
-  const storageKey = (() => {
+  // Saved states of this story, and of no other story of the same name;
+  // hashed over the whole game when first asked for, not before the first
+  // event is shown.
+  let storageKeyOnce = null;
+  function storageKey() {
+    if (storageKeyOnce !== null) return storageKeyOnce;
     let hash = 0x811c9dc5;
     for (let i = 0; i < gameBytes.length; i += 1) hash = Math.imul(hash ^ gameBytes[i], 0x01000193);
     hash >>>= 0;
-    return `talevorn:${binaryString(gameId)}:${hash.toString(16)}`;
-  })();
+    storageKeyOnce = `talevorn:${binaryString(gameId)}:${hash.toString(16)}`;
+    return storageKeyOnce;
+  }
 
   function render(screen, moveFocus) {
     $("status").textContent = "";
@@ -115,7 +121,7 @@
     const store = storage();
     try {
       if (!store) throw new Error("no storage");
-      store.setItem(storageKey, binaryString(game.saveState()));
+      store.setItem(storageKey(), binaryString(game.saveState()));
     } catch {
       showMessage("Ta przeglądarka nie pozwala tu zapisać stanu gry. Zapisz go do pliku .sav.");
       return;
@@ -124,7 +130,7 @@
   }
 
   function loadFromStorage() {
-    const saved = storage()?.getItem(storageKey);
+    const saved = storage()?.getItem(storageKey());
     if (saved === null || saved === undefined) {
       showMessage("W tej przeglądarce nie ma zapisanego stanu tej gry.");
       return;
