@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "cli/deflate.h"
 #include "cli/named_file_error.h"
 #include "cli/page_text.h"
 #include "cli/text_encoding.h"
@@ -90,7 +91,7 @@ void PublishPage(const std::string& storyPath, const std::string& pagePath) {
       .append(kWebPage.beforeGameId)
       .append(Base64(PageGameId(pagePath)))
       .append(kWebPage.beforeGameData)
-      .append(Base64(GameFileBytes()))
+      .append(Base64(RawDeflate(GameFileBytes())))
       .append(kWebPage.afterGameData);
   OnFile(pagePath, [&] {
     FileBeingSaved file;

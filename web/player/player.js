@@ -3,7 +3,7 @@
 // storage or in .sav files. Story texts go into the page as text only.
 "use strict";
 
-(() => {
+(async () => {
   const { FileError, checkFileSize, readGameFile, caption, stateSaving, Game } = TalevornEngine;
   const $ = (id) => document.getElementById(id);
   const decoder = new TextDecoder("windows-1250");
@@ -20,8 +20,15 @@
   const base64Bytes = (text) => (Uint8Array.fromBase64 ? Uint8Array.fromBase64(text) : bytesOf(atob(text)));
   const binaryString = (bytes) => Array.from(bytes, (b) => String.fromCharCode(b)).join("");
 
+  // The game comes compressed (raw DEFLATE): a fifth of the bytes for the
+  // browser to load and parse before the first event can be shown.
+  async function inflated(bytes) {
+    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("deflate-raw"));
+    return new Uint8Array(await new Response(stream).arrayBuffer());
+  }
+
   const data = $("game");
-  const gameBytes = base64Bytes(data.textContent);
+  const gameBytes = await inflated(base64Bytes(data.textContent));
   const gameId = base64Bytes(data.dataset.id);
   const story = readGameFile(gameBytes);
   const game = new Game(story, gameId);
