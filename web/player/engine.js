@@ -198,7 +198,11 @@ const TalevornEngine = (() => {
   // texts stay where they are in the file's bytes, shifted, until one is
   // shown: a page shows a few of a story's 90000 texts (see eventText), and
   // a view of each would cost more than all the rest of the reading.
-  function readGameFile(bytes) {
+  //
+  // openGameFile reads the texts' places and the numbers of event 1, enough
+  // to show it; the numbers of a later event are read when it is asked
+  // about, and finishGameFile reads the rest and the last three lines.
+  function openGameFile(bytes) {
     const lines = new LineReader(bytes);
     lines.text(); // line 1 may hold anything
     const eventCount = lines.number();
@@ -213,12 +217,31 @@ const TalevornEngine = (() => {
       textBounds[i + 1] = lines.skipText();
     }
     const numbers = new Int32Array(events * NUMBERS_PER_EVENT);
-    for (let i = 0; i < numbers.length; i += 1) numbers[i] = lines.number();
-    const title = unshift(lines.text());
-    const author = unshift(lines.text());
-    const stateSavingFlag = lines.text();
-    return { eventCount, data: lines.data, textBounds, numbers, title, author, stateSavingFlag };
+    const story = { eventCount, data: lines.data, textBounds, numbers, numbersRead: 0, lines };
+    readNumbersThrough(story, START_EVENT);
+    return story;
   }
+
+  // The numbers of events 1..e, read from the file where not read yet.
+  function readNumbersThrough(story, e) {
+    const end = Math.min(e, story.eventCount) * NUMBERS_PER_EVENT;
+    const { numbers, lines } = story;
+    for (let i = story.numbersRead; i < end; i += 1) numbers[i] = lines.number();
+    story.numbersRead = Math.max(story.numbersRead, end);
+  }
+
+  function finishGameFile(story) {
+    if (story.lines === null) return story;
+    readNumbersThrough(story, story.eventCount);
+    const { lines } = story;
+    story.title = unshift(lines.text());
+    story.author = unshift(lines.text());
+    story.stateSavingFlag = lines.text();
+    story.lines = null;
+    return story;
+  }
+
+  const readGameFile = (bytes) => finishGameFile(openGameFile(bytes));
 
   // ---- the player ----
 
@@ -237,8 +260,11 @@ const TalevornEngine = (() => {
     const i = ((e - 1) * SLOTS + slot) * 2;
     return story.textBounds[i + 1] - story.textBounds[i];
   }
-  const optionNumber = (story, e, k, field) =>
-    holds(story, e) ? story.numbers[(e - 1) * NUMBERS_PER_EVENT + (k - 1) * FIELDS + (field - 1)] : 0;
+  function optionNumber(story, e, k, field) {
+    if (!holds(story, e)) return 0;
+    if (e * NUMBERS_PER_EVENT > story.numbersRead) readNumbersThrough(story, e);
+    return story.numbers[(e - 1) * NUMBERS_PER_EVENT + (k - 1) * FIELDS + (field - 1)];
+  }
 
   // Whether option k (1..8) of event e is offered with these visited flags:
   // a caption, TrueEvent1..3 each exactly 1, FalseEvent 0 or exactly 0. A
@@ -336,7 +362,7 @@ const TalevornEngine = (() => {
     }
   }
 
-  return { FileError, checkFileSize, readGameFile, isOffered, caption, stateSaving, Game };
+  return { FileError, checkFileSize, readGameFile, openGameFile, finishGameFile, isOffered, caption, stateSaving, Game };
 })();
 
 if (typeof module !== "undefined") module.exports = TalevornEngine;

@@ -4,7 +4,7 @@
 "use strict";
 
 (async () => {
-  const { FileError, checkFileSize, readGameFile, caption, stateSaving, Game } = TalevornEngine;
+  const { FileError, checkFileSize, openGameFile, finishGameFile, caption, stateSaving, Game } = TalevornEngine;
   const $ = (id) => document.getElementById(id);
   const decoder = new TextDecoder("windows-1250");
   const decode = (bytes) => decoder.decode(bytes);
@@ -30,7 +30,7 @@
   const data = $("game");
   const gameBytes = await inflated(base64Bytes(data.textContent));
   const gameId = base64Bytes(data.dataset.id);
-  const story = readGameFile(gameBytes);
+  const story = openGameFile(gameBytes);
   const game = new Game(story, gameId);
 
   // Saved states of this story, and of no other story of the same name;
@@ -195,16 +195,24 @@
     if (file) loadFromFile(file);
   });
 
-  const shownCaption = decode(caption(story));
-  $("caption").textContent = shownCaption;
-  $("caption").hidden = shownCaption === "";
-  const saving = stateSaving(story);
-  $("save").hidden = !saving;
-  $("load").hidden = !saving;
+  // The title and the state-saving flag stand after all the numbers: read
+  // once the first event is on screen (a task queued from the next frame's
+  // start runs after that frame), with the caption and the saving commands.
+  function finishReading() {
+    finishGameFile(story);
+    const shownCaption = decode(caption(story));
+    $("caption").textContent = shownCaption;
+    $("caption").hidden = shownCaption === "";
+    const saving = stateSaving(story);
+    $("save").hidden = !saving;
+    $("load").hidden = !saving;
+  }
+
   $("restart").addEventListener("click", () => render(game.restart(), true));
   $("quit").addEventListener("click", quit);
   $("play").addEventListener("click", () => startPlay(true));
   $("save").addEventListener("click", () => $("save-dialog").showModal());
   $("load").addEventListener("click", () => $("load-dialog").showModal());
   startPlay(false);
+  requestAnimationFrame(() => setTimeout(finishReading, 0));
 })();
