@@ -23,12 +23,12 @@ SpellerLoading::SpellerLoading(std::function<std::unique_ptr<Speller>()> open) {
     struct Tell {
       Ending& ending;
       ~Tell() {
-        std::function<void()> loaded;
-        {
-          const std::lock_guard lock(ending.mutex);
-          ending.ended = true;
-          loaded = std::move(ending.loaded);
-        }
+        // Told under the lock, so that LeaveToProcessEnd, which takes it, never
+        // returns while the telling is still under way.
+        const std::lock_guard lock(ending.mutex);
+        ending.ended = true;
+        const std::function<void()> loaded = std::move(ending.loaded);
+        ending.loaded = nullptr;
         if (!loaded) return;
         try {
           loaded();
