@@ -85,8 +85,8 @@ int main(int argc, char** argv) {
     const double map = MedianMs({cli, "map", "--project", project}, 0);
     const double checkGame = MedianMs({cli, "check", "--game", game}, 1);
     // The page is the game file and the player around it, so writing the game
-    // file is its floor. The page writes that file, then a third more bytes
-    // (base64) again, and syncs twice: about 2.3 times the floor's bytes.
+    // file is its floor. The page writes that file, compresses it (about 70 ms
+    // of the full story), then writes it as base64, and syncs twice.
     const std::string published = folder + "/published.gra", page = folder + "/bench.html";
     const double publishGame = MedianMs({cli, "publish", project, published}, 0);
     const double publishPage = MedianMs({cli, "publish", "--html", project, page}, 0);

@@ -15,6 +15,7 @@ programs=(
   "bench/window_bench"
   "bench/spelling_bench"
   "bench/process_figures"
+  "bench/web_figures"
 )
 
 output=$(mktemp)

@@ -10,6 +10,12 @@
 // ready line gives the milliseconds each "Otwórz" took, up to the player
 // shown for a game, so that the first open after start-up is measured as a
 // user meets it, and the peak memory holds the story as a user would have it.
+//
+// STARTUP_PROBE_PLAYER=1: the program was started with a game file
+// (`talevorn GAME`); ready once the player is shown with its first frame,
+// then the program is closed as the editor's close would end it.
+// STARTUP_PROBE_SPELLING=1: ready only once the editor's dictionary is read
+// too, so that the program's end is measured as a user's Ctrl+Q meets it.
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -71,16 +77,22 @@ void ReportAndClose() {
   talevorn::Form1->Close();
 }
 
-bool EditorStarted() {
-  return talevorn::Form1 != nullptr && talevorn::Form1->Visible() && talevorn::FirstActivationFlag == 1;
+bool Asked(const char* variable) { return qEnvironmentVariable(variable) == QLatin1String("1"); }
+
+bool Started() {
+  using talevorn::Form1;
+  if (Form1 == nullptr || talevorn::FirstActivationFlag != 1) return false;
+  if (Asked("STARTUP_PROBE_PLAYER")) return talevorn::Form2->Visible();
+  return Form1->Visible() && (!Asked("STARTUP_PROBE_SPELLING") || Form1->Spelling.Loaded());
 }
 
 void QueueProbe() {
   tk::testing::RecordBoxes(true);
-  const auto isEditor = [](const QObject* object) {
-    return object->isWidgetType() && object->objectName() == QLatin1String("Form1");
+  const QLatin1String window(Asked("STARTUP_PROBE_PLAYER") ? "Form2" : "Form1");
+  const auto isWindow = [window](const QObject* object) {
+    return object->isWidgetType() && object->objectName() == window;
   };
-  new talevorn::bench::FirstFrame(isEditor, EditorStarted, ReportAndClose);
+  new talevorn::bench::FirstFrame(isWindow, Started, ReportAndClose);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "cli/deflate.h"
 #include "cli/named_file_error.h"
 #include "cli/page_text.h"
 #include "cli/text_encoding.h"
@@ -92,7 +93,7 @@ void PublishPage(const std::string& storyPath, const std::string& pagePath) {
     Put(page, kWebPage.beforeGameId);
     Put(page, gameId);
     Put(page, kWebPage.beforeGameData);
-    PutBase64(page, game);
+    PutBase64(page, {RawDeflate(game)});
     Put(page, kWebPage.afterGameData);
     page.Finish();
   });

@@ -34,17 +34,23 @@ void EditorSpelling::Start(spelling::SpellerLoading loading) {
     });
   });
   on_ = true;
+  started_ = true;
   if (attached_) {
     FindAgain();
     return;
   }
+  Attach();
+}
+
+void EditorSpelling::Attach() {
+  if (attached_) return;
   attached_ = true;
-  Attach(text_);
-  for (tk::Edit* field : fields_) Attach(*field);
+  AttachTo(text_);
+  for (tk::Edit* field : fields_) AttachTo(*field);
 }
 
 template <typename Field>
-void EditorSpelling::Attach(Field& field) {
+void EditorSpelling::AttachTo(Field& field) {
   field.SetMisspellingFinder([this](std::string_view text) { return Misspellings(text); });
   field.AddContextMenuExtender([this, &field](tk::ContextMenu& menu) { Offer(menu, field); });
 }
@@ -64,6 +70,7 @@ std::vector<tk::TextRange> EditorSpelling::Misspellings(std::string_view text) {
 
 template <typename Field>
 void EditorSpelling::Offer(tk::ContextMenu& menu, Field& field) {
+  if (!started_) return;
   spelling::Speller* speller = loading_.Get();
   if (speller == nullptr) {
     menu.AddNote(tk::Ansi("Sprawdzanie pisowni niedostępne"));
@@ -92,6 +99,11 @@ void EditorSpelling::AddToDictionary(const std::string& word) {
   speller.Accept(word);
   FindAgain();
   speller.SaveToPersonalList(word);
+}
+
+void EditorSpelling::LeaveToProcessEnd() {
+  loaded_ = false;
+  loading_.LeaveToProcessEnd();
 }
 
 void EditorSpelling::SetOn(bool on) {

@@ -29,13 +29,22 @@ class EditorSpelling {
   // Until the speller is read, the fields are checked by nothing and do not
   // wait for it; once it is, they are checked again.
   void Start(spelling::SpellerLoading loading);
+  // Takes the fields' menus and underlining before a later Start, so that
+  // the spelling entries come first in the menus; until Start the menus
+  // offer no spelling and nothing is underlined.
+  void Attach();
+  // Whether Start has been called.
+  bool Started() const { return started_; }
   bool On() const { return on_; }
   // Whether the speller of the last Start has been read (or found missing).
   bool Loaded() const { return loaded_; }
+  // At the program's end, after the message loop: see
+  // SpellerLoading::LeaveToProcessEnd. Nothing is checked afterwards.
+  void LeaveToProcessEnd();
 
  private:
   template <typename Field>
-  void Attach(Field& field);
+  void AttachTo(Field& field);
   std::vector<tk::TextRange> Misspellings(std::string_view text);
   // The spelling entries for the word at the menu's position in the field's text.
   template <typename Field>
@@ -52,6 +61,7 @@ class EditorSpelling {
   // Gone with this object, for the loading's end that reaches the loop later.
   std::shared_ptr<EditorSpelling*> self_ = std::make_shared<EditorSpelling*>(this);
   bool attached_ = false;
+  bool started_ = false;
   bool on_ = true;
 };
 

@@ -29,10 +29,14 @@ StateFileResult ReadStateFile(const std::string& path) {
     CloseStoryFile();
     return StateFileResult::Refused;
   }
-  CurrentEvent = event;
+  // Read whole into a copy, taken only once every line has been read: a
+  // file that fails at any line leaves the game where the screen shows it.
   // A flag keeps the number's lowest 8 bits, as 0..255.
-  for (std::int32_t e = 1; e <= EventCount; ++e) ReadNumberInto(Visited(e));
+  VisitedFlags visited = VisitedTable();
+  for (std::int32_t e = 1; e <= EventCount; ++e) ReadNumberInto(visited[static_cast<std::size_t>(e)]);
   CloseStoryFile();
+  CurrentEvent = event;
+  for (std::int32_t e = 1; e <= EventCount; ++e) Visited(e) = visited[static_cast<std::size_t>(e)];
   return StateFileResult::Accepted;
 }
 

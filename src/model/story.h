@@ -6,6 +6,7 @@
 // std::out_of_range rather than touch memory outside the tables.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,11 +29,18 @@ using NumberTable = std::array<std::array<std::array<std::int32_t, kFields>, kSl
 // elements are built at its first use. Until then it holds only empty texts
 // and zeros, as every table does at start-up, and building 90000 empty
 // texts (and touching their pages) would be a good part of start-up.
+// Maps the pages of the storage at once, for it to be written next: one
+// call instead of a page fault for each of its pages. Only a hint.
+void PrefaultForWriting(void* storage, std::size_t bytes) noexcept;
+
 template <typename Table>
 class OnFirstUse {
  public:
   Table& operator*() {
-    if (!table_) [[unlikely]] table_.emplace();
+    if (!table_) [[unlikely]] {
+      PrefaultForWriting(&table_, sizeof table_);
+      table_.emplace();
+    }
     return *table_;
   }
   bool Built() const { return table_.has_value(); }

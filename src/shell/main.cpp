@@ -26,5 +26,7 @@ int main(int argc, char** argv) {
   tk::Application application(toolkitArgc, toolkitArgv.data());
   application.SetIcon(talevorn_xpm);
   talevorn::ProgramWindows windows;
-  return talevorn::RunKeepingUnsavedWork(application, windows, start.file);
+  const int status = talevorn::RunKeepingUnsavedWork(application, windows, start.file);
+  windows.LeaveToProcessEnd();
+  return status;
 }

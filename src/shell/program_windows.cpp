@@ -38,7 +38,14 @@ ProgramWindows::ProgramWindows()
     editor->GoToEvent(event);
     editor->BringToFront();
   };
-  editor->Spelling.Start(spelling::LoadInBackground(spelling::PolishDictionary(), spelling::PersonalWordListPath()));
+  // The dictionary takes a processor for a good part of a second: it is read
+  // once the editor's first frame is out, so the window never waits for it,
+  // and a game started from the command line, which checks no spelling,
+  // reads it only when the editor comes up after the game.
+  editor->Spelling.Attach();
+  editor->AfterFirstFrame([editor] {
+    editor->Spelling.Start(spelling::LoadInBackground(spelling::PolishDictionary(), spelling::PersonalWordListPath()));
+  });
   // Below the spelling entries, which were added first.
   editor->Memo1.AddContextMenuExtender([editor](tk::ContextMenu& menu) {
     menu.AddAction(tk::Ansi("Przegląd historii"), [editor] { editor->OnOverview(); });
@@ -46,6 +53,8 @@ ProgramWindows::ProgramWindows()
 }
 
 void ProgramWindows::OpenNamedFile(const std::string& file) { editor_->OpenStory(FormatOfNamedFile(file), file); }
+
+void ProgramWindows::LeaveToProcessEnd() { editor_->Spelling.LeaveToProcessEnd(); }
 
 ProgramWindows::~ProgramWindows() {
   Form4 = nullptr;

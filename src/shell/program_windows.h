@@ -31,6 +31,10 @@ class ProgramWindows {
   // Opens a story file named on the command line as "Otwórz" would open it,
   // with the type the file's name or contents tell.
   void OpenNamedFile(const std::string& file);
+  // Once the message loop has ended, for the process's end: what only
+  // memory holds is left to the process's end rather than handed back piece
+  // by piece (the dictionary: most of a second after the last window).
+  void LeaveToProcessEnd();
   ProgramWindows(const ProgramWindows&) = delete;
   ProgramWindows& operator=(const ProgramWindows&) = delete;
 

@@ -1,19 +1,34 @@
 #include "spelling/speller_loading.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <vector>
+
 namespace talevorn::spelling {
+namespace {
+
+// Added to the thread's nice value: a tenth of the processor beside a busy window.
+constexpr int kLoadingNiceness = 10;
+
+}  // namespace
 
 SpellerLoading::SpellerLoading(std::function<std::unique_ptr<Speller>()> open) {
   pending_ = std::async(std::launch::async, [open = std::move(open), ending = ending_] {
+    // The windows come first: with one processor they would wait otherwise.
+    // Linux gives each thread a nice value of its own.
+    const auto self = static_cast<id_t>(::gettid());
+    ::setpriority(PRIO_PROCESS, self, ::getpriority(PRIO_PROCESS, self) + kLoadingNiceness);
     // However the opening ends, whoever waits for its end hears of it.
     struct Tell {
       Ending& ending;
       ~Tell() {
-        std::function<void()> loaded;
-        {
-          const std::lock_guard lock(ending.mutex);
-          ending.ended = true;
-          loaded = std::move(ending.loaded);
-        }
+        // Told under the lock, so that LeaveToProcessEnd, which takes it, never
+        // returns while the telling is still under way.
+        const std::lock_guard lock(ending.mutex);
+        ending.ended = true;
+        const std::function<void()> loaded = std::move(ending.loaded);
+        ending.loaded = nullptr;
         if (!loaded) return;
         try {
           loaded();
@@ -46,6 +61,20 @@ void SpellerLoading::WhenLoaded(std::function<void()> loaded) {
     }
   }
   loaded();
+}
+
+void SpellerLoading::LeaveToProcessEnd() {
+  {
+    const std::lock_guard lock(ending_->mutex);
+    ending_->loaded = nullptr;
+  }
+  struct Left {
+    std::future<std::unique_ptr<Speller>> pending;
+    std::unique_ptr<Speller> speller;
+  };
+  // Still reachable at the end, so that a leak checker counts nothing lost.
+  static auto* const left = new std::vector<Left>;
+  left->push_back({std::move(pending_), std::move(speller_)});
 }
 
 SpellerLoading LoadInBackground(DictionaryFiles dictionary, std::string personalWordList) {

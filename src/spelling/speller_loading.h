@@ -28,6 +28,12 @@ class SpellerLoading {
   // it has already; otherwise on the loading's own thread as it ends, just
   // before Get stops waiting.
   void WhenLoaded(std::function<void()> loaded);
+  // For the end of the process: the speller, or the loading still under
+  // way, is left to the process's end, neither destroyed nor waited for, and
+  // no one is told of its end. Hunspell hands its dictionary back in hundreds
+  // of thousands of small blocks, most of a second after the last window has
+  // gone; the process's end takes it back at once.
+  void LeaveToProcessEnd();
 
  private:
   struct Ending {

@@ -67,6 +67,13 @@ class Form {
   // The Tab key visits the controls in this order; others are not tab stops.
   void SetTabOrder(std::initializer_list<Control*> order);
 
+  // Runs the handler once, through the toolkit's dispatch, on the first pass
+  // of the message loop after the form's next frame on screen (its first,
+  // when called before it comes up): work that the window need not wait for
+  // comes after it. A form hidden again before that pass waits for its next
+  // frame.
+  void AfterFirstFrame(std::function<void()> handler);
+
   // Both run through the toolkit's dispatch, so a failure is shown, not thrown.
   std::function<void()> OnActivate;
   std::function<void()> OnClose;

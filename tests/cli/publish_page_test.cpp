@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <ostream>
@@ -29,6 +30,25 @@ std::string FromBase64(const std::string& text) {
   return bytes;
 }
 
+// Raw DEFLATE data inflated, as the page's DecompressionStream does.
+std::string Inflated(const std::string& deflated) {
+  z_stream stream{};
+  if (inflateInit2(&stream, -15) != Z_OK) return "(inflateInit2 failed)";
+  std::string bytes;
+  char piece[1 << 16];
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(deflated.data()));
+  stream.avail_in = static_cast<uInt>(deflated.size());
+  int result = Z_OK;
+  while (result == Z_OK) {
+    stream.next_out = reinterpret_cast<Bytef*>(piece);
+    stream.avail_out = sizeof piece;
+    result = inflate(&stream, Z_NO_FLUSH);
+    bytes.append(piece, sizeof piece - stream.avail_out);
+  }
+  inflateEnd(&stream);
+  return result == Z_STREAM_END ? bytes : "(not raw DEFLATE data)";
+}
+
 // The text between the first from and the to after it.
 std::string Between(const std::string& page, const std::string& from, const std::string& to) {
   const std::size_t start = page.find(from);
@@ -37,7 +57,7 @@ std::string Between(const std::string& page, const std::string& from, const std:
   return end == std::string::npos ? "(no " + to + ")" : page.substr(start + from.size(), end - start - from.size());
 }
 
-// What the page carries: its title, game identity and game file.
+// What the page carries: its title, game identity and game file (compressed).
 struct Page {
   std::string title, gameId, game;
 };
@@ -47,7 +67,7 @@ Page Carried(const std::string& path) {
   const std::string block = Between(page, "<script type=\"application/x-talevorn-game\" id=\"game\"", "</script>");
   return {.title = Between(page, "<title>", "</title>"),
           .gameId = FromBase64(Between(block, " data-id=\"", "\">")),
-          .game = FromBase64(block.substr(block.find("\">") + 2))};
+          .game = Inflated(FromBase64(block.substr(block.find("\">") + 2)))};
 }
 
 std::string Listing(const std::string& dir) {

@@ -139,21 +139,19 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagsCase{"NoEvents", 0, "Las\r\n1\r\n1\r\n1\r\n", {41, 42, 43, 44, 45}}),
     RowName());
 
-TEST_F(StateFileTest, AWordInAFlagLineKeepsWhatCameBefore) {
+TEST_F(StateFileTest, AWordInAFlagLineChangesNothing) {
   EventCount = 4;
-  WriteBytes(path, "Las\r\n2\r\n1\r\nword\r\n1\r\n1\r\n");
-  MarkPosition();
-  try {
-    ReadStateFile(path);
-    FAIL() << "the read did not fail";
-  } catch (const FileError& e) {
-    EXPECT_EQ(e.code(), kInvalidNumericInput);
+  for (const char* bytes : {"Las\r\n2\r\n1\r\nword\r\n1\r\n1\r\n", "Las\r\n2\r\n1\r\n1\r\n1\r\n1x\r\n"}) {
+    WriteBytes(path, bytes);
+    MarkPosition();
+    try {
+      ReadStateFile(path);
+      ADD_FAILURE() << "the read did not fail: " << bytes;
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.code(), kInvalidNumericInput);
+    }
+    ExpectMarkedPosition();
   }
-  EXPECT_EQ(CurrentEvent, 2);
-  EXPECT_EQ(Visited(1), 1);
-  EXPECT_EQ(Visited(2), 0) << "a failed read leaves 0";
-  EXPECT_EQ(Visited(3), 43);
-  EXPECT_EQ(Visited(4), 44);
 }
 
 TEST_F(StateFileTest, AWordInTheEventLineChangesNothing) {

@@ -28,6 +28,7 @@
 #include "story_builder.h"
 #include "toolkit/testing/dialog_seam.h"
 #include "toolkit/text.h"
+#include "user_driver.h"
 #include "waiting.h"
 
 namespace talevorn {
@@ -103,6 +104,7 @@ TEST_P(AStoryNamedOnTheCommandLine, OpensOnceTheEditorIsUp) {
       EXPECT_EQ(EventTexts(5, 0), "") << "the first activation came first";
       switch (c.opens) {
         case Opens::Player:
+          EXPECT_FALSE(Form1->Spelling.Started()) << "a game played from the start reads no dictionary";
           EXPECT_EQ(CurrentEvent, 1);
           EXPECT_EQ(EventTexts(1, 0), tk::Ansi("Brama"));
           EXPECT_EQ(GameId, std::string(c.file).substr(0, std::string(c.file).size() - 4));
@@ -121,6 +123,9 @@ TEST_P(AStoryNamedOnTheCommandLine, OpensOnceTheEditorIsUp) {
           EXPECT_EQ(Form1->Memo1.Text(), "");
           break;
       }
+      // The editor reads it once it is on screen, after the game if there is one.
+      if (c.opens == Opens::Player) tk_test::Click(Form2->Button13);
+      EXPECT_TRUE(tk_test::WaitFor([] { return Form1->Spelling.Started(); }, "the dictionary's reading to start"));
     }
     Form1->Close();
     watchdog.start(10000);

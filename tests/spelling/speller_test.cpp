@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bytes.h"
@@ -211,6 +215,36 @@ TEST(ALoading, GivesTheSpellerOpenedInTheBackgroundAndNoneWithoutADictionary) {
   EXPECT_EQ(polish.Get(), polish.Get());
   EXPECT_EQ(missing.Get(), nullptr);
   EXPECT_EQ(nothing.Get(), nullptr);
+}
+
+// At the process's end a loading still under way is neither waited for nor
+// told of; the opening here goes on until the test lets it end.
+TEST(ALoading, LeftToTheProcessEndWaitsForNothing) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> told = false;
+  std::atomic<bool> left = false;
+  // Lets the opening end should the call wait for it after all, so that the
+  // test fails instead of hanging.
+  std::thread watchdog([&, limit = std::chrono::steady_clock::now() + std::chrono::seconds(20)] {
+    while (!left && std::chrono::steady_clock::now() < limit) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (!left) release.set_value();
+  });
+  {
+    SpellerLoading loading([released] {
+      released.wait();
+      return std::unique_ptr<Speller>();
+    });
+    loading.WhenLoaded([&] { told = true; });
+    loading.LeaveToProcessEnd();
+    left = true;
+    EXPECT_EQ(released.wait_for(std::chrono::seconds(0)), std::future_status::timeout)
+        << "it waited for the opening to end";
+    EXPECT_EQ(loading.Get(), nullptr);
+  }
+  EXPECT_FALSE(told) << "the loading's end was told before it came";
+  watchdog.join();
+  if (released.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) release.set_value();
 }
 
 }  // namespace

@@ -294,6 +294,28 @@ const groups = {
       assert.deepEqual(screen.options, [las.caption(4, 1), las.caption(4, 2), las.caption(4, 3)]);
     },
 
+    async "a .sav of this game that fails at any line changes nothing"({ browser, folder }) {
+      const page = await openPage(browser, publish(folder, path.join(examples, "las.prj"), "las.html"), folder);
+      await choose(page, "Idź w stronę strumienia");
+      const before = await screenOf(page);
+      await page.clickOn(byId("save"), "Zapisz");
+      const saved = await download(page, folder, "save-file");
+      fs.unlinkSync(path.join(folder, "downloads", "las.sav"));
+      // Another event and other flags, then a bad number: at the first flag, in the middle, at the last.
+      const flags = Array.from({ length: 21 }, () => "1");
+      for (const bad of [0, 10, 20]) {
+        const broken = [...flags];
+        broken[bad] = "1x";
+        fs.writeFileSync(path.join(folder, "zly.sav"), ["las", "7", ...broken, ""].join("\r\n"));
+        await loadFile(page, path.join(folder, "zly.sav"));
+        assert.equal((await screenOf(page)).message, "Invalid numeric input.", `a bad flag ${bad + 1}`);
+        await page.press("Escape");
+        assert.deepEqual(await screenOf(page), before, `a bad flag ${bad + 1}: the screen as it was`);
+      }
+      await page.clickOn(byId("save"), "Zapisz");
+      assert.deepEqual(await download(page, folder, "save-file"), saved, "the event and every flag as they were");
+    },
+
     async "a page's saved state is named after the page, whose name may be any"({ browser, folder }) {
       const story = path.join(folder, "gra.prj");
       fs.writeFileSync(story, projectFile({ events: [{ number: 1, text: "Start", options: [] }], saving: true }));

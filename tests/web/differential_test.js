@@ -233,15 +233,19 @@ function playInJavaScript(script) {
       const id = argument.slice(split + 1);
       game = null;
       saves = [];
+      const bytes = new Uint8Array(fs.readFileSync(argument.slice(0, split)));
       let story;
       try {
-        story = engine.readGameFile(new Uint8Array(fs.readFileSync(argument.slice(0, split))));
+        story = engine.readGameFile(bytes);
       } catch (failure) {
         if (!(failure instanceof engine.FileError)) throw failure;
         out.push(`read error ${failure.message}`);
         continue;
       }
-      game = new engine.Game(story, id === "-" ? new Uint8Array(0) : new Uint8Array(Buffer.from(id, "hex")));
+      // The walk plays the game as the page does, its numbers read only as
+      // far as the events asked about.
+      const played = engine.openGameFile(bytes);
+      game = new engine.Game(played, id === "-" ? new Uint8Array(0) : new Uint8Array(Buffer.from(id, "hex")));
       out.push(`read count=${story.eventCount} caption=${hex(engine.caption(story))} saving=${engine.stateSaving(story) ? 1 : 0}`);
       continue;
     }

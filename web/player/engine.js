@@ -88,6 +88,28 @@ const TalevornEngine = (() => {
     return decimalValue(chars);
   }
 
+  // The usual number of a file, read in place without a copy: "-" or
+  // nothing, one to nine digits, and a blank or the data's end after them;
+  // null for anything else, which the general reading takes. Where it ended
+  // is left in plainDecimalEnd.
+  let plainDecimalEnd = 0;
+  function plainDecimal(data, start) {
+    let p = start;
+    const negative = data[p] === 0x2d;
+    if (negative) p += 1;
+    let value = 0;
+    const digits = p;
+    while (p < data.length && p - digits < 9) {
+      const digit = data[p] - 0x30;
+      if (digit < 0 || digit > 9) break;
+      value = value * 10 + digit;
+      p += 1;
+    }
+    if (p === digits || (p < data.length && data[p] > BLANK)) return null;
+    plainDecimalEnd = p;
+    return negative ? -value | 0 : value;
+  }
+
   // Reads lines as the story files are read: the data end at the first
   // Ctrl+Z; a CR ends a line and an LF right after it belongs to that end;
   // past the end every text is empty and every number 0.
@@ -108,10 +130,15 @@ const TalevornEngine = (() => {
     }
 
     text() {
+      const start = this.pos;
+      return this.data.subarray(start, this.skipText());
+    }
+
+    // Passes the next text line by, without a view of it: where it ends.
+    skipText() {
       const cr = this.data.indexOf(CR, this.pos);
-      const text = this.data.subarray(this.pos, cr < 0 ? this.data.length : cr);
       this.skipLineEnd(cr);
-      return text;
+      return cr < 0 ? this.data.length : cr;
     }
 
     number() {
@@ -123,10 +150,17 @@ const TalevornEngine = (() => {
         return 0;
       }
       const start = p;
-      while (p < data.length && p - start < MAX_NUMBER_CHARS && data[p] > BLANK) p += 1;
-      const value = numberValue(data.subarray(start, p));
-      if (value === null) throw new FileError("Invalid numeric input");
-      this.skipLineEnd(data.indexOf(CR, p));
+      let value = plainDecimal(data, p);
+      if (value === null) {
+        while (p < data.length && p - start < MAX_NUMBER_CHARS && data[p] > BLANK) p += 1;
+        value = numberValue(data.subarray(start, p));
+        if (value === null) throw new FileError("Invalid numeric input");
+      } else {
+        p = plainDecimalEnd;
+      }
+      // The number line the writer leaves ends right after its digits.
+      if (data[p] === CR) this.skipLineEnd(p);
+      else this.skipLineEnd(data.indexOf(CR, p));
       return value;
     }
   }
@@ -152,11 +186,23 @@ const TalevornEngine = (() => {
 
   // ---- the game file ----
 
-  const unshift = (text) => text.map((b) => (b - SHIFT) & 0xff);
+  // A plain loop: a function called per byte (as map's) costs many times more.
+  function unshift(text) {
+    const plain = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; i += 1) plain[i] = text[i] - SHIFT;
+    return plain;
+  }
 
-  // The story of a game file: EventCount, the nine texts of each event
-  // unshifted, the forty option numbers, title, author and state-saving flag.
-  function readGameFile(bytes) {
+  // The story of a game file: EventCount, the nine texts of each event, the
+  // forty option numbers, title, author and state-saving flag. The event
+  // texts stay where they are in the file's bytes, shifted, until one is
+  // shown: a page shows a few of a story's 90000 texts (see eventText), and
+  // a view of each would cost more than all the rest of the reading.
+  //
+  // openGameFile reads the texts' places and the numbers of event 1, enough
+  // to show it; the numbers of a later event are read when it is asked
+  // about, and finishGameFile reads the rest and the last three lines.
+  function openGameFile(bytes) {
     const lines = new LineReader(bytes);
     lines.text(); // line 1 may hold anything
     const eventCount = lines.number();
@@ -164,15 +210,38 @@ const TalevornEngine = (() => {
       throw new FileError(`Za dużo zdarzeń w pliku: ${eventCount} (najwyżej ${EVENTS_STORED})`);
     }
     const events = Math.max(eventCount, 0);
-    const texts = new Array(events * SLOTS);
-    for (let i = 0; i < texts.length; i += 1) texts[i] = unshift(lines.text());
+    // Text i of the file runs from textBounds[i] to textBounds[i + 1] less its line end.
+    const textBounds = new Int32Array(events * SLOTS * 2);
+    for (let i = 0; i < textBounds.length; i += 2) {
+      textBounds[i] = lines.pos;
+      textBounds[i + 1] = lines.skipText();
+    }
     const numbers = new Int32Array(events * NUMBERS_PER_EVENT);
-    for (let i = 0; i < numbers.length; i += 1) numbers[i] = lines.number();
-    const title = unshift(lines.text());
-    const author = unshift(lines.text());
-    const stateSavingFlag = lines.text();
-    return { eventCount, texts, numbers, title, author, stateSavingFlag };
+    const story = { eventCount, data: lines.data, textBounds, numbers, numbersRead: 0, lines };
+    readNumbersThrough(story, START_EVENT);
+    return story;
   }
+
+  // The numbers of events 1..e, read from the file where not read yet.
+  function readNumbersThrough(story, e) {
+    const end = Math.min(e, story.eventCount) * NUMBERS_PER_EVENT;
+    const { numbers, lines } = story;
+    for (let i = story.numbersRead; i < end; i += 1) numbers[i] = lines.number();
+    story.numbersRead = Math.max(story.numbersRead, end);
+  }
+
+  function finishGameFile(story) {
+    if (story.lines === null) return story;
+    readNumbersThrough(story, story.eventCount);
+    const { lines } = story;
+    story.title = unshift(lines.text());
+    story.author = unshift(lines.text());
+    story.stateSavingFlag = lines.text();
+    story.lines = null;
+    return story;
+  }
+
+  const readGameFile = (bytes) => finishGameFile(openGameFile(bytes));
 
   // ---- the player ----
 
@@ -180,16 +249,29 @@ const TalevornEngine = (() => {
   const isVisitedIndex = (e) => e >= 0 && e <= EVENTS_STORED;
   // Events the file does not hold are empty, as the tables are after ClearStory.
   const holds = (story, e) => e >= 1 && e <= story.eventCount;
-  const eventText = (story, e, slot) => (holds(story, e) ? story.texts[(e - 1) * SLOTS + slot] : EMPTY);
-  const optionNumber = (story, e, k, field) =>
-    holds(story, e) ? story.numbers[(e - 1) * NUMBERS_PER_EVENT + (k - 1) * FIELDS + (field - 1)] : 0;
+  function shiftedText(story, e, slot) {
+    if (!holds(story, e)) return EMPTY;
+    const i = ((e - 1) * SLOTS + slot) * 2;
+    return story.data.subarray(story.textBounds[i], story.textBounds[i + 1]);
+  }
+  const eventText = (story, e, slot) => unshift(shiftedText(story, e, slot));
+  function textLength(story, e, slot) {
+    if (!holds(story, e)) return 0;
+    const i = ((e - 1) * SLOTS + slot) * 2;
+    return story.textBounds[i + 1] - story.textBounds[i];
+  }
+  function optionNumber(story, e, k, field) {
+    if (!holds(story, e)) return 0;
+    if (e * NUMBERS_PER_EVENT > story.numbersRead) readNumbersThrough(story, e);
+    return story.numbers[(e - 1) * NUMBERS_PER_EVENT + (k - 1) * FIELDS + (field - 1)];
+  }
 
   // Whether option k (1..8) of event e is offered with these visited flags:
   // a caption, TrueEvent1..3 each exactly 1, FalseEvent 0 or exactly 0. A
   // condition naming no event of the tables: a TrueEvent never holds, a
   // FalseEvent always does (an event that does not exist has not happened).
   function isOffered(story, e, k, visited) {
-    if (eventText(story, e, k).length === 0) return false;
+    if (textLength(story, e, k) === 0) return false;
     for (let field = 1; field <= 3; field += 1) {
       const required = optionNumber(story, e, k, field);
       if (!isVisitedIndex(required) || visited[required] !== 1) return false;
@@ -265,22 +347,22 @@ const TalevornEngine = (() => {
     // "accepted": CurrentEvent and Visited(1..EventCount) hold the file's
     // values, and show() gives the saved event. "refused": another game's
     // file, or an event outside the tables; nothing changed. A bad number
-    // throws FileError, keeping what was read before it, as on the desktop.
+    // throws FileError, and nothing changed either: the flags are read
+    // into a copy, taken only once the whole file has been read.
     loadState(bytes) {
       const lines = new LineReader(bytes);
       if (!equalBytes(lines.text(), this.gameId)) return "refused";
       const event = lines.number();
       if (!isStoredEvent(event)) return "refused";
+      const visited = this.visited.slice();
+      for (let e = 1; e <= this.story.eventCount; e += 1) visited[e] = lines.number() & 0xff;
       this.currentEvent = event;
-      for (let e = 1; e <= this.story.eventCount; e += 1) {
-        this.visited[e] = 0;
-        this.visited[e] = lines.number() & 0xff;
-      }
+      this.visited = visited;
       return "accepted";
     }
   }
 
-  return { FileError, checkFileSize, readGameFile, isOffered, caption, stateSaving, Game };
+  return { FileError, checkFileSize, readGameFile, openGameFile, finishGameFile, isOffered, caption, stateSaving, Game };
 })();
 
 if (typeof module !== "undefined") module.exports = TalevornEngine;

@@ -3,8 +3,8 @@
 // storage or in .sav files. Story texts go into the page as text only.
 "use strict";
 
-(() => {
-  const { FileError, checkFileSize, readGameFile, caption, stateSaving, Game } = TalevornEngine;
+(async () => {
+  const { FileError, checkFileSize, openGameFile, finishGameFile, caption, stateSaving, Game } = TalevornEngine;
   const $ = (id) => document.getElementById(id);
   const decoder = new TextDecoder("windows-1250");
   const decode = (bytes) => decoder.decode(bytes);
@@ -16,22 +16,35 @@
     for (let i = 0; i < binary.length; i += 1) bytes[i] = binary.charCodeAt(i);
     return bytes;
   }
-  const base64Bytes = (text) => bytesOf(atob(text));
+  // Uint8Array.fromBase64 decodes megabytes natively; atob and a loop elsewhere.
+  const base64Bytes = (text) => (Uint8Array.fromBase64 ? Uint8Array.fromBase64(text) : bytesOf(atob(text)));
   const binaryString = (bytes) => Array.from(bytes, (b) => String.fromCharCode(b)).join("");
 
+  // The game comes compressed (raw DEFLATE): a fifth of the bytes for the
+  // browser to load and parse before the first event can be shown.
+  async function inflated(bytes) {
+    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("deflate-raw"));
+    return new Uint8Array(await new Response(stream).arrayBuffer());
+  }
+
   const data = $("game");
-  const gameBytes = base64Bytes(data.textContent);
+  const gameBytes = await inflated(base64Bytes(data.textContent));
   const gameId = base64Bytes(data.dataset.id);
-  const story = readGameFile(gameBytes);
+  const story = openGameFile(gameBytes);
   const game = new Game(story, gameId);
 
-  // Saved states of this story, and of no other story of the same name.
-  const storageKey = (() => {
+  // Saved states of this story, and of no other story of the same name;
+  // hashed over the whole game when first asked for, not before the first
+  // event is shown.
+  let storageKeyOnce = null;
+  function storageKey() {
+    if (storageKeyOnce !== null) return storageKeyOnce;
     let hash = 0x811c9dc5;
     for (let i = 0; i < gameBytes.length; i += 1) hash = Math.imul(hash ^ gameBytes[i], 0x01000193);
     hash >>>= 0;
-    return `talevorn:${binaryString(gameId)}:${hash.toString(16)}`;
-  })();
+    storageKeyOnce = `talevorn:${binaryString(gameId)}:${hash.toString(16)}`;
+    return storageKeyOnce;
+  }
 
   function render(screen, moveFocus) {
     $("status").textContent = "";
@@ -115,7 +128,7 @@
     const store = storage();
     try {
       if (!store) throw new Error("no storage");
-      store.setItem(storageKey, binaryString(game.saveState()));
+      store.setItem(storageKey(), binaryString(game.saveState()));
     } catch {
       showMessage("Ta przeglądarka nie pozwala tu zapisać stanu gry. Zapisz go do pliku .sav.");
       return;
@@ -124,7 +137,7 @@
   }
 
   function loadFromStorage() {
-    const saved = storage()?.getItem(storageKey);
+    const saved = storage()?.getItem(storageKey());
     if (saved === null || saved === undefined) {
       showMessage("W tej przeglądarce nie ma zapisanego stanu tej gry.");
       return;
@@ -182,16 +195,24 @@
     if (file) loadFromFile(file);
   });
 
-  const shownCaption = decode(caption(story));
-  $("caption").textContent = shownCaption;
-  $("caption").hidden = shownCaption === "";
-  const saving = stateSaving(story);
-  $("save").hidden = !saving;
-  $("load").hidden = !saving;
+  // The title and the state-saving flag stand after all the numbers: read
+  // once the first event is on screen (a task queued from the next frame's
+  // start runs after that frame), with the caption and the saving commands.
+  function finishReading() {
+    finishGameFile(story);
+    const shownCaption = decode(caption(story));
+    $("caption").textContent = shownCaption;
+    $("caption").hidden = shownCaption === "";
+    const saving = stateSaving(story);
+    $("save").hidden = !saving;
+    $("load").hidden = !saving;
+  }
+
   $("restart").addEventListener("click", () => render(game.restart(), true));
   $("quit").addEventListener("click", quit);
   $("play").addEventListener("click", () => startPlay(true));
   $("save").addEventListener("click", () => $("save-dialog").showModal());
   $("load").addEventListener("click", () => $("load-dialog").showModal());
   startPlay(false);
+  requestAnimationFrame(() => setTimeout(finishReading, 0));
 })();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QSet>
+#include <QTimer>
 
 #include "toolkit/qt/application_impl.h"
 #include "toolkit/qt/dispatch.h"
@@ -39,9 +40,20 @@ bool detail::FormWindow::event(QEvent* event) {
     return true;
   }
   const bool handled = QWidget::event(event);
+  // Qt flushes the frame in the pass that paints it: a pass queued now comes after.
+  if (event->type() == QEvent::Paint && afterFirstFrame) {
+    QTimer::singleShot(0, this, [this] { RunAfterFirstFrame(); });
+  }
   // Qt has just written the caption to the new native window.
   if (event->type() == QEvent::WinIdChange) detail::KeepEmptyCaptionEmpty(*this);
   return handled;
+}
+
+void detail::FormWindow::RunAfterFirstFrame() {
+  if (!afterFirstFrame || !isVisible()) return;
+  const std::function<void()> handler = std::move(afterFirstFrame);
+  afterFirstFrame = nullptr;
+  RunHandler(handler);
 }
 
 void detail::FormWindow::closeEvent(QCloseEvent* event) {
@@ -141,6 +153,8 @@ void Form::BringToFront() {
   Activate(window);
   Application::Instance().impl_->BroughtUp(*this);
 }
+
+void Form::AfterFirstFrame(std::function<void()> handler) { impl_->window->afterFirstFrame = std::move(handler); }
 
 bool Form::Visible() const { return impl_->window->isVisible(); }
 

@@ -5,6 +5,8 @@
 #include <QMoveEvent>
 #include <QWidget>
 
+#include <functional>
+
 #include "toolkit/form.h"
 #include "toolkit/qt/desktop_centring.h"
 
@@ -17,6 +19,8 @@ class FormWindow : public QWidget {
   explicit FormWindow(Form& form) : form_(form) {}
 
   DesktopCentring centring;
+  // Form::AfterFirstFrame's handler, until it has run.
+  std::function<void()> afterFirstFrame;
 
  protected:
   bool event(QEvent* event) override;
@@ -25,6 +29,8 @@ class FormWindow : public QWidget {
   void moveEvent(QMoveEvent* event) override;
 
  private:
+  void RunAfterFirstFrame();
+
   Form& form_;
 };
 
