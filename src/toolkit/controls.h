@@ -71,7 +71,8 @@ class Edit : public Control {
   std::function<void(int key)> OnKeyDown;
 };
 
-// A push button; never a default button, so Enter and Esc press none.
+// A push button; never a default button: Esc presses none, and Enter only
+// the button that has the focus, as Space does.
 class Button : public Control {
  public:
   Button(Form& owner, const char* name, int left, int top, int width, int height, const std::string& caption);

@@ -115,6 +115,59 @@ TEST_P(AKeyAfterAMoveThatHidesTheFocusedButton, PicksNothing) {
 INSTANTIATE_TEST_SUITE_P(PlayTest, AKeyAfterAMoveThatHidesTheFocusedButton, ::testing::Values(kSpace, kEnter, kTab),
                          RowName());
 
+// Tab from the window's own focus: the text, then the offered options in slot order.
+TEST_F(PlayTest, TabToAnOptionAndEnterPicksIt) {
+  OpenGame();
+  for (int tabs = 0; tabs < 4; ++tabs) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_TRUE(player().Button4.Focused()) << "Szukaj klucza, the third option offered";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(CurrentEvent, 3);
+  EXPECT_EQ(player().Memo1.Text(), EventTexts(3, 0));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_TRUE(player().Button1.Focused());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(CurrentEvent, 1) << "the keypad's Enter too";
+}
+
+struct CommandCase {
+  const char* name;
+  std::string flag;
+  tk::Button TForm2::*command;
+  bool restarts;  // or ends the game
+  friend void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class EnterOnAFocusedCommand : public PlayerWindowTest, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(EnterOnAFocusedCommand, RunsIt) {
+  OpenGame(GetParam().flag);
+  Click(player().Button4);
+  ASSERT_EQ(CurrentEvent, 3);
+  tk::Button& command = player().*GetParam().command;
+  for (int tabs = 0; tabs < 16 && !command.Focused(); ++tabs) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_TRUE(command.Focused());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  Settle();
+  if (GetParam().restarts) {
+    EXPECT_EQ(CurrentEvent, 1);
+    EXPECT_EQ(Visited(3), 0);
+    EXPECT_TRUE(player().Visible());
+  } else {
+    EXPECT_FALSE(player().Visible());
+    EXPECT_TRUE(editor().Visible());
+    EXPECT_EQ(CurrentEvent, 5) << "the editor's event is back";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayTest, EnterOnAFocusedCommand,
+    ::testing::Values(CommandCase{"RestartOfThePlainSet", kStateSavingOff, &TForm2::Button14, true},
+                      CommandCase{"KoniecOfThePlainSet", kStateSavingOff, &TForm2::Button13, false},
+                      CommandCase{"RestartOfTheStateSavingSet", kStateSavingOn, &TForm2::Button9, true},
+                      CommandCase{"KoniecOfTheStateSavingSet", kStateSavingOn, &TForm2::Button12, false}),
+    RowName());
+
 TEST_F(PlayTest, AfterRestartNoControlHoldsTheFocus) {
   OpenGame();
   Click(player().Button4);

@@ -2,6 +2,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/messages.h"
+#include "toolkit/qt/button_widget.h"
 #include "toolkit/qt/form_window.h"
 #include "toolkit/qt/native.h"
 #include "toolkit/qt/qt_text.h"
@@ -18,11 +19,23 @@ QString Shown(const std::string& ansi) { return detail::FromAnsi(ansi).replace(u
 
 }  // namespace
 
+void ButtonWidget::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (!enter || modifiers != Qt::NoModifier) {
+    QPushButton::keyPressEvent(event);
+    return;
+  }
+  // Held down, it clicks once, as Space does.
+  if (!event->isAutoRepeat()) click();
+  event->accept();
+}
+
 Button::Button(Form& owner, const char* name, int left, int top, int width, int height, const std::string& caption)
-    : Control(owner, new detail::Native(new QPushButton(Shown(caption), detail::WindowOf(owner))), name, left, top,
-              width, height) {
+    : Control(owner, new detail::Native(new ButtonWidget(detail::WindowOf(owner))), name, left, top, width, height) {
   QPushButton& button = Push(detail::WidgetOf(*this));
-  // Enter and Esc press no button of the program's windows.
+  button.setText(Shown(caption));
+  // Enter and Esc press no button of a window: only Enter on the focused one.
   button.setAutoDefault(false);
   button.setDefault(false);
   QObject::connect(&button, &QPushButton::clicked, &button, [this] {
