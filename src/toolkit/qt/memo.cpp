@@ -111,7 +111,13 @@ std::string Memo::Text() const {
 
 void Memo::SetText(const std::string& ansi) { Box(detail::WidgetOf(*this)).setPlainText(detail::FromAnsi(ansi)); }
 
-void Memo::SetReadOnly(bool readOnly) { Box(detail::WidgetOf(*this)).setReadOnly(readOnly); }
+void Memo::SetReadOnly(bool readOnly) {
+  MemoWidget& box = Box(detail::WidgetOf(*this));
+  box.setReadOnly(readOnly);
+  // A read-only box that has the focus shows it by its text cursor, which
+  // the keys move and select with, as in a box that can be changed.
+  if (readOnly) box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
 
 void Memo::SetWantReturns(bool wantReturns) { Box(detail::WidgetOf(*this)).SetWantReturns(wantReturns); }
 
