@@ -95,6 +95,8 @@ void Form::Show() {
     // The platform window knows the frame it will get once it exists.
     window.winId();
     window.centring.Place(window);
+  } else {
+    window.centring.ComeBack(window);
   }
   window.show();
   if (impl_->centrePending) {
