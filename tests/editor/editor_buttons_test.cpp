@@ -2,6 +2,7 @@
 // and Enter runs its command, as Space does.
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 
@@ -70,6 +71,16 @@ const ButtonCase kButtons[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, EnterOnAFocusedEditorButton, ::testing::ValuesIn(kButtons), RowName());
+
+// The buttons are narrow (57 pixels), and a caption wider than its button
+// would be cut: each of the five shows whole.
+TEST_F(EditorTest, TheFiveCaptionsShowWhole) {
+  for (const ButtonCase& c : kButtons) {
+    const auto* button = static_cast<const QPushButton*>(tk::testing::Widget(editor().*c.button));
+    EXPECT_EQ(button->text().toStdString(), tk::Utf8((editor().*c.button).Caption())) << c.name;
+    EXPECT_TRUE(button->toolTip().isEmpty()) << c.name;
+  }
+}
 
 }  // namespace
 }  // namespace talevorn::testing

@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWidget>
 
@@ -293,6 +296,62 @@ TEST_F(PlayTest, ChoosingAnOptionFollowsItsTarget) {
   }
   EXPECT_TRUE(OnScreen(player().Button13));
   EXPECT_TRUE(OnScreen(player().Button14));
+}
+
+// What the option button shows of its caption, as written (an "&" in it is doubled for Qt).
+QString Shown(const tk::Button& button) {
+  return static_cast<QPushButton*>(tk::testing::Widget(button))->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+// Whether the shown text fits within the button, between the style's margins.
+bool FitsIn(const tk::Button& button) {
+  auto* push = static_cast<QPushButton*>(tk::testing::Widget(button));
+  QStyleOptionButton option;
+  option.initFrom(push);
+  const QRect contents = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+  return push->fontMetrics().horizontalAdvance(Shown(button)) <= contents.width();
+}
+
+// The button keeps its size; the caption is cut at its end with "…" and
+// shows whole as the tooltip and the accessible description.
+TEST_F(PlayTest, ALongOptionCaptionIsCutAtItsEndAndShownWholeAsItsTooltip) {
+  ClearStory();
+  const std::string longCaption =
+      "Zejdź po krętych schodach do piwnicy & zapal świecę, którą znalazłeś w kuchni pod stołem u starej "
+      "gospodyni";
+  SetOption(1, 1, {longCaption, 0, 0, 0, 0, 2});
+  SetOption(1, 2, {"Zostań", 0, 0, 0, 0, 1});
+  ShowPlayer();
+  const QString whole = QString::fromStdString(longCaption);
+  const QString shown = Shown(player().Button1);
+  EXPECT_EQ(tk::testing::Widget(player().Button1)->geometry(), QRect(16, 168, 361, 25));
+  EXPECT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
+  EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << "its start shows as written: " << shown.toStdString();
+  EXPECT_GT(shown.size(), 20) << "as much as fits shows";
+  EXPECT_TRUE(FitsIn(player().Button1)) << shown.toStdString();
+  EXPECT_EQ(tk::testing::Widget(player().Button1)->toolTip(), whole);
+  EXPECT_EQ(tk::testing::Widget(player().Button1)->accessibleDescription(), whole);
+  EXPECT_EQ(player().Button1.Caption(), tk::Ansi(longCaption)) << "the program reads the whole caption back";
+
+  // A caption that fits shows whole, with no tooltip; so does the long one's
+  // button once the next event gives it a short caption.
+  EXPECT_EQ(Shown(player().Button2), QStringLiteral("Zostań"));
+  EXPECT_TRUE(tk::testing::Widget(player().Button2)->toolTip().isEmpty());
+  EXPECT_TRUE(tk::testing::Widget(player().Button2)->accessibleDescription().isEmpty());
+  SetOption(1, 1, {"Krótko", 0, 0, 0, 0, 2});
+  Click(player().Button14);
+  EXPECT_EQ(Shown(player().Button1), QStringLiteral("Krótko"));
+  EXPECT_TRUE(tk::testing::Widget(player().Button1)->toolTip().isEmpty());
+}
+
+// The layout's own captions all fit their buttons.
+TEST_F(PlayTest, TheCommandsCaptionsShowWhole) {
+  OpenGame(kStateSavingOn);
+  for (tk::Button* command : {&player().Button9, &player().Button10, &player().Button11, &player().Button12,
+                              &player().Button13, &player().Button14}) {
+    EXPECT_EQ(Shown(*command).toStdString(), tk::Utf8(command->Caption()));
+    EXPECT_TRUE(tk::testing::Widget(*command)->toolTip().isEmpty());
+  }
 }
 
 struct TargetCase {

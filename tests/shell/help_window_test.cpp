@@ -150,6 +150,8 @@ TEST_F(HelpWindowTest, HasItsLayout) {
   EXPECT_EQ(tk::testing::Widget(Form3->Memo1)->geometry(), QRect(16, 16, 305, 329));
   EXPECT_EQ(tk::testing::Widget(Form3->Button1)->geometry(), QRect(128, 368, 83, 25));
   EXPECT_EQ(tk::Utf8(Form3->Button1.Caption()), "Zamknij");
+  EXPECT_EQ(static_cast<QPushButton*>(tk::testing::Widget(Form3->Button1))->text(), QStringLiteral("Zamknij"))
+      << "shown whole";
   EXPECT_TRUE(Form3->Memo1.HasVerticalScrollBar());
 }
 

@@ -114,6 +114,7 @@ TEST_F(Controls, EnterClicksOnlyTheFocusedButtonAndEscNone) {
 }
 
 TEST_F(Controls, AnAmpersandInACaptionShowsAsWrittenAndMakesNoShortcut) {
+  tk::testing::Widget(button)->resize(200, 25);
   button.SetCaption("Rock & Roll &Idz");
   EXPECT_EQ(button.Caption(), "Rock & Roll &Idz");
   const QString shown = static_cast<QPushButton*>(tk::testing::Widget(button))->text();
