@@ -24,11 +24,11 @@ void PlantSentinels() {
 }
 
 // What loading the file should give: the outcome, then CurrentEvent and the
-// flags 1..EventCount that it sets, as far as it gets.
+// flags 1..EventCount that it sets; a load that fails sets none.
 struct ExpectedState {
   enum class End { Accepted, Refused, InvalidNumber } end = End::Accepted;
   std::int32_t event = kEventSentinel;
-  std::vector<std::uint8_t> flags;  // Visited(1..), as far as read
+  std::vector<std::uint8_t> flags;  // Visited(1..EventCount)
 };
 
 ExpectedState ReadReference(std::string_view file) {
@@ -51,10 +51,7 @@ ExpectedState ReadReference(std::string_view file) {
   state.event = *event;
   for (std::int32_t e = 1; e <= EventCount; ++e) {
     const std::optional<std::int32_t> flag = lines.Number();
-    if (!flag) {
-      state.end = ExpectedState::End::InvalidNumber;
-      return state;
-    }
+    if (!flag) return {.end = ExpectedState::End::InvalidNumber};
     state.flags.push_back(static_cast<std::uint8_t>(*flag));
   }
   return state;
@@ -80,9 +77,6 @@ void RequireLoaded(const std::optional<FileError>& error, StateFileResult result
   for (std::int32_t e = 1; e <= kEventsStored; ++e) {
     if (e <= read) {
       Require(Visited(e) == expected.flags[static_cast<std::size_t>(e - 1)], "a flag differs");
-    } else if (e == read + 1 && expected.end == ExpectedState::End::InvalidNumber && e <= EventCount) {
-      // The flag whose read failed: either left as it was or 0.
-      Require(Visited(e) == FlagSentinel(e) || Visited(e) == 0, "the failed flag got another value");
     } else {
       Require(Visited(e) == FlagSentinel(e), "a flag not read changed");
     }

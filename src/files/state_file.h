@@ -10,6 +10,7 @@ enum class StateFileResult { Accepted, Refused };
 void WriteStateFile(const std::string& path);
 // Accepted: CurrentEvent and Visited(1..EventCount) now hold the file's values.
 // Refused (another game's file, or an event number outside the tables): nothing changed.
+// A failure at any line throws with nothing changed either.
 StateFileResult ReadStateFile(const std::string& path);
 
 }  // namespace talevorn
