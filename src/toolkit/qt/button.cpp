@@ -6,8 +6,8 @@
 #include "toolkit/messages.h"
 #include "toolkit/qt/button_widget.h"
 #include "toolkit/qt/form_window.h"
+#include "toolkit/qt/long_text.h"
 #include "toolkit/qt/native.h"
-#include "toolkit/qt/qt_text.h"
 
 namespace tk {
 
@@ -17,8 +17,9 @@ ButtonWidget& Push(QWidget* widget) { return *static_cast<ButtonWidget*>(widget)
 
 }  // namespace
 
-void ButtonWidget::SetCaption(const QString& caption) {
-  caption_ = caption;
+void ButtonWidget::SetCaption(const std::string& ansi) {
+  ansi_ = ansi;
+  caption_ = detail::StartOf(ansi, detail::kLongestShownLine);
   Fit();
 }
 
@@ -63,7 +64,7 @@ void ButtonWidget::changeEvent(QEvent* event) {
 Button::Button(Form& owner, const char* name, int left, int top, int width, int height, const std::string& caption)
     : Control(owner, new detail::Native(new ButtonWidget(detail::WindowOf(owner))), name, left, top, width, height) {
   ButtonWidget& button = Push(detail::WidgetOf(*this));
-  button.SetCaption(detail::FromAnsi(caption));
+  button.SetCaption(caption);
   // Enter and Esc press no button of a window: only Enter on the focused one.
   button.setAutoDefault(false);
   button.setDefault(false);
@@ -72,8 +73,8 @@ Button::Button(Form& owner, const char* name, int left, int top, int width, int 
   });
 }
 
-std::string Button::Caption() const { return detail::ToAnsi(Push(detail::WidgetOf(*this)).Caption()); }
+std::string Button::Caption() const { return Push(detail::WidgetOf(*this)).Caption(); }
 
-void Button::SetCaption(const std::string& ansi) { Push(detail::WidgetOf(*this)).SetCaption(detail::FromAnsi(ansi)); }
+void Button::SetCaption(const std::string& ansi) { Push(detail::WidgetOf(*this)).SetCaption(ansi); }
 
 }  // namespace tk
