@@ -265,17 +265,17 @@ const TalevornEngine = (() => {
     // "accepted": CurrentEvent and Visited(1..EventCount) hold the file's
     // values, and show() gives the saved event. "refused": another game's
     // file, or an event outside the tables; nothing changed. A bad number
-    // throws FileError, keeping what was read before it, as on the desktop.
+    // throws FileError with nothing changed either: the whole file is read
+    // into a copy first, as on the desktop.
     loadState(bytes) {
       const lines = new LineReader(bytes);
       if (!equalBytes(lines.text(), this.gameId)) return "refused";
       const event = lines.number();
       if (!isStoredEvent(event)) return "refused";
+      const visited = this.visited.slice();
+      for (let e = 1; e <= this.story.eventCount; e += 1) visited[e] = lines.number() & 0xff;
       this.currentEvent = event;
-      for (let e = 1; e <= this.story.eventCount; e += 1) {
-        this.visited[e] = 0;
-        this.visited[e] = lines.number() & 0xff;
-      }
+      this.visited = visited;
       return "accepted";
     }
   }
