@@ -300,7 +300,8 @@ TEST_F(PlayTest, ChoosingAnOptionFollowsItsTarget) {
 
 // What the option button shows of its caption, as written (an "&" in it is doubled for Qt).
 QString Shown(const tk::Button& button) {
-  return static_cast<QPushButton*>(tk::testing::Widget(button))->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+  const QString text = static_cast<QPushButton*>(tk::testing::Widget(button))->text();
+  return QString(text).replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
 // Whether the shown text fits within the button, between the style's margins.

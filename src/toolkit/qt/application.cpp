@@ -1,5 +1,6 @@
 #include "toolkit/application.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -7,13 +8,18 @@
 #include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QMessageLogContext>
 #include <QPixmap>
 #include <QSettings>
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "toolkit/form.h"
 #include "toolkit/messages.h"
@@ -74,6 +80,50 @@ class ActivationWatch : public QObject {
   std::function<void(QObject*, bool)> input_;
 };
 
+// Qt ends a program whose platform cannot start with a fatal message that
+// suggests reinstalling, after warnings about the display. While the
+// application object is made, Qt's messages are held back: a fatal one
+// gives way to the program's own line and its exit status, and the others
+// come out once the object is made.
+class StartMessages {
+ public:
+  explicit StartMessages(std::string noDisplayLine) {
+    noDisplayLine_ = std::move(noDisplayLine);
+    previous_ = qInstallMessageHandler(&Hold);
+  }
+  ~StartMessages() {
+    qInstallMessageHandler(previous_);
+    for (const Held& message : held_) previous_(message.type, message.context(), message.text);
+    held_.clear();
+  }
+  StartMessages(const StartMessages&) = delete;
+  StartMessages& operator=(const StartMessages&) = delete;
+
+ private:
+  struct Held {
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString text;
+    QMessageLogContext context() const {
+      return {file.constData(), line, function.constData(), category.constData()};
+    }
+  };
+
+  static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+      std::fprintf(stderr, "%s\n", noDisplayLine_.c_str());
+      std::fflush(stderr);
+      std::_Exit(kExitNoDisplay);
+    }
+    held_.push_back({type, context.file, context.function, context.category, context.line, text});
+  }
+
+  static inline std::string noDisplayLine_;
+  static inline QtMessageHandler previous_ = nullptr;
+  static inline std::vector<Held> held_;
+};
+
 }  // namespace
 
 std::string ApplicationTitleFor(std::string_view executablePath) {
@@ -128,10 +178,13 @@ void Application::Impl::EndMessageLoop() {
   if (running) QCoreApplication::exit(0);
 }
 
-Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
+Application::Application(int& argc, char** argv, std::string noDisplayLine) : impl_(std::make_unique<Impl>()) {
   if (instance != nullptr) throw std::logic_error("tk::Application created twice");
   KeepNoQtSettings();
-  impl_->qt = std::make_unique<QApplication>(argc, argv);
+  {
+    const StartMessages held(std::move(noDisplayLine));
+    impl_->qt = std::make_unique<QApplication>(argc, argv);
+  }
   instance = this;
   // The program's own texts are Polish everywhere, so Qt's are too, whatever the locale.
   if (impl_->qtTexts.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
