@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -26,7 +24,7 @@
 #include "toolkit/qt/application_impl.h"
 #include "toolkit/qt/dispatch.h"
 #include "toolkit/qt/form_window.h"
-#include "toolkit/qt/qt_text.h"
+#include "toolkit/qt/program_title.h"
 #include "toolkit/qt/x11_window.h"
 #include "toolkit/window_font.h"
 
@@ -126,14 +124,6 @@ class StartMessages {
 
 }  // namespace
 
-std::string ApplicationTitleFor(std::string_view executablePath) {
-  const QString path = QFile::decodeName(QByteArray(executablePath.data(), static_cast<qsizetype>(executablePath.size())));
-  QString name = QFileInfo(path).fileName();
-  name.truncate(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
-  if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
-  return detail::ToAnsi(name);
-}
-
 void Application::Impl::Activated(Form& form) {
   if (lastActive == &form) return;
   lastActive = &form;
@@ -193,7 +183,6 @@ Application::Application(int& argc, char** argv, std::string noDisplayLine) : im
   // dialogs never do.
   QGuiApplication::setQuitOnLastWindowClosed(false);
   QFont::insertSubstitution(QString::fromLatin1(kWindowFont), QStringLiteral("Liberation Sans"));
-  impl_->title = ApplicationTitleFor(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
 
   // Window systems queue activations: a form shown and then another in one
   // handler leaves both queued. The rule waits until they are all in and
@@ -224,7 +213,7 @@ Application& Application::Instance() {
   return *instance;
 }
 
-const std::string& Application::Title() const { return impl_->title; }
+const std::string& Application::Title() const { return detail::ProgramTitle(); }
 
 Form* Application::MainForm() const { return impl_->mainForm; }
 

@@ -11,14 +11,12 @@
 #include <QShowEvent>
 #include <QSpacerItem>
 
-#include <exception>
 #include <optional>
 
-#include "toolkit/application.h"
 #include "toolkit/error_text.h"
 #include "toolkit/qt/desktop_centring.h"
-#include "toolkit/qt/dispatch.h"
 #include "toolkit/qt/interception.h"
+#include "toolkit/qt/program_title.h"
 #include "toolkit/qt/qt_text.h"
 #include "toolkit/qt/x11_window.h"
 
@@ -85,7 +83,7 @@ bool TakenInstead(detail::BoxKind kind, const std::string& caption, const std::s
 }  // namespace
 
 void ShowMessage(const std::string& ansi) {
-  const std::string& title = Application::Instance().Title();
+  const std::string& title = detail::ProgramTitle();
   if (TakenInstead(detail::BoxKind::Message, title, ansi)) return;
   CentredBox box(QMessageBox::NoIcon, detail::FromAnsi(title), detail::FromAnsi(ansi));
   box.setObjectName(QStringLiteral("MessageDialog"));
@@ -96,7 +94,7 @@ void ShowMessage(const std::string& ansi) {
 }
 
 bool AskQuestion(const std::string& ansi) {
-  const std::string& title = Application::Instance().Title();
+  const std::string& title = detail::ProgramTitle();
   if (const detail::Interception* interception = detail::CurrentInterception(); interception != nullptr) {
     if (const std::optional<bool> answer = interception->answerQuestion(title, ansi)) return *answer;
   }
@@ -113,30 +111,12 @@ bool AskQuestion(const std::string& ansi) {
 }
 
 void ShowErrorDisplay(const std::string& ansi) {
-  const std::string& title = Application::Instance().Title();
+  const std::string& title = detail::ProgramTitle();
   const std::string text = WithFinalStop(ansi);
   if (TakenInstead(detail::BoxKind::Error, title, text)) return;
   CentredBox box(QMessageBox::Critical, detail::FromAnsi(title), detail::FromAnsi(text), QMessageBox::Ok);
   box.setObjectName(QStringLiteral("ErrorDisplay"));
   box.exec();
 }
-
-bool detail::RunHandler(const std::function<void()>& handler) noexcept {
-  try {
-    try {
-      handler();
-      return true;
-    } catch (const std::exception& failure) {
-      ShowErrorDisplay(failure.what());
-    } catch (...) {
-      ShowErrorDisplay("Unknown error");
-    }
-  } catch (...) {
-    // Even the error display failed (out of memory): the message loop must go on.
-  }
-  return false;
-}
-
-void Dispatch(const std::function<void()>& handler) noexcept { detail::RunHandler(handler); }
 
 }  // namespace tk
