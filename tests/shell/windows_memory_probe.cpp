@@ -1,6 +1,7 @@
 // Not a test by itself: the program's windows on Qt's offscreen platform,
 // used as a user would on the story file named on the command line. A
-// project is opened in the editor and its page drawn; a game is played: its
+// project is opened in the editor, its page drawn, and the editor moves to
+// event 2 and back (each move commits the page); a game is played: its
 // first event drawn, option 1 chosen, the player closed and the editor
 // drawn again. Then it prints its peak
 // resident memory in KiB: the kernel's high-water mark of this program's
@@ -65,6 +66,11 @@ int main(int argc, char** argv) {
     player.Button1Click();
     Draw(player);
     player.Close();
+  } else {
+    Draw(editor);
+    editor.GoToEvent(2);
+    Draw(editor);
+    editor.GoToEvent(1);
   }
   Draw(editor);
 
