@@ -24,11 +24,11 @@ void PlantSentinels() {
 }
 
 // What loading the file should give: the outcome, then CurrentEvent and the
-// flags 1..EventCount that it sets; a file that fails sets nothing.
+// flags 1..EventCount that it sets; a load that fails sets none.
 struct ExpectedState {
   enum class End { Accepted, Refused, InvalidNumber } end = End::Accepted;
   std::int32_t event = kEventSentinel;
-  std::vector<std::uint8_t> flags;  // Visited(1..)
+  std::vector<std::uint8_t> flags;  // Visited(1..EventCount)
 };
 
 ExpectedState ReadReference(std::string_view file) {
@@ -48,16 +48,12 @@ ExpectedState ReadReference(std::string_view file) {
     state.end = ExpectedState::End::Refused;
     return state;
   }
+  state.event = *event;
   for (std::int32_t e = 1; e <= EventCount; ++e) {
     const std::optional<std::int32_t> flag = lines.Number();
-    if (!flag) {
-      state.end = ExpectedState::End::InvalidNumber;
-      state.flags.clear();
-      return state;
-    }
+    if (!flag) return {.end = ExpectedState::End::InvalidNumber};
     state.flags.push_back(static_cast<std::uint8_t>(*flag));
   }
-  state.event = *event;
   return state;
 }
 

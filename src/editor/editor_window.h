@@ -78,7 +78,8 @@ class TForm1 : public tk::Form {
   // After each command that changed the story, or saved it as a project.
   std::function<void(StoryChange)> OnStoryChanged;
 
-  // The event page at CurrentEvent: fields into the tables, and back.
+  // The event page at CurrentEvent: fields into the tables (noting whether
+  // that changed them), and back.
   void CommitPage();
   void LoadPage();
 

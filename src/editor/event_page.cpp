@@ -1,6 +1,6 @@
-#include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "editor/editor_window.h"
 #include "editor/event_number_error.h"
@@ -11,21 +11,12 @@
 namespace talevorn {
 namespace {
 
-// The nine texts and forty numbers of one event, as the page would store them.
-struct PageCells {
-  std::array<std::string, kSlots> texts;
-  std::array<std::array<std::int32_t, kFields>, kSlots> numbers;
-  bool operator==(const PageCells&) const = default;
-};
-
-PageCells PageCellsOf(std::int32_t e) {
-  PageCells cells{};
-  for (int slot = 0; slot < kSlots; ++slot) {
-    cells.texts[slot] = EventTexts(e, slot);
-    if (slot == 0) continue;
-    for (int field = 1; field <= kFields; ++field) cells.numbers[slot][field - 1] = EventNumbers(e, slot, field);
-  }
-  return cells;
+// Stores the value into the cell; whether that changed it.
+template <typename Cell, typename Value>
+bool Stored(Cell& cell, Value&& value) {
+  if (cell == value) return false;
+  cell = std::forward<Value>(value);
+  return true;
 }
 
 // Events below 1 have no room in the tables, and the up-down cannot show them.
@@ -39,20 +30,33 @@ tk::Edit& TForm1::CaptionField(int option) { return this->*RowOfOption(option).c
 
 tk::Edit& TForm1::NumberField(int option, int field) { return this->*RowOfOption(option).numbers[field - 1]; }
 
+// Each cell tells whether it changed as it is stored: a copy of the page to
+// compare with afterwards would cost as much as its texts, which may be long.
 void TForm1::CommitPage() {
   const std::int32_t e = CurrentEvent;
-  EventTexts(e, 0) = Memo1.Text();
-  for (int option = 1; option <= kOptions; ++option) EventTexts(e, option) = CaptionField(option).Text();
+  bool changed = Stored(EventTexts(e, 0), Memo1.Text());
   for (int option = 1; option <= kOptions; ++option) {
-    for (int field = 1; field <= kFields; ++field) EventNumbers(e, option, field) = 0;
+    changed |= Stored(EventTexts(e, option), CaptionField(option).Text());
   }
-  // In field order; a failing field leaves itself and every later one at 0.
+  // In field order; a failing field leaves itself and every later one at 0,
+  // and what was stored before it stays stored.
   for (int option = 1; option <= kOptions; ++option) {
     for (int field = 1; field <= kFields; ++field) {
       const std::string text = NumberField(option, field).Text();
-      if (!text.empty()) EventNumbers(e, option, field) = StrToInt(text);
+      std::int32_t number = 0;
+      try {
+        if (!text.empty()) number = StrToInt(text);
+      } catch (...) {
+        for (int o = option; o <= kOptions; ++o) {
+          for (int f = o == option ? field : 1; f <= kFields; ++f) changed |= Stored(EventNumbers(e, o, f), 0);
+        }
+        editsUntold_ = editsUntold_ || changed;
+        throw;
+      }
+      changed |= Stored(EventNumbers(e, option, field), number);
     }
   }
+  editsUntold_ = editsUntold_ || changed;
 }
 
 void TForm1::LoadPage() {
@@ -82,16 +86,7 @@ void TForm1::EmptyPage() {
 }
 
 void TForm1::CommitPageAndTell() {
-  const std::int32_t e = CurrentEvent;
-  const PageCells before = PageCellsOf(e);
-  try {
-    CommitPage();
-  } catch (...) {
-    // What it stored before the failing field is in the story all the same.
-    editsUntold_ = editsUntold_ || PageCellsOf(e) != before;
-    throw;
-  }
-  editsUntold_ = editsUntold_ || PageCellsOf(e) != before;
+  CommitPage();
   if (editsUntold_) {
     editsUntold_ = false;
     Tell(StoryChange::Edited);

@@ -13,7 +13,7 @@ inline constexpr const char* kRefusedStateFile = "Błąd w pliku";
 void WriteStateFile(const std::string& path);
 // Accepted: CurrentEvent and Visited(1..EventCount) now hold the file's values.
 // Refused (another game's file, or an event number outside the tables): nothing changed.
-// A file that cannot be read to its end (FileError) changes nothing either.
+// A failure at any line throws with nothing changed either.
 StateFileResult ReadStateFile(const std::string& path);
 
 }  // namespace talevorn

@@ -103,6 +103,8 @@ TForm3::TForm3()
 
   Button1.SetFont(tk::kWindowFont, tk::kControlFontHeight);
   Button1.OnClick = [this] { Button1Click(); };
+  // Esc closes the window as "Zamknij" does, as it closes the overview.
+  AddShortcut("Esc", [this] { Button1Click(); });
 
   SetTabOrder({&Memo1, &Button1});
   OnActivate = [this] { FormActivate(); };

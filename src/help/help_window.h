@@ -21,7 +21,7 @@ class TForm3 : public tk::Form {
 
   // Leaves no text cursor in the help text when the window becomes active.
   void FormActivate();
-  // "Zamknij": hides the window; it stays for the next "Pomoc".
+  // "Zamknij", and Esc: hides the window; it stays for the next "Pomoc".
   void Button1Click();
 };
 

@@ -23,6 +23,11 @@ struct StartUp {
 
 inline constexpr int kExitUsage = 2;
 
+// Written, with the exit status 2, when the windows have no display to go to.
+inline constexpr const char* kNoDisplayLine =
+    "talevorn: nie ma ekranu, na którym mogłyby się pokazać okna (ani DISPLAY, ani WAYLAND_DISPLAY nie "
+    "prowadzi do niego); w terminalu grę odtwarza „talevorn-cli play GRA.gra”.";
+
 // Writes --help and --version to `out`, a wrong command line's message to `err`.
 StartUp ReadCommandLine(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err);
 

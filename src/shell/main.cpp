@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   for (std::string& arg : start.toolkitArgs) toolkitArgv.push_back(arg.data());
   toolkitArgv.push_back(nullptr);
   int toolkitArgc = static_cast<int>(start.toolkitArgs.size());
-  tk::Application application(toolkitArgc, toolkitArgv.data());
+  tk::Application application(toolkitArgc, toolkitArgv.data(), talevorn::kNoDisplayLine);
   application.SetIcon(talevorn_xpm);
   talevorn::ProgramWindows windows;
   const int status = talevorn::RunKeepingUnsavedWork(application, windows, start.file);

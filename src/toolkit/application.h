@@ -16,10 +16,16 @@ class Form;
 // its first ".", every letter after the first in lower case.
 std::string ApplicationTitleFor(std::string_view executablePath);
 
+// The exit status of a program whose windows have no display to go to.
+inline constexpr int kExitNoDisplay = 2;
+
 class Application {
  public:
   // Takes Qt's own arguments out of argc/argv; the program reads no others.
-  Application(int& argc, char** argv);
+  // When the window system cannot be reached (no display, or one that does
+  // not answer), the program writes `noDisplayLine` and a line break to its
+  // error output, nothing else, and ends with kExitNoDisplay.
+  Application(int& argc, char** argv, std::string noDisplayLine = "no display");
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;

@@ -22,6 +22,8 @@ class Memo : public Control {
 
   // Line breaks in the text are "\r\n".
   std::string Text() const;
+  // A text longer than 64 KiB is held whole and shown by its first 64 KiB
+  // and a line saying so; the box is read-only while it holds one.
   void SetText(const std::string& ansi);
   void SetReadOnly(bool readOnly);
   // false: Enter inserts nothing and a pasted or dropped line break becomes a blank.
@@ -51,7 +53,9 @@ class Edit : public Control {
   Edit(Form& owner, const char* name, int left, int top, int width, int height);
 
   std::string Text() const;
-  // A text set here shows in full, whatever the typing limit.
+  // A text set here shows in full, whatever the typing limit; one longer
+  // than 64 KiB is held whole, shown by its first 1024 characters and "…",
+  // and cannot be changed while the field holds it.
   void SetText(const std::string& ansi);
   // At most this many characters can be typed or pasted; 0 = no limit.
   void SetMaxTyped(int characters);
@@ -71,12 +75,15 @@ class Edit : public Control {
   std::function<void(int key)> OnKeyDown;
 };
 
-// A push button; never a default button, so Enter and Esc press none.
+// A push button; never a default button: Esc presses none, and Enter only
+// the button that has the focus, as Space does.
 class Button : public Control {
  public:
   Button(Form& owner, const char* name, int left, int top, int width, int height, const std::string& caption);
 
   std::string Caption() const;
+  // Wider than the button, it shows cut at its end with "…" and whole as the
+  // tooltip and the accessible description (their first 1024 characters).
   void SetCaption(const std::string& ansi);
   std::function<void()> OnClick;
 };

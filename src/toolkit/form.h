@@ -39,6 +39,7 @@ class Form {
   detail::FormWindow& Handle() const;
 
   std::string Caption() const;
+  // The window shows the first 1024 characters of a longer caption, and "…".
   void SetCaption(const std::string& ansi);
   void SetFont(const std::string& family, int pixelHeight);
 

@@ -139,27 +139,40 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagsCase{"NoEvents", 0, "Las\r\n1\r\n1\r\n1\r\n", {41, 42, 43, 44, 45}}),
     RowName());
 
-TEST_F(StateFileTest, AWordInAFlagLineChangesNothing) {
+struct FailedFile {
+  const char* name;
+  const char* bytes;
+  int code;
+  friend void PrintTo(const FailedFile& c, std::ostream* os) { *os << c.name; }
+};
+
+class AFailedState : public StateFileTest, public ::testing::WithParamInterface<FailedFile> {};
+
+// A load that fails at any line takes nothing of what it read before: the
+// position stays the one the screen shows, CurrentEvent and every flag.
+TEST_P(AFailedState, ChangesNothing) {
   EventCount = 4;
-  for (const char* bytes : {"Las\r\n2\r\n1\r\nword\r\n1\r\n1\r\n", "Las\r\n2\r\n1\r\n1\r\n1\r\n1x\r\n"}) {
-    WriteBytes(path, bytes);
-    MarkPosition();
-    try {
-      ReadStateFile(path);
-      ADD_FAILURE() << "the read did not fail: " << bytes;
-    } catch (const FileError& e) {
-      EXPECT_EQ(e.code(), kInvalidNumericInput);
-    }
-    ExpectMarkedPosition();
+  WriteBytes(path, GetParam().bytes);
+  MarkPosition();
+  Visited(0) = 1;
+  try {
+    ReadStateFile(path);
+    ADD_FAILURE() << "the read did not fail";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.code(), GetParam().code);
   }
+  ExpectMarkedPosition();
+  EXPECT_EQ(Visited(0), 1);
 }
 
-TEST_F(StateFileTest, AWordInTheEventLineChangesNothing) {
-  WriteBytes(path, "Las\r\nword\r\n1\r\n");
-  MarkPosition();
-  EXPECT_THROW(ReadStateFile(path), FileError);
-  ExpectMarkedPosition();
-}
+INSTANTIATE_TEST_SUITE_P(
+    Files, AFailedState,
+    ::testing::Values(FailedFile{"AWordInTheEventLine", "Las\r\nword\r\n1\r\n1\r\n1\r\n1\r\n", kInvalidNumericInput},
+                      FailedFile{"AWordInTheFirstFlag", "Las\r\n2\r\nword\r\n1\r\n1\r\n1\r\n", kInvalidNumericInput},
+                      FailedFile{"AWordInAMiddleFlag", "Las\r\n2\r\n1\r\n0\r\nword\r\n1\r\n", kInvalidNumericInput},
+                      FailedFile{"AWordInTheLastFlag", "Las\r\n2\r\n1\r\n0\r\n1\r\n7x\r\n", kInvalidNumericInput},
+                      FailedFile{"AFlagOutOfRange", "Las\r\n2\r\n1\r\n2147483648\r\n", kInvalidNumericInput}),
+    RowName());
 
 }  // namespace
 }  // namespace talevorn

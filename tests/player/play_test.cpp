@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWidget>
 
@@ -114,6 +117,59 @@ TEST_P(AKeyAfterAMoveThatHidesTheFocusedButton, PicksNothing) {
 
 INSTANTIATE_TEST_SUITE_P(PlayTest, AKeyAfterAMoveThatHidesTheFocusedButton, ::testing::Values(kSpace, kEnter, kTab),
                          RowName());
+
+// Tab from the window's own focus: the text, then the offered options in slot order.
+TEST_F(PlayTest, TabToAnOptionAndEnterPicksIt) {
+  OpenGame();
+  for (int tabs = 0; tabs < 4; ++tabs) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_TRUE(player().Button4.Focused()) << "Szukaj klucza, the third option offered";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(CurrentEvent, 3);
+  EXPECT_EQ(player().Memo1.Text(), EventTexts(3, 0));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_TRUE(player().Button1.Focused());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(CurrentEvent, 1) << "the keypad's Enter too";
+}
+
+struct CommandCase {
+  const char* name;
+  std::string flag;
+  tk::Button TForm2::*command;
+  bool restarts;  // or ends the game
+  friend void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class EnterOnAFocusedCommand : public PlayerWindowTest, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(EnterOnAFocusedCommand, RunsIt) {
+  OpenGame(GetParam().flag);
+  Click(player().Button4);
+  ASSERT_EQ(CurrentEvent, 3);
+  tk::Button& command = player().*GetParam().command;
+  for (int tabs = 0; tabs < 16 && !command.Focused(); ++tabs) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_TRUE(command.Focused());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  Settle();
+  if (GetParam().restarts) {
+    EXPECT_EQ(CurrentEvent, 1);
+    EXPECT_EQ(Visited(3), 0);
+    EXPECT_TRUE(player().Visible());
+  } else {
+    EXPECT_FALSE(player().Visible());
+    EXPECT_TRUE(editor().Visible());
+    EXPECT_EQ(CurrentEvent, 5) << "the editor's event is back";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayTest, EnterOnAFocusedCommand,
+    ::testing::Values(CommandCase{"RestartOfThePlainSet", kStateSavingOff, &TForm2::Button14, true},
+                      CommandCase{"KoniecOfThePlainSet", kStateSavingOff, &TForm2::Button13, false},
+                      CommandCase{"RestartOfTheStateSavingSet", kStateSavingOn, &TForm2::Button9, true},
+                      CommandCase{"KoniecOfTheStateSavingSet", kStateSavingOn, &TForm2::Button12, false}),
+    RowName());
 
 TEST_F(PlayTest, AfterRestartNoControlHoldsTheFocus) {
   OpenGame();
@@ -240,6 +296,63 @@ TEST_F(PlayTest, ChoosingAnOptionFollowsItsTarget) {
   }
   EXPECT_TRUE(OnScreen(player().Button13));
   EXPECT_TRUE(OnScreen(player().Button14));
+}
+
+// What the option button shows of its caption, as written (an "&" in it is doubled for Qt).
+QString Shown(const tk::Button& button) {
+  const QString text = static_cast<QPushButton*>(tk::testing::Widget(button))->text();
+  return QString(text).replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+// Whether the shown text fits within the button, between the style's margins.
+bool FitsIn(const tk::Button& button) {
+  auto* push = static_cast<QPushButton*>(tk::testing::Widget(button));
+  QStyleOptionButton option;
+  option.initFrom(push);
+  const QRect contents = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+  return push->fontMetrics().horizontalAdvance(Shown(button)) <= contents.width();
+}
+
+// The button keeps its size; the caption is cut at its end with "…" and
+// shows whole as the tooltip and the accessible description.
+TEST_F(PlayTest, ALongOptionCaptionIsCutAtItsEndAndShownWholeAsItsTooltip) {
+  ClearStory();
+  const std::string longCaption =
+      "Zejdź po krętych schodach do piwnicy & zapal świecę, którą znalazłeś w kuchni pod stołem u starej "
+      "gospodyni";
+  SetOption(1, 1, {longCaption, 0, 0, 0, 0, 2});
+  SetOption(1, 2, {"Zostań", 0, 0, 0, 0, 1});
+  ShowPlayer();
+  const QString whole = QString::fromStdString(longCaption);
+  const QString shown = Shown(player().Button1);
+  EXPECT_EQ(tk::testing::Widget(player().Button1)->geometry(), QRect(16, 168, 361, 25));
+  EXPECT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
+  EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << "its start shows as written: " << shown.toStdString();
+  EXPECT_GT(shown.size(), 20) << "as much as fits shows";
+  EXPECT_TRUE(FitsIn(player().Button1)) << shown.toStdString();
+  EXPECT_EQ(tk::testing::Widget(player().Button1)->toolTip(), whole);
+  EXPECT_EQ(tk::testing::Widget(player().Button1)->accessibleDescription(), whole);
+  EXPECT_EQ(player().Button1.Caption(), tk::Ansi(longCaption)) << "the program reads the whole caption back";
+
+  // A caption that fits shows whole, with no tooltip; so does the long one's
+  // button once the next event gives it a short caption.
+  EXPECT_EQ(Shown(player().Button2), QStringLiteral("Zostań"));
+  EXPECT_TRUE(tk::testing::Widget(player().Button2)->toolTip().isEmpty());
+  EXPECT_TRUE(tk::testing::Widget(player().Button2)->accessibleDescription().isEmpty());
+  SetOption(1, 1, {"Krótko", 0, 0, 0, 0, 2});
+  Click(player().Button14);
+  EXPECT_EQ(Shown(player().Button1), QStringLiteral("Krótko"));
+  EXPECT_TRUE(tk::testing::Widget(player().Button1)->toolTip().isEmpty());
+}
+
+// The layout's own captions all fit their buttons.
+TEST_F(PlayTest, TheCommandsCaptionsShowWhole) {
+  OpenGame(kStateSavingOn);
+  for (tk::Button* command : {&player().Button9, &player().Button10, &player().Button11, &player().Button12,
+                              &player().Button13, &player().Button14}) {
+    EXPECT_EQ(Shown(*command).toStdString(), tk::Utf8(command->Caption()));
+    EXPECT_TRUE(tk::testing::Widget(*command)->toolTip().isEmpty());
+  }
 }
 
 struct TargetCase {

@@ -146,17 +146,27 @@ struct FailureCase {
 class AFileFailure : public StateCommandsTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(AFileFailure, ReachesTheErrorDisplay) {
-  WriteLines(PathOf("broken.sav"), {"zamek", "3", "1", "x"});
+  // The file's event and first flag are good; the bad number comes after them.
+  WriteLines(PathOf("broken.sav"), {"zamek", "3", "0", "x", "1", "1"});
   Click(player().Button1);
+  const std::int32_t event = CurrentEvent;
+  const VisitedFlags visited = VisitedTable();
   tk::testing::AnswerNextDialog(PathOf(GetParam().file));
   Click(player().*GetParam().command);
   const std::vector<tk::testing::ShownBox> boxes = tk::testing::TakeShownBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].kind, Kind::Error);
   EXPECT_EQ(boxes[0].text, GetParam().message);
-  // Neither a refusal nor dalej follows: the screen still shows the hall.
+  // Neither a refusal nor dalej follows: the screen still shows the hall,
+  // and the position is still the one it shows.
   ExpectScreenShows(2);
   EXPECT_TRUE(player().Visible());
+  EXPECT_EQ(CurrentEvent, event);
+  EXPECT_TRUE(VisitedTable() == visited) << "a flag changed";
+  // The next option leads where its caption says: back to the gate.
+  Click(player().Button1);
+  EXPECT_EQ(CurrentEvent, 1);
+  EXPECT_EQ(player().Memo1.Text(), EventTexts(1, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,6 +3,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -103,9 +104,15 @@ QScrollBar* ScrollBarOf(tk::Memo& memo) {
   return static_cast<QAbstractScrollArea*>(tk::testing::Widget(memo))->verticalScrollBar();
 }
 
+QWidget* Help() { return tk::testing::Window(*Form3); }
+
+void ClickIntoText() {
+  QTest::mouseClick(static_cast<QAbstractScrollArea*>(tk::testing::Widget(Form3->Memo1))->viewport(), Qt::LeftButton,
+                    {}, QPoint(40, 10));
+}
+
 class HelpWindowTest : public WindowsTest {
  protected:
-  static QWidget* Help() { return tk::testing::Window(*Form3); }
 
   // "Pomoc", then the moment the window system has made the window active.
   static void OpenHelp() {
@@ -121,11 +128,6 @@ class HelpWindowTest : public WindowsTest {
     ScrollBarOf(Form3->Memo1)->setValue(ScrollBarOf(Form3->Memo1)->maximum());
     ASSERT_NE(Help()->frameGeometry().topLeft(), CentreOf(Help()));
     ASSERT_GT(ScrollBarOf(Form3->Memo1)->value(), 0);
-  }
-
-  static void ClickIntoText() {
-    QTest::mouseClick(static_cast<QAbstractScrollArea*>(tk::testing::Widget(Form3->Memo1))->viewport(), Qt::LeftButton,
-                      {}, QPoint(40, 10));
   }
 
   void ExpectCentredAtLineOne() {
@@ -148,6 +150,8 @@ TEST_F(HelpWindowTest, HasItsLayout) {
   EXPECT_EQ(tk::testing::Widget(Form3->Memo1)->geometry(), QRect(16, 16, 305, 329));
   EXPECT_EQ(tk::testing::Widget(Form3->Button1)->geometry(), QRect(128, 368, 83, 25));
   EXPECT_EQ(tk::Utf8(Form3->Button1.Caption()), "Zamknij");
+  EXPECT_EQ(static_cast<QPushButton*>(tk::testing::Widget(Form3->Button1))->text(), QStringLiteral("Zamknij"))
+      << "shown whole";
   EXPECT_TRUE(Form3->Memo1.HasVerticalScrollBar());
 }
 
@@ -185,7 +189,25 @@ INSTANTIATE_TEST_SUITE_P(
     HelpWindowTest, EachWayOfClosingHelp,
     ::testing::Values(ClosingWay{"Zamknij",
                                  [] { QTest::mouseClick(tk::testing::Widget(Form3->Button1), Qt::LeftButton); }},
-                      ClosingWay{"TheCloseBox", [] { tk::testing::Window(*Form3)->close(); }}),
+                      ClosingWay{"TheCloseBox", [] { tk::testing::Window(*Form3)->close(); }},
+                      ClosingWay{"EscInTheWindow", [] { QTest::keyClick(Help(), Qt::Key_Escape); }},
+                      ClosingWay{"EscInTheText",
+                                 [] {
+                                   ClickIntoText();
+                                   QTest::keyClick(tk::testing::Widget(Form3->Memo1), Qt::Key_Escape);
+                                 }},
+                      ClosingWay{"TabTabEnterOnZamknij",
+                                 [] {
+                                   QTest::keyClick(Help(), Qt::Key_Tab);
+                                   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                                   ASSERT_TRUE(Form3->Button1.Focused());
+                                   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                                 }},
+                      ClosingWay{"EscOnZamknij",
+                                 [] {
+                                   Form3->Button1.SetFocus();
+                                   QTest::keyClick(tk::testing::Widget(Form3->Button1), Qt::Key_Escape);
+                                 }}),
     testing::RowName());
 
 TEST_F(HelpWindowTest, PomocWhileOpenBringsItBackToTheCentreAndFront) {
@@ -195,16 +217,6 @@ TEST_F(HelpWindowTest, PomocWhileOpenBringsItBackToTheCentreAndFront) {
   QApplication::processEvents();
   OpenHelp();
   ExpectCentredAtLineOne();
-}
-
-TEST_F(HelpWindowTest, EscapeDoesNotCloseIt) {
-  OpenHelp();
-  for (QWidget* target :
-       {Help(), tk::testing::Widget(Form3->Memo1), static_cast<QWidget*>(tk::testing::Widget(Form3->Button1))}) {
-    QTest::keyClick(target, Qt::Key_Escape);
-    QApplication::processEvents();
-    EXPECT_TRUE(Form3->Visible()) << target->objectName().toStdString();
-  }
 }
 
 TEST_F(HelpWindowTest, TabMovesTheFocusBetweenTextAndButton) {
@@ -225,6 +237,32 @@ TEST_F(HelpWindowTest, TabMovesTheFocusBetweenTextAndButton) {
     EXPECT_TRUE(step.focusedAfter->Focused()) << QApplication::focusWidget()->objectName().toStdString();
   }
   EXPECT_EQ(LinesOf(tk::Utf8(Form3->Memo1.Text())).size(), std::size(kExpectedLines)) << "Tab typed into the text";
+}
+
+// What the window shows of a control, drawn now.
+QImage Drawn(const tk::Control& control) {
+  QWidget* widget = tk::testing::Widget(control);
+  widget->repaint();
+  return widget->grab().toImage();
+}
+
+// Each stop of the Tab order shows that it holds the focus: the control looks
+// otherwise than before Tab reached it.
+TEST_F(HelpWindowTest, TheControlTabReachesShowsItsFocus) {
+  // A steady text cursor: what is drawn does not depend on the moment.
+  const int flashTime = QApplication::cursorFlashTime();
+  QApplication::setCursorFlashTime(0);
+  OpenHelp();
+  const QImage textUnfocused = Drawn(Form3->Memo1);
+  const QImage buttonUnfocused = Drawn(Form3->Button1);
+  QTest::keyClick(Help(), Qt::Key_Tab);
+  ASSERT_TRUE(Form3->Memo1.Focused());
+  EXPECT_NE(Drawn(Form3->Memo1), textUnfocused) << "the text shows no focus";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_TRUE(Form3->Button1.Focused());
+  EXPECT_NE(Drawn(Form3->Button1), buttonUnfocused) << "Zamknij shows no focus";
+  EXPECT_EQ(Drawn(Form3->Memo1), textUnfocused) << "the text still shows the focus";
+  QApplication::setCursorFlashTime(flashTime);
 }
 
 TEST_F(HelpWindowTest, TypingIntoTheTextChangesNothing) {

@@ -1,4 +1,6 @@
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QFontInfo>
 #include <QLabel>
 #include <QKeySequence>
@@ -84,20 +86,35 @@ TEST_F(Controls, TabVisitsTheOrderGivenAndPassesTheUpDownAndTheControlsLeftOut) 
   EXPECT_FALSE(tk::testing::UpArrow(upDown)->focusPolicy() & Qt::TabFocus);
 }
 
-TEST_F(Controls, EnterAndEscPressNoButton) {
+// Enter clicks the focused button as Space does; Esc, Enter with a modifier
+// held and Enter in a field press no button.
+TEST_F(Controls, EnterClicksOnlyTheFocusedButtonAndEscNone) {
   button.SetFocus();
   ASSERT_TRUE(button.Focused());
-  QTest::keyClick(tk::testing::Widget(button), Qt::Key_Return);
-  QTest::keyClick(tk::testing::Widget(button), Qt::Key_Enter, Qt::KeypadModifier);
   QTest::keyClick(tk::testing::Widget(button), Qt::Key_Escape);
+  QTest::keyClick(tk::testing::Widget(button), Qt::Key_Return, Qt::ControlModifier);
+  QTest::keyClick(tk::testing::Widget(button), Qt::Key_Return, Qt::AltModifier);
   QTest::keyClick(tk::testing::Widget(first), Qt::Key_Return);
+  QTest::keyClick(tk::testing::Widget(first), Qt::Key_Enter, Qt::KeypadModifier);
+  tk_test::Settle();
   EXPECT_EQ(clicked, 0);
+  QTest::keyClick(tk::testing::Widget(button), Qt::Key_Return);
+  EXPECT_EQ(clicked, 1);
+  QTest::keyClick(tk::testing::Widget(button), Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(clicked, 2);
+  // Held down, Enter clicks once, as Space does.
+  QTest::keyPress(tk::testing::Widget(button), Qt::Key_Return);
+  QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+  QApplication::sendEvent(tk::testing::Widget(button), &repeated);
+  QTest::keyRelease(tk::testing::Widget(button), Qt::Key_Return);
+  EXPECT_EQ(clicked, 3);
   QTest::keyClick(tk::testing::Widget(button), Qt::Key_Space);
   QTest::mouseClick(tk::testing::Widget(button), Qt::LeftButton);
-  EXPECT_EQ(clicked, 2);
+  EXPECT_EQ(clicked, 5);
 }
 
 TEST_F(Controls, AnAmpersandInACaptionShowsAsWrittenAndMakesNoShortcut) {
+  tk::testing::Widget(button)->resize(200, 25);
   button.SetCaption("Rock & Roll &Idz");
   EXPECT_EQ(button.Caption(), "Rock & Roll &Idz");
   const QString shown = static_cast<QPushButton*>(tk::testing::Widget(button))->text();

@@ -54,6 +54,11 @@ class Managed {
     centring_.Stop();
   }
 
+  void ShowAgain() {
+    centring_.ComeBack(window_);
+    window_.show();
+  }
+
  private:
   QMargins frame_;
   QWidget window_;
@@ -96,6 +101,36 @@ TEST(DesktopCentring, AHiddenWindowIsNoLongerFollowed) {
 
   managed.Frame(kWholeFrame);
   EXPECT_EQ(managed.At(), centred) << "it comes up again where it was";
+}
+
+// The window system's late report of where the window stood before the
+// frame came put it back there in Qt's eyes (the editor came back from the
+// player 9 pixels higher, where a window without a frame is centred).
+TEST(DesktopCentring, AWindowShownAgainStandsWhereItStoodThoughALateReportSaidOtherwise) {
+  Managed managed;
+  const QPoint bare = managed.At();
+  managed.Frame(kWholeFrame);
+  const QPoint framed = managed.At();
+  ASSERT_NE(framed, bare);
+  managed.ReportedAt(bare);
+  ASSERT_EQ(managed.At(), bare) << "Qt takes the report as it comes";
+  managed.Hide();
+  managed.ShowAgain();
+  EXPECT_EQ(managed.At(), framed);
+}
+
+TEST(DesktopCentring, AWindowShownAgainStandsWhereTheUserLastMovedIt) {
+  Managed managed;
+  const QPoint first = managed.At() + QPoint(31, 17);
+  managed.ReportedAt(first);
+  managed.Hide();
+  managed.ShowAgain();
+  EXPECT_EQ(managed.At(), first);
+  const QPoint second = first + QPoint(-5, 40);
+  managed.ReportedAt(second);
+  managed.Hide();
+  managed.ShowAgain();
+  EXPECT_EQ(managed.At(), second);
 }
 
 }  // namespace

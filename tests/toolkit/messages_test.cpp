@@ -1,5 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QMessageBox>
@@ -241,6 +243,27 @@ TEST_P(ARealBox, ComesUpCentredOnTheDesktopWithItsFrame) {
   EXPECT_GT(frame.height(), client.height()) << "the frame is part of the outer size";
 }
 
+// A framing window manager's title bar holds the caption beside the window's
+// icon and its buttons (openbox's take about 90 pixels): a box narrower than
+// that has its caption cut, whatever its short message needs.
+TEST_P(ARealBox, IsAtLeastAsWideAsItsCaptionNeeds) {
+  tk::testing::RecordBoxes(false);
+  int width = 0;
+  QString caption;
+  tk_test::OnNextModal closer([&](QWidget& shown) {
+    width = shown.width();
+    caption = shown.windowTitle();
+    QTest::keyClick(&shown, Qt::Key_Return);
+  });
+  GetParam().show();
+  ASSERT_TRUE(closer.Acted());
+  QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+  titleFont.setBold(true);
+  const int captionWidth = QFontMetrics(titleFont).horizontalAdvance(caption);
+  ASSERT_GT(captionWidth, 0);
+  EXPECT_GE(width, captionWidth + 100) << "caption " << captionWidth;
+}
+
 INSTANTIATE_TEST_SUITE_P(RealBoxes, ARealBox,
                          ::testing::Values(RealBox{"TheMessageDialog",
                                                    [] {
@@ -248,7 +271,8 @@ INSTANTIATE_TEST_SUITE_P(RealBoxes, ARealBox,
                                                          "B\xB3\xB9"
                                                          "d w pliku");
                                                    }},
-                                           RealBox{"TheErrorDisplay", [] { tk::ShowErrorDisplay("File not found"); }}),
+                                           RealBox{"TheErrorDisplay", [] { tk::ShowErrorDisplay("File not found"); }},
+                                           RealBox{"TheQuestion", [] { tk::AskQuestion("Tak?"); }}),
                          RowName());
 
 }  // namespace

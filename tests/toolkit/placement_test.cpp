@@ -44,6 +44,20 @@ TEST(Placement, AFormShownAgainComesUpWhereTheUserLeftIt) {
   EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(37, 41));
 }
 
+// A late report of an earlier place, come in after the form was hidden, left
+// Qt believing it: shown again, the form stands where it was hidden.
+TEST(Placement, AFormShownAgainStandsWhereItStoodThoughALateReportSaidOtherwise) {
+  CountingForm a("FormA");
+  ASSERT_TRUE(tk_test::ShowActive(a.form));
+  QWidget& window = *tk::testing::Window(a.form);
+  const QPoint stood = window.geometry().topLeft();
+  a.form.Hide();
+  window.setGeometry(QRect(stood - QPoint(0, 9), window.size()));
+  Settle();
+  ASSERT_TRUE(tk_test::ShowActive(a.form));
+  EXPECT_EQ(window.geometry().topLeft(), stood);
+}
+
 TEST(Placement, CentreOnDesktopCentresTheNextShowAndAnOpenFormAtOnce) {
   CountingForm a("FormA");
   CountingForm b("FormB");

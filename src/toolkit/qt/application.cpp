@@ -1,26 +1,30 @@
 #include "toolkit/application.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QMessageLogContext>
 #include <QPixmap>
 #include <QSettings>
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "toolkit/form.h"
 #include "toolkit/messages.h"
 #include "toolkit/qt/application_impl.h"
 #include "toolkit/qt/dispatch.h"
 #include "toolkit/qt/form_window.h"
-#include "toolkit/qt/qt_text.h"
+#include "toolkit/qt/program_title.h"
 #include "toolkit/qt/x11_window.h"
 #include "toolkit/window_font.h"
 
@@ -74,15 +78,51 @@ class ActivationWatch : public QObject {
   std::function<void(QObject*, bool)> input_;
 };
 
-}  // namespace
+// Qt ends a program whose platform cannot start with a fatal message that
+// suggests reinstalling, after warnings about the display. While the
+// application object is made, Qt's messages are held back: a fatal one
+// gives way to the program's own line and its exit status, and the others
+// come out once the object is made.
+class StartMessages {
+ public:
+  explicit StartMessages(std::string noDisplayLine) {
+    noDisplayLine_ = std::move(noDisplayLine);
+    previous_ = qInstallMessageHandler(&Hold);
+  }
+  ~StartMessages() {
+    qInstallMessageHandler(previous_);
+    for (const Held& message : held_) previous_(message.type, message.context(), message.text);
+    held_.clear();
+  }
+  StartMessages(const StartMessages&) = delete;
+  StartMessages& operator=(const StartMessages&) = delete;
 
-std::string ApplicationTitleFor(std::string_view executablePath) {
-  const QString path = QFile::decodeName(QByteArray(executablePath.data(), static_cast<qsizetype>(executablePath.size())));
-  QString name = QFileInfo(path).fileName();
-  name.truncate(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
-  if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
-  return detail::ToAnsi(name);
-}
+ private:
+  struct Held {
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString text;
+    QMessageLogContext context() const {
+      return {file.constData(), line, function.constData(), category.constData()};
+    }
+  };
+
+  static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+      std::fprintf(stderr, "%s\n", noDisplayLine_.c_str());
+      std::fflush(stderr);
+      std::_Exit(kExitNoDisplay);
+    }
+    held_.push_back({type, context.file, context.function, context.category, context.line, text});
+  }
+
+  static inline std::string noDisplayLine_;
+  static inline QtMessageHandler previous_ = nullptr;
+  static inline std::vector<Held> held_;
+};
+
+}  // namespace
 
 void Application::Impl::Activated(Form& form) {
   if (lastActive == &form) return;
@@ -128,10 +168,13 @@ void Application::Impl::EndMessageLoop() {
   if (running) QCoreApplication::exit(0);
 }
 
-Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
+Application::Application(int& argc, char** argv, std::string noDisplayLine) : impl_(std::make_unique<Impl>()) {
   if (instance != nullptr) throw std::logic_error("tk::Application created twice");
   KeepNoQtSettings();
-  impl_->qt = std::make_unique<QApplication>(argc, argv);
+  {
+    const StartMessages held(std::move(noDisplayLine));
+    impl_->qt = std::make_unique<QApplication>(argc, argv);
+  }
   instance = this;
   // The program's own texts are Polish everywhere, so Qt's are too, whatever the locale.
   if (impl_->qtTexts.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -140,7 +183,6 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
   // dialogs never do.
   QGuiApplication::setQuitOnLastWindowClosed(false);
   QFont::insertSubstitution(QString::fromLatin1(kWindowFont), QStringLiteral("Liberation Sans"));
-  impl_->title = ApplicationTitleFor(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
 
   // Window systems queue activations: a form shown and then another in one
   // handler leaves both queued. The rule waits until they are all in and
@@ -171,7 +213,7 @@ Application& Application::Instance() {
   return *instance;
 }
 
-const std::string& Application::Title() const { return impl_->title; }
+const std::string& Application::Title() const { return detail::ProgramTitle(); }
 
 Form* Application::MainForm() const { return impl_->mainForm; }
 

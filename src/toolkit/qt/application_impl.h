@@ -17,7 +17,6 @@ struct Application::Impl {
   // Qt's own texts (file dialogs, the fields' menus) in Polish.
   QTranslator qtTexts;
   std::unique_ptr<QObject> activationWatch;
-  std::string title;
   std::vector<Form*> forms;
   Form* mainForm = nullptr;
   // The form that last became the program's active window; none after it was hidden.

@@ -33,20 +33,27 @@ void DesktopCentring::Place(QWidget& window) {
   // believes its frame to be.
   placed_ = frameAt + QPoint(frame_.left(), frame_.top());
   Remember(placed_);
+  standing_ = placed_;
   window.setGeometry(QRect(placed_, client));
   following_ = true;
 }
 
 void DesktopCentring::Moved(QWidget& window, bool reported) {
-  if (!following_) return;
   const QPoint at = window.geometry().topLeft();
+  if (!following_) {
+    // A hidden window's place is the one it had as it was hidden.
+    if (standing_ && window.isVisible()) standing_ = at;
+    return;
+  }
   if (frameOf_(window) != frame_) {
     Place(window);
   } else if (!reported) {
     Remember(at);
+    standing_ = at;
   } else if (!positions_.contains(at)) {
     // Moved by someone else (the user, through the window manager): it stays there.
     following_ = false;
+    standing_ = at;
   }
 }
 
@@ -57,6 +64,10 @@ void DesktopCentring::FrameMayHaveChanged(QWidget& window) {
 void DesktopCentring::Stop() {
   following_ = false;
   positions_.clear();
+}
+
+void DesktopCentring::ComeBack(QWidget& window) const {
+  if (standing_ && window.geometry().topLeft() != *standing_) window.setGeometry(QRect(*standing_, window.size()));
 }
 
 void DesktopCentring::Remember(QPoint position) {

@@ -5,6 +5,7 @@
 #include <QPoint>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 class QWidget;
@@ -25,6 +26,10 @@ QMargins WindowSystemFrame(const QWidget& window);
 // report of a position the window has had since it was placed is late news,
 // never the user's move. Only a position the window has not had yet ends
 // the following.
+//
+// It also knows where the window stands (where it was placed, or moved to by
+// the user or the program since), so that a window shown again comes up
+// there, even when a late report left Qt believing an earlier place.
 class DesktopCentring {
  public:
   // `frameOf` tells the frame; tests stand in for the window manager there.
@@ -40,6 +45,8 @@ class DesktopCentring {
   void FrameMayHaveChanged(QWidget& window);
   // Hidden, the window comes up again where it was.
   void Stop();
+  // Before the window is shown again: puts it where it stood when it was hidden.
+  void ComeBack(QWidget& window) const;
 
  private:
   void Remember(QPoint position);
@@ -51,6 +58,8 @@ class DesktopCentring {
   // Where the client area has stood since the window was placed: the
   // position it had then, and every one the program gave it since.
   QList<QPoint> positions_;
+  // Where the client area stands, once the window has been placed.
+  std::optional<QPoint> standing_;
 };
 
 }  // namespace tk::detail

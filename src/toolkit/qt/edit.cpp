@@ -118,13 +118,20 @@ Edit::Edit(Form& owner, const char* name, int left, int top, int width, int heig
   };
 }
 
-std::string Edit::Text() const { return detail::ToAnsi(Field(detail::WidgetOf(*this)).text()); }
+std::string Edit::Text() const {
+  const EditWidget& field = Field(detail::WidgetOf(*this));
+  return field.held ? *field.held : detail::ToAnsi(field.text());
+}
 
 void Edit::SetText(const std::string& ansi) {
   EditWidget& field = Field(detail::WidgetOf(*this));
+  field.held.reset();
+  if (detail::IsTooLong(ansi)) field.held = ansi;
+  field.setReadOnly(field.held.has_value());
   field.Filter().programSetting = true;
-  field.setText(detail::FromAnsi(ansi));
+  field.setText(field.held ? detail::StartOf(ansi, detail::kLongestShownLine) : detail::FromAnsi(ansi));
   field.Filter().programSetting = false;
+  if (field.held) field.setCursorPosition(0);
 }
 
 void Edit::SetMaxTyped(int characters) { Field(detail::WidgetOf(*this)).Filter().maxTyped = std::max(0, characters); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "toolkit/context_menu.h"
+#include "toolkit/qt/long_text.h"
 #include "toolkit/text_range.h"
 
 namespace tk {
@@ -38,6 +39,8 @@ class EditWidget : public QLineEdit {
   TypedTextFilter& Filter() { return filter_; }
   std::function<void(int key)> onKeyDown;
   std::vector<ContextMenuExtender> extenders;
+  // A text too long to show whole, shown by its start and read-only.
+  detail::HeldText held;
 
   void SetMisspellingFinder(MisspellingFinder finder);
   // Underlines what the finder finds in the text as it is now. The marks

@@ -8,8 +8,8 @@
 #include "toolkit/qt/application_impl.h"
 #include "toolkit/qt/dispatch.h"
 #include "toolkit/qt/form_window.h"
+#include "toolkit/qt/long_text.h"
 #include "toolkit/qt/native.h"
-#include "toolkit/qt/qt_text.h"
 #include "toolkit/qt/widget_font.h"
 #include "toolkit/qt/x11_window.h"
 
@@ -19,6 +19,8 @@ struct Form::Impl {
   std::unique_ptr<detail::FormWindow> window;
   // Placed at the desktop's centre when it next comes up.
   bool centrePending = true;
+  // As the program set it; the window shows its start when it is too long to lay out.
+  std::string caption;
 };
 
 namespace {
@@ -77,6 +79,7 @@ Form::Form(const char* name, int clientWidth, int clientHeight) : impl_(std::mak
   impl_->window = std::make_unique<detail::FormWindow>(*this);
   QWidget& window = *impl_->window;
   window.setObjectName(QString::fromLatin1(name));
+  impl_->caption = name;
   window.setWindowTitle(QString::fromLatin1(name));
   // A caption bar with the system menu, minimise and close; no maximise, no resizing.
   window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -92,9 +95,12 @@ Form::~Form() {
 
 detail::FormWindow& Form::Handle() const { return *impl_->window; }
 
-std::string Form::Caption() const { return detail::ToAnsi(impl_->window->windowTitle()); }
+std::string Form::Caption() const { return impl_->caption; }
 
-void Form::SetCaption(const std::string& ansi) { impl_->window->setWindowTitle(detail::FromAnsi(ansi)); }
+void Form::SetCaption(const std::string& ansi) {
+  impl_->caption = ansi;
+  impl_->window->setWindowTitle(detail::StartOf(ansi, detail::kLongestShownLine));
+}
 
 void Form::SetFont(const std::string& family, int pixelHeight) {
   impl_->window->setFont(detail::PixelFont(family, pixelHeight));
@@ -107,6 +113,8 @@ void Form::Show() {
     // The platform window knows the frame it will get once it exists.
     window.winId();
     window.centring.Place(window);
+  } else {
+    window.centring.ComeBack(window);
   }
   window.show();
   if (impl_->centrePending) {

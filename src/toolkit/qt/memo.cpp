@@ -103,15 +103,40 @@ Memo::Memo(Form& owner, const char* name, int left, int top, int width, int heig
     : Control(owner, new detail::Native(new MemoWidget(detail::WindowOf(owner))), name, left, top, width, height) {}
 
 std::string Memo::Text() const {
-  QString text = Box(detail::WidgetOf(*this)).document()->toRawText();
+  const MemoWidget& box = Box(detail::WidgetOf(*this));
+  if (box.held) return *box.held;
+  QString text = box.document()->toRawText();
   text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
   text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
   return detail::ToAnsi(text);
 }
 
-void Memo::SetText(const std::string& ansi) { Box(detail::WidgetOf(*this)).setPlainText(detail::FromAnsi(ansi)); }
+namespace {
 
-void Memo::SetReadOnly(bool readOnly) { Box(detail::WidgetOf(*this)).setReadOnly(readOnly); }
+// Read-only as the program set it, or while the box holds a text too long to change.
+void ApplyReadOnly(MemoWidget& box) {
+  const bool readOnly = box.readOnlyAsSet || box.held.has_value();
+  box.setReadOnly(readOnly);
+  // A read-only box that has the focus shows it by its text cursor, which
+  // the keys move and select with, as in a box that can be changed.
+  if (readOnly) box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+}  // namespace
+
+void Memo::SetText(const std::string& ansi) {
+  MemoWidget& box = Box(detail::WidgetOf(*this));
+  box.held.reset();
+  if (detail::IsTooLong(ansi)) box.held = ansi;
+  ApplyReadOnly(box);
+  box.setPlainText(box.held ? detail::ShownInPart(ansi) : detail::FromAnsi(ansi));
+}
+
+void Memo::SetReadOnly(bool readOnly) {
+  MemoWidget& box = Box(detail::WidgetOf(*this));
+  box.readOnlyAsSet = readOnly;
+  ApplyReadOnly(box);
+}
 
 void Memo::SetWantReturns(bool wantReturns) { Box(detail::WidgetOf(*this)).SetWantReturns(wantReturns); }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "toolkit/context_menu.h"
+#include "toolkit/qt/long_text.h"
 #include "toolkit/qt/misspelling_highlighter.h"
 
 namespace tk {
@@ -30,6 +31,10 @@ class MemoWidget : public QPlainTextEdit {
   int DocumentPosition(int textPosition) const;
 
   std::unique_ptr<detail::MisspellingHighlighter> highlighter;
+  // A text too long to show whole, shown in part and read-only.
+  detail::HeldText held;
+  // Read-only as the program set it, whatever text it holds.
+  bool readOnlyAsSet = false;
   std::vector<ContextMenuExtender> extenders;
 
  protected:
