@@ -44,7 +44,7 @@ std::string FieldName(int option, int field) {
 
 }  // namespace
 
-TForm1::TForm1()
+TForm1::TForm1(EditingDocument& document)
     : tk::Form("Form1", kClientWidth, kClientHeight),
       Label1(*this, "Label1", 528, 16, 81, 25, tk::Ansi("Nr zdarzenia:"), tk::Alignment::Left),
       Label10(*this, "Label10", 400, 56, 65, 25, tk::Ansi("Tytuł gry:"), tk::Alignment::Left),
@@ -114,7 +114,8 @@ TForm1::TForm1()
       Edit47(*this, "Edit47", kNumberLeft[3], RowTop(8), kNumberWidth, kFieldHeight),
       Edit48(*this, "Edit48", kNumberLeft[4], RowTop(8), kNumberWidth, kFieldHeight),
       Edit49(*this, "Edit49", kNumberLeft[5], RowTop(8), kNumberWidth, kFieldHeight),
-      Spelling(Memo1, {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit32, &Edit33, &Edit34, &Edit50, &Edit31}) {
+      Spelling(Memo1, {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit32, &Edit33, &Edit34, &Edit50, &Edit31}),
+      document_(document) {
   SetCaption(WindowCaption());
   SetFont(tk::kWindowFont, tk::kWindowFontHeight);
 
@@ -164,6 +165,13 @@ TForm1::TForm1()
                &Edit37, &Edit38, &Edit39,  &Edit40,  &Edit41,  &Edit42,  &Edit43,  &Edit44,   &Edit45, &Edit46,
                &Edit47, &Edit48, &Edit49,  &Edit50,  &Edit51,  &Button4, &Button5, &CheckBox1});
 
+  FollowTyping();
+  document_.OnShow = [this](Shown what) { ShowDocument(what); };
+  document_.OnPlay = [this] {
+    Hide();
+    if (OnPlayGame) OnPlayGame();
+  };
+
   OnActivate = [this] { FormActivate(); };
   UpDown1.OnClick = [this] { UpDown1Click(); };
   Edit51.OnKeyDown = [this](int key) { Edit51KeyDown(key); };
@@ -179,6 +187,10 @@ TForm1::TForm1()
   AddShortcut("Ctrl+S", [this] { Button3Click(); });
   AddShortcut("F1", [this] { Button4Click(); });
   AddShortcut("Ctrl+Q", [this] { Button5Click(); });
+  SetUndoKeys([this] { document_.Undo(); }, [this] { document_.Redo(); });
+  AddShortcut("Ctrl+Shift+H", [this] {
+    if (OnHistory) OnHistory();
+  });
   for (const char* keys : {"Ctrl+F", "F2"}) {
     AddShortcut(keys, [this] {
       if (OnOverview) OnOverview();

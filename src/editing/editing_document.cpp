@@ -1,0 +1,317 @@
+#include "editing/editing_document.h"
+
+#include <ctime>
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+#include "editing/event_number_error.h"
+#include "files/story_format.h"
+#include "model/story.h"
+#include "model/story_backup.h"
+
+namespace talevorn {
+namespace {
+
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string joined;
+  for (const std::string& part : parts) {
+    if (!joined.empty()) joined += ", ";
+    joined += part;
+  }
+  return joined;
+}
+
+// What a commit of event e changed, from the cells it had before, in words.
+std::string CommitDescription(std::int32_t e, const EventCells& before, const StoryFields& fieldsBefore,
+                              const StoryFields& fieldsAfter) {
+  std::vector<std::string> parts;
+  if (before.texts[0] != EventTexts(e, 0)) parts.emplace_back("tekst");
+  for (int option = 1; option <= kOptions; ++option) {
+    bool changed = before.texts[option] != EventTexts(e, option);
+    for (int field = 1; field <= kFields; ++field) {
+      changed = changed || before.numbers[option][field - 1] != EventNumbers(e, option, field);
+    }
+    if (changed) parts.push_back("opcja " + std::to_string(option));
+  }
+  const bool onPage = !parts.empty();
+  if (fieldsBefore.title != fieldsAfter.title) parts.emplace_back("tytuł");
+  if (fieldsBefore.author != fieldsAfter.author) parts.emplace_back("autor");
+  if (fieldsBefore.stateSaving != fieldsAfter.stateSaving) parts.emplace_back("zapis stanu gry");
+  if (onPage) return "Zdarzenie " + std::to_string(e) + ": " + Joined(parts);
+  std::string words = Joined(parts);
+  words[0] = static_cast<char>(words[0] - 'a' + 'A');  // each part starts with a small ASCII letter
+  return words;
+}
+
+bool SameCells(std::int32_t e, const EventCells& cells) {
+  for (int slot = 0; slot < kSlots; ++slot) {
+    if (cells.texts[slot] != EventTexts(e, slot)) return false;
+    for (int field = 1; field <= kFields; ++field) {
+      if (cells.numbers[slot][field - 1] != EventNumbers(e, slot, field)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void EditingDocument::Typed(bool changed) {
+  if (!changed) return;
+  typed_ = true;
+  if (OnTyped) OnTyped();
+}
+
+void EditingDocument::TypePageText(int slot, const std::string& text) {
+  std::string& typed = page_.texts.at(static_cast<std::size_t>(slot));
+  const bool changed = typed != text;
+  typed = text;
+  Typed(changed);
+}
+
+void EditingDocument::TypePageNumber(int option, int field, const std::string& text) {
+  std::string& typed = page_.numbers.at(static_cast<std::size_t>(option)).at(static_cast<std::size_t>(field - 1));
+  const bool changed = typed != text;
+  typed = text;
+  Typed(changed);
+}
+
+void EditingDocument::TypeTitle(const std::string& title) {
+  const bool changed = fields_.title != title;
+  fields_.title = title;
+  Typed(changed);
+}
+
+void EditingDocument::TypeAuthor(const std::string& author) {
+  const bool changed = fields_.author != author;
+  fields_.author = author;
+  Typed(changed);
+}
+
+void EditingDocument::TypeStateSaving(bool on) {
+  const bool changed = fields_.stateSaving != on;
+  fields_.stateSaving = on;
+  Typed(changed);
+}
+
+void EditingDocument::FirstActivation() {
+  if (FirstActivationFlag != 1) {
+    CurrentEvent = 1;
+    ClearStory();
+  }
+  FirstActivationFlag = 1;
+}
+
+bool EditingDocument::CommitPage() {
+  const std::int32_t e = CurrentEvent;
+  EventCells before = CellsOf(e);
+  const auto record = [&] {
+    const bool changed = !SameCells(e, before) || fields_ != recorded_;
+    if (!changed) return false;
+    Step step;
+    step.description = CommitDescription(e, before, recorded_, fields_);
+    step.fields = recorded_;
+    step.event = e;
+    step.cells = std::move(before);
+    recorded_ = fields_;
+    Record(std::move(step));
+    return true;
+  };
+  try {
+    CommitInto(e, page_);
+  } catch (...) {
+    // What it stored before the failing field is in the story all the same.
+    editsUntold_ = record() || editsUntold_;
+    throw;
+  }
+  typed_ = false;
+  const bool changed = record() || editsUntold_;
+  editsUntold_ = false;
+  if (changed) Tell(StoryChange::Edited);
+  return changed;
+}
+
+void EditingDocument::LoadPage() {
+  page_ = PageOf(CurrentEvent);
+  typed_ = false;
+  Show(Shown::Page);
+}
+
+void EditingDocument::LoadEvent(std::int32_t e) {
+  CheckEditorEvent(e);
+  CurrentEvent = e;
+  LoadPage();
+}
+
+Step EditingDocument::WholeStep(std::string description) {
+  Step step;
+  step.description = std::move(description);
+  step.fields = fields_;
+  step.whole = std::make_unique<Step::Whole>();
+  step.whole->page = page_;
+  step.whole->projectPath = projectPath_;
+  return step;
+}
+
+void EditingDocument::New() {
+  Step step = WholeStep("Nowy");
+  SwapWithTables(step.whole->story);
+  // The tables, the title, the author and CurrentEvent start again; the
+  // state-saving flag and the count stay as they were.
+  StateSavingFlag = step.whole->story.stateSavingFlag;
+  EventCount = step.whole->story.eventCount;
+  StartAfresh();
+  projectPath_.clear();
+  fields_ = {};
+  recorded_ = fields_;
+  Record(std::move(step));
+  Show(Shown::Story);
+  Tell(StoryChange::Emptied);
+}
+
+void EditingDocument::StartAfresh() {
+  page_ = {};
+  typed_ = false;
+  editsUntold_ = false;
+}
+
+void EditingDocument::Open(const StoryFormat& format, const std::string& path) {
+  if (format.plays) {
+    OpenToPlay(format, path);
+  } else {
+    OpenToEdit(format, path);
+  }
+}
+
+void EditingDocument::OpenToEdit(const StoryFormat& format, const std::string& path) {
+  Step step = WholeStep("Otwórz " + std::filesystem::path(path).filename().string());
+  // The story goes into the step, which leaves the tables empty for the reader.
+  SwapWithTables(step.whole->story);
+  try {
+    format.read(path);
+  } catch (...) {
+    // A file that fails part-way must not replace the story being edited.
+    ClearStory();
+    SwapWithTables(step.whole->story);
+    throw;
+  }
+  if (StateSavingFlag == kStateSavingOff) {
+    fields_.stateSaving = false;
+  } else if (StateSavingFlag == kStateSavingOn) {
+    fields_.stateSaving = true;
+  }
+  fields_.title = GameTitle;
+  fields_.author = GameAuthor;
+  recorded_ = fields_;
+  projectPath_ = path;
+  CurrentEvent = 1;
+  StartAfresh();
+  page_ = PageOf(CurrentEvent);
+  Record(std::move(step));
+  Show(Shown::Story);
+  Tell(StoryChange::Replaced);
+}
+
+void EditingDocument::OpenToPlay(const StoryFormat& format, const std::string& path) {
+  StashStory();
+  SavedEvent = CurrentEvent;
+  ClearStory();
+  try {
+    format.read(path);
+  } catch (...) {
+    // The editor stays shown, so it takes its story back at once.
+    RestoreStory();
+    CurrentEvent = SavedEvent;
+    throw;
+  }
+  playing_ = true;
+  if (OnPlay) OnPlay();
+}
+
+void EditingDocument::CommitForSave() {
+  CommitPage();
+  EventCount = LastUsedEvent();
+}
+
+void EditingDocument::Save(const StoryFormat& format, const std::string& path) {
+  SaveStory(format, path, fields_.title, fields_.author, fields_.stateSaving);
+  // A game file cannot be opened for editing again, so only a project keeps the work.
+  if (format.plays) return;
+  projectPath_ = path;
+  Tell(StoryChange::SavedAsProject);
+}
+
+void EditingDocument::CommitTyping() {
+  if (typed_ || fields_ != recorded_) CommitPage();
+}
+
+void EditingDocument::Undo() {
+  if (playing_) return;
+  CommitTyping();
+  if (!history_.CanUndo()) return;
+  Exchange(history_.ToUndo());
+  history_.Undone();
+  Changed();
+}
+
+void EditingDocument::Redo() {
+  if (playing_) return;
+  CommitTyping();
+  if (!history_.CanRedo()) return;
+  Exchange(history_.ToRedo());
+  history_.Redone();
+  Changed();
+}
+
+void EditingDocument::GoToStep(std::size_t done) {
+  if (playing_) return;
+  CommitTyping();
+  if (done > history_.Steps().size() || done == history_.Done()) return;
+  while (history_.Done() > done) {
+    Exchange(history_.ToUndo());
+    history_.Undone();
+  }
+  while (history_.Done() < done) {
+    Exchange(history_.ToRedo());
+    history_.Redone();
+  }
+  Changed();
+}
+
+void EditingDocument::Exchange(Step& step) {
+  std::swap(fields_, step.fields);
+  recorded_ = fields_;
+  if (step.whole) {
+    SwapWithTables(step.whole->story);
+    std::swap(page_, step.whole->page);
+    std::swap(projectPath_, step.whole->projectPath);
+  } else {
+    SwapCells(step.event, step.cells);
+    CurrentEvent = step.event;
+    page_ = PageOf(CurrentEvent);
+  }
+  typed_ = false;
+  editsUntold_ = false;
+}
+
+void EditingDocument::Changed() {
+  Show(Shown::Story);
+  Tell(StoryChange::Edited);
+  if (OnHistoryChanged) OnHistoryChanged();
+}
+
+void EditingDocument::Record(Step step) {
+  step.time = std::time(nullptr);
+  history_.Record(std::move(step));
+  if (OnHistoryChanged) OnHistoryChanged();
+}
+
+void EditingDocument::Show(Shown what) {
+  if (OnShow) OnShow(what);
+}
+
+void EditingDocument::Tell(StoryChange change) {
+  if (OnStoryChanged) OnStoryChanged(change);
+}
+
+}  // namespace talevorn
