@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "editing/event_number_error.h"
+#include "editing/number_conversion.h"
 #include "files/story_format.h"
 #include "model/story.h"
-#include "model/story_backup.h"
 
 namespace talevorn {
 namespace {
@@ -22,17 +22,15 @@ std::string Joined(const std::vector<std::string>& parts) {
   return joined;
 }
 
-// What a commit of event e changed, from the cells it had before, in words.
-std::string CommitDescription(std::int32_t e, const EventCells& before, const StoryFields& fieldsBefore,
-                              const StoryFields& fieldsAfter) {
+// What a commit of event e changed, in words.
+std::string CommitDescription(std::int32_t e, const EventCells& before, const EventCells& after,
+                              const StoryFields& fieldsBefore, const StoryFields& fieldsAfter) {
   std::vector<std::string> parts;
-  if (before.texts[0] != EventTexts(e, 0)) parts.emplace_back("tekst");
+  if (before.texts[0] != after.texts[0]) parts.emplace_back("tekst");
   for (int option = 1; option <= kOptions; ++option) {
-    bool changed = before.texts[option] != EventTexts(e, option);
-    for (int field = 1; field <= kFields; ++field) {
-      changed = changed || before.numbers[option][field - 1] != EventNumbers(e, option, field);
+    if (before.texts[option] != after.texts[option] || before.numbers[option] != after.numbers[option]) {
+      parts.push_back("opcja " + std::to_string(option));
     }
-    if (changed) parts.push_back("opcja " + std::to_string(option));
   }
   const bool onPage = !parts.empty();
   if (fieldsBefore.title != fieldsAfter.title) parts.emplace_back("tytuł");
@@ -42,16 +40,6 @@ std::string CommitDescription(std::int32_t e, const EventCells& before, const St
   std::string words = Joined(parts);
   words[0] = static_cast<char>(words[0] - 'a' + 'A');  // each part starts with a small ASCII letter
   return words;
-}
-
-bool SameCells(std::int32_t e, const EventCells& cells) {
-  for (int slot = 0; slot < kSlots; ++slot) {
-    if (cells.texts[slot] != EventTexts(e, slot)) return false;
-    for (int field = 1; field <= kFields; ++field) {
-      if (cells.numbers[slot][field - 1] != EventNumbers(e, slot, field)) return false;
-    }
-  }
-  return true;
 }
 
 }  // namespace
@@ -102,21 +90,22 @@ void EditingDocument::FirstActivation() {
   FirstActivationFlag = 1;
 }
 
+bool EditingDocument::RecordCommit(std::int32_t e, EventCells before, const EventCells& after) {
+  if (before == after && fields_ == recorded_) return false;
+  Step step;
+  step.description = CommitDescription(e, before, after, recorded_, fields_);
+  step.fields = recorded_;
+  step.event = e;
+  step.cells = std::move(before);
+  recorded_ = fields_;
+  Record(std::move(step));
+  return true;
+}
+
 bool EditingDocument::CommitPage() {
   const std::int32_t e = CurrentEvent;
   EventCells before = CellsOf(e);
-  const auto record = [&] {
-    const bool changed = !SameCells(e, before) || fields_ != recorded_;
-    if (!changed) return false;
-    Step step;
-    step.description = CommitDescription(e, before, recorded_, fields_);
-    step.fields = recorded_;
-    step.event = e;
-    step.cells = std::move(before);
-    recorded_ = fields_;
-    Record(std::move(step));
-    return true;
-  };
+  const auto record = [&] { return RecordCommit(e, std::move(before), CellsOf(e)); };
   try {
     CommitInto(e, page_);
   } catch (...) {
@@ -153,9 +142,27 @@ Step EditingDocument::WholeStep(std::string description) {
   return step;
 }
 
+void EditingDocument::CommitTypingInto(WholeStory& story) {
+  const std::int32_t e = story.currentEvent;
+  if ((!typed_ && fields_ == recorded_) || !IsStoredEvent(e)) return;
+  const auto index = static_cast<std::size_t>(e - 1);
+  EventCells before = index < story.events.size() ? story.events[index] : EventCells{};
+  EventCells after = before;
+  try {
+    CommitCells(after, page_, StrToInt);
+  } catch (const ConvertError&) {
+    // Held by the step of the whole story alone, as typed.
+    return;
+  }
+  if (!RecordCommit(e, std::move(before), after)) return;
+  if (story.events.size() <= index) story.events.resize(index + 1);
+  story.events[index] = std::move(after);
+}
+
 void EditingDocument::New() {
   Step step = WholeStep("Nowy");
   SwapWithTables(step.whole->story);
+  CommitTypingInto(step.whole->story);
   // The tables, the title, the author and CurrentEvent start again; the
   // state-saving flag and the count stay as they were.
   StateSavingFlag = step.whole->story.stateSavingFlag;
@@ -195,6 +202,7 @@ void EditingDocument::OpenToEdit(const StoryFormat& format, const std::string& p
     SwapWithTables(step.whole->story);
     throw;
   }
+  CommitTypingInto(step.whole->story);
   if (StateSavingFlag == kStateSavingOff) {
     fields_.stateSaving = false;
   } else if (StateSavingFlag == kStateSavingOn) {

@@ -61,7 +61,8 @@ class EditingDocument {
   void LoadPage();
   // CurrentEvent := e (1..9999, else EventNumberError), then LoadPage.
   void LoadEvent(std::int32_t e);
-  // "Nowy": one step that empties the story, title, author and check box.
+  // "Nowy": one step that empties the story, title, author and check box;
+  // typing not yet committed is a step before it (see CommitTypingInto).
   void New();
   // "Otwórz" of a chosen file: a project replaces the story as one step
   // (the story stays as it was when reading fails); a game is stashed away
@@ -95,6 +96,13 @@ class EditingDocument {
   // After an undo, a redo or a jump: the story shown and followed.
   void Changed();
   void Record(Step step);
+  // A step of the commit of event e when it changed the cells or the
+  // fields; whether it did.
+  bool RecordCommit(std::int32_t e, EventCells before, const EventCells& after);
+  // Before "Nowy" or "Otwórz" replaces the story, now in `story`: what was
+  // typed since the last step becomes a step of its own, committed into
+  // `story`, unless a number on the page does not convert.
+  void CommitTypingInto(WholeStory& story);
   void CommitTyping();
   // Exchanges the story with the step's other side.
   void Exchange(Step& step);

@@ -8,7 +8,7 @@ namespace talevorn {
 
 // "Numer zdarzenia musi leżeć między 1 a " in Windows-1250.
 EventNumberError::EventNumberError()
-    : std::runtime_error("Numer zdarzenia musi le\xBF\xE6 mi\xEA"
+    : std::runtime_error("Numer zdarzenia musi le\xBF" "e\xE6 mi\xEA"
                          "dzy 1 a " +
                          std::to_string(kEditorEvents)) {}
 

@@ -6,18 +6,24 @@
 namespace talevorn {
 namespace {
 
-template <typename Convert>
-void CommitWith(std::int32_t e, const EventPage& page, Convert convert) {
-  for (int slot = 0; slot < kSlots; ++slot) EventTexts(e, slot) = page.texts[slot];
-  for (int option = 1; option <= kOptions; ++option) {
-    for (int field = 1; field <= kFields; ++field) EventNumbers(e, option, field) = 0;
+std::int32_t LenientNumber(const std::string& text) {
+  try {
+    return StrToInt(text);
+  } catch (const ConvertError&) {
+    return 0;
   }
-  for (int option = 1; option <= kOptions; ++option) {
-    for (int field = 1; field <= kFields; ++field) {
-      const std::string& text = page.numbers[option][field - 1];
-      if (!text.empty()) EventNumbers(e, option, field) = convert(text);
-    }
+}
+
+// Through a copy of the cells, which the tables take even when a field fails.
+void CommitWith(std::int32_t e, const EventPage& page, std::int32_t (*convert)(const std::string&)) {
+  EventCells cells = CellsOf(e);
+  try {
+    CommitCells(cells, page, convert);
+  } catch (...) {
+    SwapCells(e, cells);
+    throw;
   }
+  SwapCells(e, cells);
 }
 
 }  // namespace
@@ -68,16 +74,19 @@ EventPage PageOf(std::int32_t e) {
   return page;
 }
 
+void CommitCells(EventCells& cells, const EventPage& page, std::int32_t (*convert)(const std::string&)) {
+  cells.texts = page.texts;
+  for (int option = 1; option <= kOptions; ++option) cells.numbers[option] = {};
+  for (int option = 1; option <= kOptions; ++option) {
+    for (int field = 1; field <= kFields; ++field) {
+      const std::string& text = page.numbers[option][field - 1];
+      if (!text.empty()) cells.numbers[option][field - 1] = convert(text);
+    }
+  }
+}
+
 void CommitInto(std::int32_t e, const EventPage& page) { CommitWith(e, page, StrToInt); }
 
-void CommitLeniently(std::int32_t e, const EventPage& page) {
-  CommitWith(e, page, [](const std::string& text) {
-    try {
-      return StrToInt(text);
-    } catch (const ConvertError&) {
-      return std::int32_t{0};
-    }
-  });
-}
+void CommitLeniently(std::int32_t e, const EventPage& page) { CommitWith(e, page, LenientNumber); }
 
 }  // namespace talevorn

@@ -37,6 +37,10 @@ void SwapCells(std::int32_t e, EventCells& cells);
 // The page of event e as LoadPage shows it: numbers above 0 in decimal, the
 // others as empty fields.
 EventPage PageOf(std::int32_t e);
+// CommitPage into the cells of an event, each number field converted by
+// `convert` in field order; a field that fails leaves itself and every later
+// number at 0.
+void CommitCells(EventCells& cells, const EventPage& page, std::int32_t (*convert)(const std::string&));
 // CommitPage into event e: the texts as they stand, the forty numbers set to
 // 0, then each non-empty number field converted in field order. A field that
 // fails the conversion throws ConvertError, leaving itself and every later

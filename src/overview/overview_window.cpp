@@ -153,7 +153,7 @@ TForm4::TForm4(const EditingDocument& document)
   Edit1.SetAccessibleName(tk::Ansi("Szukaj w tekstach i podpisach"));
   ListView1.SetAccessibleName(tk::Ansi("Zdarzenia historii"));
   Label2.SetAccessibleName(tk::Ansi("Podsumowanie"));
-  SetTabOrder({&Edit1, &ListView1, &Button3, &Button1, &Button2});
+  SetTabOrder({&Edit1, &ListView1, &Button1, &Button2, &Button3});
   Edit1.Steer(ListView1);
 
   Edit1.OnChange = [this] { Edit1Change(); };
