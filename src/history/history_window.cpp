@@ -8,6 +8,9 @@
 #include "toolkit/window_font.h"
 
 namespace talevorn {
+
+TForm5* Form5 = nullptr;
+
 namespace {
 
 constexpr int kClientWidth = 520;

@@ -38,4 +38,6 @@ class TForm5 : public tk::Form {
   EditingDocument& document_;
 };
 
+extern TForm5* Form5;
+
 }  // namespace talevorn

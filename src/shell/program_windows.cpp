@@ -26,6 +26,7 @@ ProgramWindows::ProgramWindows()
   Form2 = player_.get();
   Form3 = help_.get();
   Form4 = overview_.get();
+  Form5 = history_.get();
   EditingDocument* document = document_.get();
   TForm1* editor = editor_.get();
   TForm4* overview = overview_.get();
@@ -61,6 +62,7 @@ ProgramWindows::ProgramWindows()
 void ProgramWindows::OpenNamedFile(const std::string& file) { document_->Open(FormatOfNamedFile(file), file); }
 
 ProgramWindows::~ProgramWindows() {
+  Form5 = nullptr;
   Form4 = nullptr;
   Form3 = nullptr;
   Form2 = nullptr;

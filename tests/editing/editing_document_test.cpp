@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editing/number_conversion.h"
+#include "editing/typed_story.h"
 #include "editing_fixture.h"
 #include "model/story.h"
 #include "row_name.h"
@@ -175,6 +176,26 @@ TEST_F(EditingTest, AJumpBringsTheStoryToJustAfterTheChosenStep) {
   document.GoToStep(3);
   EXPECT_EQ(EventTexts(3, 0), "Trzy");
   EXPECT_EQ(document.Steps().Done(), 3u);
+}
+
+TEST_F(EditingTest, WhatOnlyShowsTheStorySeesThePageAndTitleAsTypedAndNothingStays) {
+  LoadStory(kForest);
+  document.LoadEvent(1);
+  document.TypePageText(0, "Las, wpisany");
+  document.TypePageNumber(1, TargetEvent, "5");
+  document.TypePageNumber(1, FalseEvent, "1x");
+  document.TypeTitle("Tytu\x1A");
+  const StorySnapshot committed = StorySnapshot::Take();
+  {
+    const TypedStory typed(document);
+    EXPECT_EQ(EventTexts(1, 0), "Las, wpisany");
+    EXPECT_EQ(EventNumbers(1, 1, TargetEvent), 5);
+    EXPECT_EQ(EventNumbers(1, 1, FalseEvent), 0) << "a number that does not convert stands as 0";
+    EXPECT_EQ(GameTitle, "Tytu\x1A");
+    EXPECT_EQ(EventTexts(2, 0), "Polana");
+  }
+  EXPECT_EQ(StorySnapshot::Take(), committed);
+  EXPECT_EQ(document.Steps().Steps().size(), 0u);
 }
 
 struct DescriptionCase {
