@@ -186,12 +186,17 @@ void EditingDocument::Open(const StoryFormat& format, const std::string& path) {
   if (format.plays) {
     OpenToPlay(format, path);
   } else {
-    OpenToEdit(format, path);
+    OpenToEdit(format, path, "Otwórz " + std::filesystem::path(path).filename().string(), true);
   }
 }
 
-void EditingDocument::OpenToEdit(const StoryFormat& format, const std::string& path) {
-  Step step = WholeStep("Otwórz " + std::filesystem::path(path).filename().string());
+void EditingDocument::Restore(const std::string& path) {
+  OpenToEdit(kProjectFormat, path, "Przywrócenie niezapisanej historii", false);
+}
+
+void EditingDocument::OpenToEdit(const StoryFormat& format, const std::string& path, std::string description,
+                                 bool project) {
+  Step step = WholeStep(std::move(description));
   // The story goes into the step, which leaves the tables empty for the reader.
   SwapWithTables(step.whole->story);
   try {
@@ -211,7 +216,8 @@ void EditingDocument::OpenToEdit(const StoryFormat& format, const std::string& p
   fields_.title = GameTitle;
   fields_.author = GameAuthor;
   recorded_ = fields_;
-  projectPath_ = path;
+  // Absolute: a dialog may change the working folder before the next save.
+  projectPath_ = project ? std::filesystem::absolute(path).string() : std::string();
   CurrentEvent = 1;
   StartAfresh();
   page_ = PageOf(CurrentEvent);
@@ -245,8 +251,14 @@ void EditingDocument::Save(const StoryFormat& format, const std::string& path) {
   SaveStory(format, path, fields_.title, fields_.author, fields_.stateSaving);
   // A game file cannot be opened for editing again, so only a project keeps the work.
   if (format.plays) return;
-  projectPath_ = path;
+  projectPath_ = std::filesystem::absolute(path).string();
   Tell(StoryChange::SavedAsProject);
+}
+
+void EditingDocument::SaveAgain() {
+  const std::string path = projectPath_;
+  CommitForSave();
+  Save(kProjectFormat, path);
 }
 
 void EditingDocument::CommitTyping() {

@@ -68,10 +68,16 @@ class EditingDocument {
   // (the story stays as it was when reading fails); a game is stashed away
   // and played, OnPlay once it is read.
   void Open(const StoryFormat& format, const std::string& path);
+  // The story kept of an earlier run, opened as "Otwórz" opens a project; it
+  // belongs to no project file of the author's.
+  void Restore(const std::string& path);
   // The commit of "Zapisz": CommitPage, then EventCount := LastUsedEvent.
   void CommitForSave();
   // The write of "Zapisz", with the title, author and check box as typed.
   void Save(const StoryFormat& format, const std::string& path);
+  // Ctrl+S with a project file to save to: the commit and the write of
+  // "Zapisz" into ProjectPath, without a dialog.
+  void SaveAgain();
   // The player has given the editor's story back.
   void PlayEnded() { playing_ = false; }
 
@@ -108,7 +114,8 @@ class EditingDocument {
   void Exchange(Step& step);
   // A step of the whole story, with the page and fields as they are now.
   Step WholeStep(std::string description);
-  void OpenToEdit(const StoryFormat& format, const std::string& path);
+  // `project`: the file becomes ProjectPath.
+  void OpenToEdit(const StoryFormat& format, const std::string& path, std::string description, bool project);
   void OpenToPlay(const StoryFormat& format, const std::string& path);
   void Show(Shown what);
   void Tell(StoryChange change);

@@ -184,7 +184,15 @@ TForm1::TForm1(EditingDocument& document)
   // Where desktop users look for the commands: each runs its button's handler.
   AddShortcut("Ctrl+N", [this] { Button1Click(); });
   AddShortcut("Ctrl+O", [this] { Button2Click(); });
-  AddShortcut("Ctrl+S", [this] { Button3Click(); });
+  // Saving again: into the project file of the story, as "Zapisz" without its
+  // dialog; with none yet, "Zapisz" itself.
+  AddShortcut("Ctrl+S", [this] {
+    if (document_.ProjectPath().empty()) {
+      Button3Click();
+    } else {
+      document_.SaveAgain();
+    }
+  });
   AddShortcut("F1", [this] { Button4Click(); });
   AddShortcut("Ctrl+Q", [this] { Button5Click(); });
   SetUndoKeys([this] { document_.Undo(); }, [this] { document_.Redo(); });

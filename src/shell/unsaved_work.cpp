@@ -57,7 +57,7 @@ UnsavedWork::~UnsavedWork() {
 bool UnsavedWork::OfferRestore() {
   const std::optional<KeptStory> kept = FindRecoveryFile(path_);
   if (!kept || !tk::AskQuestion(Question(*kept))) return false;
-  windows_.Document().Open(kProjectFormat, path_);
+  windows_.Document().Restore(path_);
   return true;
 }
 
