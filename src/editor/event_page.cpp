@@ -8,9 +8,9 @@
 
 namespace talevorn {
 
-tk::Edit& TForm1::CaptionField(int option) { return this->*RowOfOption(option).caption; }
+tk::Edit& TForm1::CaptionField(int option) { return this->*RowOfOption(option).caption.member; }
 
-tk::Edit& TForm1::NumberField(int option, int field) { return this->*RowOfOption(option).numbers[field - 1]; }
+tk::Edit& TForm1::NumberField(int option, int field) { return this->*RowOfOption(option).numbers[field - 1].member; }
 
 void TForm1::FollowTyping() {
   Memo1.OnChange = [this] {

@@ -51,6 +51,7 @@ class Memo : public Control {
 class Edit : public Control {
  public:
   Edit(Form& owner, const char* name, int left, int top, int width, int height);
+  Edit(Form& owner, const Place& place) : Edit(owner, place.name, place.left, place.top, place.width, place.height) {}
 
   std::string Text() const;
   // A text set here shows in full, whatever the typing limit.
