@@ -285,7 +285,11 @@ void EditingDocument::Redo() {
 
 void EditingDocument::GoToStep(std::size_t done) {
   if (playing_) return;
+  const std::size_t doneBefore = history_.Done();
+  const std::size_t stepsBefore = history_.Steps().size();
   CommitTyping();
+  // The typing's own step dropped the steps that could have been redone.
+  if (history_.Steps().size() != stepsBefore && done > doneBefore) return;
   if (done > history_.Steps().size() || done == history_.Done()) return;
   while (history_.Done() > done) {
     Exchange(history_.ToUndo());

@@ -178,6 +178,19 @@ TEST_F(EditingTest, AJumpBringsTheStoryToJustAfterTheChosenStep) {
   EXPECT_EQ(document.Steps().Done(), 3u);
 }
 
+TEST_F(EditingTest, AJumpWithTypingNotCommittedKeepsTheTypingAsAStep) {
+  TypeAndMove(document, "Jeden", 2);
+  TypeAndMove(document, "Dwa", 3);
+  document.GoToStep(1);
+  document.TypePageText(0, "Nowe");
+  document.GoToStep(2);  // a step the typing's own step has dropped: nothing more happens
+  EXPECT_EQ(EventTexts(2, 0), "Nowe");
+  EXPECT_EQ(document.Steps().Done(), 2u);
+  document.GoToStep(1);
+  EXPECT_EQ(EventTexts(2, 0), "");
+  EXPECT_EQ(EventTexts(1, 0), "Jeden");
+}
+
 TEST_F(EditingTest, WhatOnlyShowsTheStorySeesThePageAndTitleAsTypedAndNothingStays) {
   LoadStory(kForest);
   document.LoadEvent(1);
