@@ -6,8 +6,9 @@
 // undone what redo puts back), so undo and redo are the same exchange.
 //
 // Bounds: the newest steps are kept while together they hold at most
-// kHistoryBytes (a step counts what it holds, a whole story its size), which
-// keeps at least the last kKeptSteps ordinary ones; the oldest go first.
+// kHistoryBytes (a step counts what it holds, a whole story its size); the
+// oldest go first. A page step of ordinary texts holds a few KiB, so well
+// over the last thousand of them are kept.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +24,6 @@
 
 namespace talevorn {
 
-inline constexpr std::size_t kKeptSteps = 1000;
 inline constexpr std::size_t kHistoryBytes = std::size_t{64} << 20;
 
 struct Step {

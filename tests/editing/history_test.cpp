@@ -10,8 +10,11 @@ namespace talevorn::testing {
 namespace {
 
 TEST_F(EditingTest, KeepsTheLastThousandStepsAndMore) {
+  // Pages of a 4 KB text and eight captions, far longer than most.
+  const std::string text(4096, 't');
   for (int i = 0; i < 1500; ++i) {
-    document.TypePageText(0, "Tekst " + std::to_string(i));
+    document.TypePageText(0, text + std::to_string(i));
+    for (int option = 1; option <= kOptions; ++option) document.TypePageText(option, "Podpis " + std::to_string(i));
     document.CommitPage();
   }
   EXPECT_EQ(document.Steps().Steps().size(), 1500u);
