@@ -1,7 +1,9 @@
 #include "editing/editing_document.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -95,8 +97,8 @@ bool EditingDocument::RecordCommit(std::int32_t e, EventCells before, const Even
   Step step;
   step.description = CommitDescription(e, before, after, recorded_, fields_);
   step.fields = recorded_;
-  step.event = e;
-  step.cells = std::move(before);
+  step.events.push_back({e, std::move(before)});
+  step.shown = e;
   recorded_ = fields_;
   Record(std::move(step));
   return true;
@@ -261,6 +263,66 @@ void EditingDocument::SaveAgain() {
   Save(kProjectFormat, path);
 }
 
+ReplaceRefused::ReplaceRefused()
+    : std::runtime_error(
+          "Tekst zamiany ma znak, kt\xF3rego pliki historii nie przenios\xB9 (koniec wiersza albo znak spoza "
+          "Windows-1250)") {}
+
+std::size_t EditingDocument::Replace(const std::vector<TextMatch>& chosen, const std::string& with) {
+  if (playing_) return 0;
+  if (!CarriedInStoryFiles(with)) throw ReplaceRefused();
+  CommitPage();
+  std::vector<TextMatch> matches = chosen;
+  std::sort(matches.begin(), matches.end(), [](const TextMatch& a, const TextMatch& b) {
+    return std::tie(a.event, a.slot, a.start) < std::tie(b.event, b.slot, b.start);
+  });
+  Step step;
+  step.fields = fields_;
+  step.shown = CurrentEvent;
+  StoryFields fields = fields_;
+  std::size_t replaced = 0;
+  for (auto group = matches.begin(); group != matches.end();) {
+    const auto end = std::find_if(group, matches.end(), [&](const TextMatch& m) {
+      return m.event != group->event || m.slot != group->slot;
+    });
+    const bool inStory = group->event != 0;
+    if (inStory && (!IsStoredEvent(group->event) || group->slot < 0 || group->slot >= kSlots)) {
+      group = end;
+      continue;
+    }
+    std::string& text = inStory ? EventTexts(group->event, group->slot)
+                                : (group->slot == kTitleSlot ? fields.title : fields.author);
+    std::string result;
+    std::size_t from = 0;
+    for (auto match = group; match != end; ++match) {
+      // A match that overlaps the one before or lies beyond the text is none of this story's.
+      if (match->length == 0 || match->start < from || match->start + match->length > text.size()) continue;
+      result.append(text, from, match->start - from);
+      result += with;
+      from = match->start + match->length;
+      ++replaced;
+    }
+    if (from > 0) {
+      result.append(text, from);
+      if (inStory && (step.events.empty() || step.events.back().event != group->event)) {
+        step.events.push_back({group->event, CellsOf(group->event)});
+      }
+      text = std::move(result);
+    }
+    group = end;
+  }
+  if (replaced == 0) return 0;
+  fields_ = std::move(fields);
+  recorded_ = fields_;
+  step.description = "Zamiana, miejsc: " + std::to_string(replaced);
+  Record(std::move(step));
+  page_ = PageOf(CurrentEvent);
+  typed_ = false;
+  Show(Shown::Story);
+  Tell(StoryChange::Edited);
+  return replaced;
+}
+
 void EditingDocument::CommitTyping() {
   if (typed_ || fields_ != recorded_) CommitPage();
 }
@@ -310,8 +372,8 @@ void EditingDocument::Exchange(Step& step) {
     std::swap(page_, step.whole->page);
     std::swap(projectPath_, step.whole->projectPath);
   } else {
-    SwapCells(step.event, step.cells);
-    CurrentEvent = step.event;
+    for (Step::EventChange& change : step.events) SwapCells(change.event, change.cells);
+    CurrentEvent = step.shown;
     page_ = PageOf(CurrentEvent);
   }
   typed_ = false;

@@ -10,14 +10,24 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "editing/event_page.h"
 #include "editing/history.h"
+#include "editing/story_replace.h"
 
 namespace talevorn {
 
 struct StoryFormat;
+
+// A replacement the story files could not carry.
+class ReplaceRefused : public std::runtime_error {
+ public:
+  // "Tekst zamiany ma znak, którego pliki historii nie przeniosą (...)" in Windows-1250.
+  ReplaceRefused();
+};
 
 // What an operation did to the story in the tables, for what follows it.
 enum class StoryChange {
@@ -80,6 +90,13 @@ class EditingDocument {
   void SaveAgain();
   // The player has given the editor's story back.
   void PlayEnded() { playing_ = false; }
+
+  // "Zamień": the chosen matches, as FindMatches gives them for the story
+  // with the page committed, replaced by `with` as one step; the page is
+  // committed first and shown again. A `with` the story files cannot carry
+  // is refused with ReplaceRefused before anything changes. How many were
+  // replaced; nothing during play.
+  std::size_t Replace(const std::vector<TextMatch>& chosen, const std::string& with);
 
   // Each first commits typed work as a step of its own; nothing during play.
   void Undo();

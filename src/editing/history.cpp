@@ -12,8 +12,8 @@ std::size_t TextBytes(const std::string& text) {
 }  // namespace
 
 std::size_t Step::Bytes() const {
-  std::size_t bytes = sizeof(Step) + TextBytes(description) + TextBytes(fields.title) + TextBytes(fields.author) +
-                      cells.Bytes() - sizeof(EventCells);
+  std::size_t bytes = sizeof(Step) + TextBytes(description) + TextBytes(fields.title) + TextBytes(fields.author);
+  for (const EventChange& change : events) bytes += sizeof(change.event) + change.cells.Bytes();
   if (whole) {
     bytes += sizeof(Whole) - sizeof(WholeStory) + whole->story.Bytes() + TextBytes(whole->projectPath);
     for (const std::string& text : whole->page.texts) bytes += TextBytes(text);

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editing/event_page.h"
 #include "editing/story_fields.h"
@@ -30,9 +31,14 @@ struct Step {
   std::time_t time = 0;
   std::string description;  // UTF-8: "Zdarzenie 12: tekst, opcja 3", "Nowy", "Otwórz las.prj"
   StoryFields fields;
-  // A committed page: the event and its cells.
-  std::int32_t event = 0;
-  EventCells cells;
+  // A committed page or a replace: the events it changed with their cells,
+  // and the event the page shows once it is undone or redone.
+  struct EventChange {
+    std::int32_t event;
+    EventCells cells;
+  };
+  std::vector<EventChange> events;
+  std::int32_t shown = 0;
   // "Nowy" and "Otwórz": the whole story, the page as it was typed and the
   // project file it belongs to.
   struct Whole {
