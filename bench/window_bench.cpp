@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -207,6 +208,44 @@ void EditorMoveKept(benchmark::State& state) {
     if (Failed(state)) return;
   }
   if (!fs::exists(kept)) state.SkipWithError("the moves kept nothing");
+}
+
+// Ctrl+Z as the author presses it in the event text, and what it caused.
+void PressUndo() {
+  QTest::keyClick(tk::testing::Widget(Form1->Memo1), Qt::Key_Z, Qt::ControlModifier);
+  QApplication::processEvents();
+}
+
+// The undo of a committed page on the full story: the tables take the
+// event's cells back and the page shows it.
+void UndoPage(benchmark::State& state) {
+  if (!EditorWith(state, kFullStory)) return;
+  Timing timed(state);
+  int edits = 0;
+  for (auto _ : state) {
+    const std::string text = "Zmieniona strona " + std::to_string(++edits);
+    Form1->Memo1.SetText(text);
+    const std::int32_t changed = CurrentEvent;
+    Press(Form1->UpDown1.Position() == 1 ? tk::testing::UpArrow(Form1->UpDown1)
+                                         : tk::testing::DownArrow(Form1->UpDown1));
+    timed(PressUndo);
+    if (Failed(state)) return;
+    if (CurrentEvent != changed || EventTexts(changed, 0) == text) return state.SkipWithError("the undo undid nothing");
+  }
+}
+
+// The undo of "Nowy" on a story of 10,000 events: the whole story comes back.
+void UndoNew(benchmark::State& state) {
+  if (!EditorWith(state, kFullStory)) return;
+  const std::string last = EventTexts(kFullStory, 0);
+  Timing timed(state);
+  for (auto _ : state) {
+    Press(tk::testing::Widget(Form1->Button1));
+    if (!EventTexts(kFullStory, 0).empty()) return state.SkipWithError("Nowy emptied nothing");
+    timed(PressUndo);
+    if (Failed(state)) return;
+    if (EventTexts(kFullStory, 0) != last) return state.SkipWithError("the undo brought nothing back");
+  }
 }
 
 void EditorOpenProject(benchmark::State& state) {
@@ -465,6 +504,8 @@ void Register() {
   };
   add("editor_move", EditorMove);
   add("editor_move_kept", EditorMoveKept);
+  add("undo_page", UndoPage);
+  add("undo_new_10k", UndoNew);
   add("player_option", PlayerOption);
   add("overview_open", OverviewOpen);
   add("overview_find_keystroke", OverviewFindKeystroke);
@@ -511,6 +552,10 @@ void PrintFigures(const FigureReporter& results) {
       std::printf("%s: onto the long text %.3f ms, off it %.3f ms\n", name, *onto, *off);
       std::printf("figure %s_ms %.3f aim %g\n", name, std::max(*onto, *off), kAimMilliseconds);
     }
+  }
+  // Undo has aims of its own: a frame for a page, a tenth of a second for a whole story.
+  for (const auto& [name, aim] : {std::pair{"undo_page", 16.0}, std::pair{"undo_new_10k", 100.0}}) {
+    if (const auto undo = results.Milliseconds(name)) std::printf("figure %s_ms %.3f aim %g\n", name, *undo, aim);
   }
   const auto longSave = results.Milliseconds("editor_save_game_long_texts");
   const auto longFloor = results.Milliseconds("long_texts_write_floor");

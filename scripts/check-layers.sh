@@ -5,7 +5,8 @@
 # or name Qt, and the toolkit's face names no Qt type. Prints one line per
 # breach and fails when there is any.
 #
-#   shell -> editor, player, help, overview -> engine -> files -> model
+#   shell -> editor, player, help, history, overview -> engine -> files -> model
+#   editor, overview, history, shell -> editing -> files, model (editing has no window)
 #   overview -> check; shell -> recovery -> files
 #   editor, shell -> spelling -> files (spelling needs no window system)
 #   check -> engine, files, model
@@ -25,11 +26,13 @@ allowed() {
     files) echo "files model" ;;
     engine) echo "engine files model" ;;
     player | help) echo "$1 engine files model toolkit" ;;
-    editor) echo "editor engine files model spelling toolkit" ;;
-    overview) echo "overview check engine files model toolkit" ;;
+    editing) echo "editing files model" ;;
+    editor) echo "editor editing engine files model spelling toolkit" ;;
+    history) echo "history editing files model toolkit" ;;
+    overview) echo "overview check editing engine files model toolkit" ;;
     recovery) echo "recovery files model" ;;
     spelling) echo "spelling files model" ;;
-    shell) echo "shell editor player help overview recovery check engine files model spelling toolkit version" ;;
+    shell) echo "shell editor editing player help history overview recovery check engine files model spelling toolkit version" ;;
     check) echo "check engine files model" ;;
     cli) echo "cli check engine files model version" ;;
     toolkit) echo "toolkit" ;;

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "editor/number_conversion.h"
+#include "editing/number_conversion.h"
 #include "finding.h"
 #include "input_checks.h"
 #include "reference_lines.h"

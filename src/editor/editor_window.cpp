@@ -18,14 +18,7 @@ namespace {
 constexpr int kClientWidth = 697;
 constexpr int kClientHeight = 536;
 
-// The option rows: a caption field and five number fields, 40 pixels apart.
-constexpr int kCaptionLeft = 16;
-constexpr int kCaptionWidth = 361;
-constexpr int kNumberWidth = 41;
-constexpr int kFieldHeight = 24;
-constexpr int kNumberLeft[kFields + 1] = {0, 400, 456, 512, 576, 640};  // index field
 constexpr int kMaxTypedNumber = 4;
-constexpr int RowTop(int option) { return 216 + 40 * (option - 1); }
 
 // "Talevorn 1.3", 51 blanks, "Autor: Quillaret".
 std::string WindowCaption() { return "Talevorn " TALEVORN_VERSION + std::string(51, ' ') + "Autor: Quillaret"; }
@@ -44,7 +37,7 @@ std::string FieldName(int option, int field) {
 
 }  // namespace
 
-TForm1::TForm1()
+TForm1::TForm1(EditingDocument& document)
     : tk::Form("Form1", kClientWidth, kClientHeight),
       Label1(*this, "Label1", 528, 16, 81, 25, tk::Ansi("Nr zdarzenia:"), tk::Alignment::Left),
       Label10(*this, "Label10", 400, 56, 65, 25, tk::Ansi("Tytuł gry:"), tk::Alignment::Left),
@@ -66,55 +59,56 @@ TForm1::TForm1()
       Button3(*this, "Button3", 512, 128, 57, 25, tk::Ansi("Zapisz")),
       Button4(*this, "Button4", 568, 128, 57, 25, tk::Ansi("Pomoc")),
       Button5(*this, "Button5", 624, 128, 57, 25, tk::Ansi("Koniec")),
-      Edit1(*this, "Edit1", kCaptionLeft, RowTop(1), kCaptionWidth, kFieldHeight),
-      Edit6(*this, "Edit6", kNumberLeft[1], RowTop(1), kNumberWidth, kFieldHeight),
-      Edit7(*this, "Edit7", kNumberLeft[2], RowTop(1), kNumberWidth, kFieldHeight),
-      Edit8(*this, "Edit8", kNumberLeft[3], RowTop(1), kNumberWidth, kFieldHeight),
-      Edit9(*this, "Edit9", kNumberLeft[4], RowTop(1), kNumberWidth, kFieldHeight),
-      Edit10(*this, "Edit10", kNumberLeft[5], RowTop(1), kNumberWidth, kFieldHeight),
-      Edit2(*this, "Edit2", kCaptionLeft, RowTop(2), kCaptionWidth, kFieldHeight),
-      Edit11(*this, "Edit11", kNumberLeft[1], RowTop(2), kNumberWidth, kFieldHeight),
-      Edit12(*this, "Edit12", kNumberLeft[2], RowTop(2), kNumberWidth, kFieldHeight),
-      Edit13(*this, "Edit13", kNumberLeft[3], RowTop(2), kNumberWidth, kFieldHeight),
-      Edit14(*this, "Edit14", kNumberLeft[4], RowTop(2), kNumberWidth, kFieldHeight),
-      Edit15(*this, "Edit15", kNumberLeft[5], RowTop(2), kNumberWidth, kFieldHeight),
-      Edit3(*this, "Edit3", kCaptionLeft, RowTop(3), kCaptionWidth, kFieldHeight),
-      Edit16(*this, "Edit16", kNumberLeft[1], RowTop(3), kNumberWidth, kFieldHeight),
-      Edit17(*this, "Edit17", kNumberLeft[2], RowTop(3), kNumberWidth, kFieldHeight),
-      Edit18(*this, "Edit18", kNumberLeft[3], RowTop(3), kNumberWidth, kFieldHeight),
-      Edit19(*this, "Edit19", kNumberLeft[4], RowTop(3), kNumberWidth, kFieldHeight),
-      Edit20(*this, "Edit20", kNumberLeft[5], RowTop(3), kNumberWidth, kFieldHeight),
-      Edit4(*this, "Edit4", kCaptionLeft, RowTop(4), kCaptionWidth, kFieldHeight),
-      Edit21(*this, "Edit21", kNumberLeft[1], RowTop(4), kNumberWidth, kFieldHeight),
-      Edit22(*this, "Edit22", kNumberLeft[2], RowTop(4), kNumberWidth, kFieldHeight),
-      Edit23(*this, "Edit23", kNumberLeft[3], RowTop(4), kNumberWidth, kFieldHeight),
-      Edit24(*this, "Edit24", kNumberLeft[4], RowTop(4), kNumberWidth, kFieldHeight),
-      Edit25(*this, "Edit25", kNumberLeft[5], RowTop(4), kNumberWidth, kFieldHeight),
-      Edit5(*this, "Edit5", kCaptionLeft, RowTop(5), kCaptionWidth, kFieldHeight),
-      Edit26(*this, "Edit26", kNumberLeft[1], RowTop(5), kNumberWidth, kFieldHeight),
-      Edit27(*this, "Edit27", kNumberLeft[2], RowTop(5), kNumberWidth, kFieldHeight),
-      Edit28(*this, "Edit28", kNumberLeft[3], RowTop(5), kNumberWidth, kFieldHeight),
-      Edit29(*this, "Edit29", kNumberLeft[4], RowTop(5), kNumberWidth, kFieldHeight),
-      Edit30(*this, "Edit30", kNumberLeft[5], RowTop(5), kNumberWidth, kFieldHeight),
-      Edit32(*this, "Edit32", kCaptionLeft, RowTop(6), kCaptionWidth, kFieldHeight),
-      Edit35(*this, "Edit35", kNumberLeft[1], RowTop(6), kNumberWidth, kFieldHeight),
-      Edit36(*this, "Edit36", kNumberLeft[2], RowTop(6), kNumberWidth, kFieldHeight),
-      Edit37(*this, "Edit37", kNumberLeft[3], RowTop(6), kNumberWidth, kFieldHeight),
-      Edit38(*this, "Edit38", kNumberLeft[4], RowTop(6), kNumberWidth, kFieldHeight),
-      Edit39(*this, "Edit39", kNumberLeft[5], RowTop(6), kNumberWidth, kFieldHeight),
-      Edit33(*this, "Edit33", kCaptionLeft, RowTop(7), kCaptionWidth, kFieldHeight),
-      Edit40(*this, "Edit40", kNumberLeft[1], RowTop(7), kNumberWidth, kFieldHeight),
-      Edit41(*this, "Edit41", kNumberLeft[2], RowTop(7), kNumberWidth, kFieldHeight),
-      Edit42(*this, "Edit42", kNumberLeft[3], RowTop(7), kNumberWidth, kFieldHeight),
-      Edit43(*this, "Edit43", kNumberLeft[4], RowTop(7), kNumberWidth, kFieldHeight),
-      Edit44(*this, "Edit44", kNumberLeft[5], RowTop(7), kNumberWidth, kFieldHeight),
-      Edit34(*this, "Edit34", kCaptionLeft, RowTop(8), kCaptionWidth, kFieldHeight),
-      Edit45(*this, "Edit45", kNumberLeft[1], RowTop(8), kNumberWidth, kFieldHeight),
-      Edit46(*this, "Edit46", kNumberLeft[2], RowTop(8), kNumberWidth, kFieldHeight),
-      Edit47(*this, "Edit47", kNumberLeft[3], RowTop(8), kNumberWidth, kFieldHeight),
-      Edit48(*this, "Edit48", kNumberLeft[4], RowTop(8), kNumberWidth, kFieldHeight),
-      Edit49(*this, "Edit49", kNumberLeft[5], RowTop(8), kNumberWidth, kFieldHeight),
-      Spelling(Memo1, {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit32, &Edit33, &Edit34, &Edit50, &Edit31}) {
+      Edit1(*this, CaptionPlace(1)),
+      Edit6(*this, NumberPlace(1, 1)),
+      Edit7(*this, NumberPlace(1, 2)),
+      Edit8(*this, NumberPlace(1, 3)),
+      Edit9(*this, NumberPlace(1, 4)),
+      Edit10(*this, NumberPlace(1, 5)),
+      Edit2(*this, CaptionPlace(2)),
+      Edit11(*this, NumberPlace(2, 1)),
+      Edit12(*this, NumberPlace(2, 2)),
+      Edit13(*this, NumberPlace(2, 3)),
+      Edit14(*this, NumberPlace(2, 4)),
+      Edit15(*this, NumberPlace(2, 5)),
+      Edit3(*this, CaptionPlace(3)),
+      Edit16(*this, NumberPlace(3, 1)),
+      Edit17(*this, NumberPlace(3, 2)),
+      Edit18(*this, NumberPlace(3, 3)),
+      Edit19(*this, NumberPlace(3, 4)),
+      Edit20(*this, NumberPlace(3, 5)),
+      Edit4(*this, CaptionPlace(4)),
+      Edit21(*this, NumberPlace(4, 1)),
+      Edit22(*this, NumberPlace(4, 2)),
+      Edit23(*this, NumberPlace(4, 3)),
+      Edit24(*this, NumberPlace(4, 4)),
+      Edit25(*this, NumberPlace(4, 5)),
+      Edit5(*this, CaptionPlace(5)),
+      Edit26(*this, NumberPlace(5, 1)),
+      Edit27(*this, NumberPlace(5, 2)),
+      Edit28(*this, NumberPlace(5, 3)),
+      Edit29(*this, NumberPlace(5, 4)),
+      Edit30(*this, NumberPlace(5, 5)),
+      Edit32(*this, CaptionPlace(6)),
+      Edit35(*this, NumberPlace(6, 1)),
+      Edit36(*this, NumberPlace(6, 2)),
+      Edit37(*this, NumberPlace(6, 3)),
+      Edit38(*this, NumberPlace(6, 4)),
+      Edit39(*this, NumberPlace(6, 5)),
+      Edit33(*this, CaptionPlace(7)),
+      Edit40(*this, NumberPlace(7, 1)),
+      Edit41(*this, NumberPlace(7, 2)),
+      Edit42(*this, NumberPlace(7, 3)),
+      Edit43(*this, NumberPlace(7, 4)),
+      Edit44(*this, NumberPlace(7, 5)),
+      Edit34(*this, CaptionPlace(8)),
+      Edit45(*this, NumberPlace(8, 1)),
+      Edit46(*this, NumberPlace(8, 2)),
+      Edit47(*this, NumberPlace(8, 3)),
+      Edit48(*this, NumberPlace(8, 4)),
+      Edit49(*this, NumberPlace(8, 5)),
+      Spelling(Memo1, {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit32, &Edit33, &Edit34, &Edit50, &Edit31}),
+      document_(document) {
   SetCaption(WindowCaption());
   SetFont(tk::kWindowFont, tk::kWindowFontHeight);
 
@@ -139,11 +133,11 @@ TForm1::TForm1()
 
   for (int option = 1; option <= kOptions; ++option) {
     const OptionRow& row = RowOfOption(option);
-    tk::Edit& caption = this->*row.caption;
+    tk::Edit& caption = this->*row.caption.member;
     caption.SetFont(tk::kWindowFont, tk::kControlFontHeight);
     caption.SetAccessibleName(tk::Ansi("Dostępne możliwości: ") + std::to_string(option));
     for (int field = 1; field <= kFields; ++field) {
-      tk::Edit& number = this->*row.numbers[field - 1];
+      tk::Edit& number = this->*row.numbers[field - 1].member;
       number.SetFont(tk::kWindowFont, tk::kControlFontHeight);
       number.SetMaxTyped(kMaxTypedNumber);
       number.SetAccessibleName(FieldName(option, field));
@@ -164,6 +158,13 @@ TForm1::TForm1()
                &Edit37, &Edit38, &Edit39,  &Edit40,  &Edit41,  &Edit42,  &Edit43,  &Edit44,   &Edit45, &Edit46,
                &Edit47, &Edit48, &Edit49,  &Edit50,  &Edit51,  &Button4, &Button5, &CheckBox1});
 
+  FollowTyping();
+  document_.OnShow = [this](Shown what) { ShowDocument(what); };
+  document_.OnPlay = [this] {
+    Hide();
+    if (OnPlayGame) OnPlayGame();
+  };
+
   OnActivate = [this] { FormActivate(); };
   UpDown1.OnClick = [this] { UpDown1Click(); };
   Edit51.OnKeyDown = [this](int key) { Edit51KeyDown(key); };
@@ -176,9 +177,21 @@ TForm1::TForm1()
   // Where desktop users look for the commands: each runs its button's handler.
   AddShortcut("Ctrl+N", [this] { Button1Click(); });
   AddShortcut("Ctrl+O", [this] { Button2Click(); });
-  AddShortcut("Ctrl+S", [this] { Button3Click(); });
+  // Saving again: into the project file of the story, as "Zapisz" without its
+  // dialog; with none yet, "Zapisz" itself.
+  AddShortcut("Ctrl+S", [this] {
+    if (document_.ProjectPath().empty()) {
+      Button3Click();
+    } else {
+      document_.SaveAgain();
+    }
+  });
   AddShortcut("F1", [this] { Button4Click(); });
   AddShortcut("Ctrl+Q", [this] { Button5Click(); });
+  SetUndoKeys([this] { document_.Undo(); }, [this] { document_.Redo(); });
+  AddShortcut("Ctrl+Shift+H", [this] {
+    if (OnHistory) OnHistory();
+  });
   for (const char* keys : {"Ctrl+F", "F2"}) {
     AddShortcut(keys, [this] {
       if (OnOverview) OnOverview();

@@ -2,12 +2,15 @@
 
 // The editor window: one event page (the event's text, eight option captions
 // and their forty numbers), the story's title, author and state-saving check
-// box, the event-number field with its up-down, and the five commands.
+// box, the event-number field with its up-down, and the five commands. It is
+// a view of the editing document: what is typed goes into the document, the
+// clicks and keys run its operations, and it shows what they leave.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "editing/editing_document.h"
 #include "editor/editor_spelling.h"
 #include "toolkit/controls.h"
 #include "toolkit/file_dialog.h"
@@ -15,19 +18,9 @@
 
 namespace talevorn {
 
-struct StoryFormat;
-
-// What a command did to the story in the tables, for what follows the story.
-enum class StoryChange {
-  Edited,          // a commit (a move, "Zapisz") changed the tables
-  Replaced,        // a project file was opened
-  Emptied,         // "Nowy"
-  SavedAsProject,  // "Zapisz" wrote a project file
-};
-
 class TForm1 : public tk::Form {
  public:
-  TForm1();
+  explicit TForm1(EditingDocument& document);
 
   tk::Label Label1;
   tk::Label Label10;
@@ -75,17 +68,8 @@ class TForm1 : public tk::Form {
   std::function<void()> OnPlayGame;
   // Ctrl+F and F2: the story's overview.
   std::function<void()> OnOverview;
-  // After each command that changed the story, or saved it as a project.
-  std::function<void(StoryChange)> OnStoryChanged;
-
-  // The event page at CurrentEvent: fields into the tables (noting whether
-  // that changed them), and back.
-  void CommitPage();
-  void LoadPage();
-
-  // "Otwórz" once its dialog has closed on the file: a file of a format for
-  // editing replaces the story, one for playing is handed to the player.
-  void OpenStory(const StoryFormat& format, const std::string& path);
+  // Ctrl+Shift+H: "Historia zmian".
+  std::function<void()> OnHistory;
 
   void FormActivate();
   void UpDown1Click();
@@ -99,24 +83,21 @@ class TForm1 : public tk::Form {
   // A move to event e as a move by number makes it: the page committed, the
   // number's checks, the page of e loaded; Edit51 shows e.
   void GoToEvent(std::int32_t e);
-  // CommitPage, and OnStoryChanged(Edited) if it changed the tables (a
-  // commit that failed part-way included, once a later one succeeds).
-  void CommitPageAndTell();
 
  private:
   // The fields of option o (1..8): its caption, and its number field 1..5.
   tk::Edit& CaptionField(int option);
   tk::Edit& NumberField(int option, int field);
-  void EmptyNumberFields();
-  void EmptyPage();
-  // After a move by number's commit: the checks of e, then e on the page.
-  void MoveToNumber(std::int32_t e);
-  void Tell(StoryChange change);
-  // A commit changed the tables and OnStoryChanged has not heard of it yet.
-  bool editsUntold_ = false;
-  // "Otwórz" of a file of a format for editing, and of one for playing.
-  void OpenToEdit(const StoryFormat& format, const std::string& path);
-  void OpenToPlay(const StoryFormat& format, const std::string& path);
+  // What the author types goes into the document.
+  void FollowTyping();
+  // The document's page in the page's fields; with Shown::Story also the
+  // event number, the title, the author and the check box.
+  void ShowDocument(Shown what);
+  void ShowPage();
+
+  EditingDocument& document_;
+  // The fields are being set from the document, which holds their text already.
+  bool showing_ = false;
 };
 
 extern TForm1* Form1;

@@ -1,22 +1,11 @@
 #include "overview/find_text.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 
-#include "files/windows_1250.h"
+#include "editing/letter_keys.h"
 
 namespace talevorn {
 namespace {
-
-// Each byte as find compares it: a letter small and without its diacritic.
-std::array<char, 256> FoldTable() {
-  std::array<char, 256> table{};
-  for (int b = 0; b < 256; ++b) table[static_cast<std::size_t>(b)] = windows1250::BaseLetter(static_cast<unsigned char>(b));
-  return table;
-}
-
-const std::array<char, 256> kFold = FoldTable();
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\xA0'; }
 
@@ -24,13 +13,12 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' ||
 
 std::string FoldedForFind(std::string_view ansi) {
   std::string folded(ansi.size(), '\0');
-  std::transform(ansi.begin(), ansi.end(), folded.begin(),
-                 [](char c) { return kFold[static_cast<std::uint8_t>(c)]; });
+  std::transform(ansi.begin(), ansi.end(), folded.begin(), FoldedLetter);
   return folded;
 }
 
 void FoldForFind(std::string& ansi) {
-  for (char& c : ansi) c = kFold[static_cast<std::uint8_t>(c)];
+  for (char& c : ansi) c = FoldedLetter(c);
 }
 
 std::vector<std::string> WordsToFind(std::string_view ansi) {

@@ -7,8 +7,10 @@
 
 #include "check/finding_text.h"
 #include "check/stats_text.h"
+#include "editing/typed_story.h"
 #include "model/story_limits.h"
 #include "overview/find_text.h"
+#include "toolkit/application.h"
 #include "toolkit/text.h"
 #include "toolkit/window_font.h"
 
@@ -108,33 +110,37 @@ std::string TargetsText(const std::vector<std::int32_t>& targets) {
 
 }  // namespace
 
-TForm4::TForm4()
+TForm4::TForm4(const EditingDocument& document)
     : tk::Form("Form4", kClientWidth, kClientHeight),
       Label1(*this, "Label1", 16, 16, 57, 24, tk::Ansi("Szukaj:"), tk::Alignment::Left),
       Edit1(*this, "Edit1", 80, 16, 664, 24),
       ListView1(*this, "ListView1", 16, 48, 728, 400, Columns()),
       Label2(*this, "Label2", 16, 456, 728, 25, "", tk::Alignment::Left),
-      Label3(*this, "Label3", 16, 488, 576, 25, "", tk::Alignment::Left),
+      Label3(*this, "Label3", 136, 488, 456, 25, "", tk::Alignment::Left),
       Button1(*this, "Button1", 600, 488, 65, 25, tk::Ansi("Przejdź")),
-      Button2(*this, "Button2", 672, 488, 72, 25, tk::Ansi("Zamknij")) {
+      Button2(*this, "Button2", 672, 488, 72, 25, tk::Ansi("Zamknij")),
+      Button3(*this, "Button3", 16, 488, 112, 25, tk::Ansi("Historia zmian")),
+      document_(document) {
   SetCaption(tk::Ansi("Przegląd historii"));
   SetFont(tk::kWindowFont, tk::kControlFontHeight);
   for (tk::Control* control : std::initializer_list<tk::Control*>{&Label1, &Edit1, &ListView1, &Label2, &Label3,
-                                                                  &Button1, &Button2}) {
+                                                                  &Button1, &Button2, &Button3}) {
     control->SetFont(tk::kWindowFont, tk::kControlFontHeight);
   }
   Edit1.SetAccessibleName(tk::Ansi("Szukaj w tekstach i podpisach"));
   ListView1.SetAccessibleName(tk::Ansi("Zdarzenia historii"));
   Label2.SetAccessibleName(tk::Ansi("Podsumowanie"));
   Label3.SetAccessibleName(tk::Ansi("Statystyka historii"));
-  SetTabOrder({&Edit1, &ListView1, &Button1, &Button2});
+  SetTabOrder({&Edit1, &ListView1, &Button1, &Button2, &Button3});
   Edit1.Steer(ListView1);
 
   Edit1.OnChange = [this] { Edit1Change(); };
   ListView1.OnChoose = [this](int row) { ListView1Choose(row); };
   Button1.OnClick = [this] { Button1Click(); };
   Button2.OnClick = [this] { Button2Click(); };
+  Button3.OnClick = [this] { Button3Click(); };
   AddShortcut("Esc", [this] { Button2Click(); });
+  AddShortcut("Ctrl+Shift+H", [this] { Button3Click(); });
 }
 
 void TForm4::Open() {
@@ -153,9 +159,27 @@ void TForm4::StoryChanged() {
   }
 }
 
+void TForm4::PageTyped() {
+  if (!Visible()) {
+    stale_ = true;
+    return;
+  }
+  if (refreshPosted_) return;
+  refreshPosted_ = true;
+  tk::Application::Instance().Post([self = std::weak_ptr<TForm4*>(self_)] {
+    const std::shared_ptr<TForm4*> form = self.lock();
+    if (!form) return;
+    (*form)->refreshPosted_ = false;
+    if ((*form)->Visible()) (*form)->Refresh();
+  });
+}
+
 void TForm4::Refresh() {
   const std::int32_t current = CurrentRowEvent();
-  overview_.Rebuild();
+  {
+    const TypedStory typed(document_);
+    overview_.Rebuild();
+  }
   stale_ = false;
   ShowRows(current);
 }
@@ -230,5 +254,9 @@ void TForm4::ListView1Choose(int row) {
 void TForm4::Button1Click() { ListView1Choose(ListView1.CurrentRow()); }
 
 void TForm4::Button2Click() { Hide(); }
+
+void TForm4::Button3Click() {
+  if (OnHistory) OnHistory();
+}
 
 }  // namespace talevorn

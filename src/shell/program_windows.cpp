@@ -1,8 +1,10 @@
 #include "shell/program_windows.h"
 
+#include "editing/editing_document.h"
 #include "editor/editor_window.h"
 #include "files/named_file.h"
 #include "help/help_window.h"
+#include "history/history_window.h"
 #include "overview/overview_window.h"
 #include "player/player_window.h"
 #include "spelling/personal_word_list.h"
@@ -14,24 +16,36 @@
 namespace talevorn {
 
 ProgramWindows::ProgramWindows()
-    : editor_(std::make_unique<TForm1>()),
+    : document_(std::make_unique<EditingDocument>()),
+      editor_(std::make_unique<TForm1>(*document_)),
       player_(std::make_unique<TForm2>()),
       help_(std::make_unique<TForm3>()),
-      overview_(std::make_unique<TForm4>()) {
+      overview_(std::make_unique<TForm4>(*document_)),
+      history_(std::make_unique<TForm5>(*document_)) {
   Form1 = editor_.get();
   Form2 = player_.get();
   Form3 = help_.get();
   Form4 = overview_.get();
+  Form5 = history_.get();
+  EditingDocument* document = document_.get();
   TForm1* editor = editor_.get();
   TForm4* overview = overview_.get();
+  TForm5* history = history_.get();
   editor->OnHelp = [help = help_.get()] { help->Open(); };
   editor->OnPlayGame = [player = player_.get()] { player->Show(); };
-  player_->OnEnd = [editor] { editor->Show(); };
+  player_->OnEnd = [editor, document] {
+    document->PlayEnded();
+    editor->Show();
+  };
   editor->OnOverview = [overview] { overview->Open(); };
-  editor->OnStoryChanged = [this, overview](StoryChange change) {
+  editor->OnHistory = [history] { history->Open(); };
+  overview->OnHistory = [history] { history->Open(); };
+  document->OnStoryChanged = [this, overview](StoryChange change) {
     if (change != StoryChange::SavedAsProject) overview->StoryChanged();
     if (OnStoryChanged) OnStoryChanged(change);
   };
+  document->OnTyped = [overview] { overview->PageTyped(); };
+  document->OnHistoryChanged = [history] { history->HistoryChanged(); };
   // While a game is played the tables hold the game, and the editor waits.
   overview->OnGoToEvent = [editor](std::int32_t event) {
     if (!editor->Visible()) return;
@@ -52,11 +66,12 @@ ProgramWindows::ProgramWindows()
   });
 }
 
-void ProgramWindows::OpenNamedFile(const std::string& file) { editor_->OpenStory(FormatOfNamedFile(file), file); }
+void ProgramWindows::OpenNamedFile(const std::string& file) { document_->Open(FormatOfNamedFile(file), file); }
 
 void ProgramWindows::LeaveToProcessEnd() { editor_->Spelling.LeaveToProcessEnd(); }
 
 ProgramWindows::~ProgramWindows() {
+  Form5 = nullptr;
   Form4 = nullptr;
   Form3 = nullptr;
   Form2 = nullptr;

@@ -1,12 +1,14 @@
 #pragma once
 
-// The program's windows, Form1 (editor, the main window), Form2 (player),
-// Form3 (help) and Form4 (the story's overview): created hidden in that
-// order, so that the editor, being first, is the main window, and wired to
-// each other: "Pomoc" opens the help, a game file read in the editor is
-// played, the player's end shows the editor, Ctrl+F and F2 open the
-// overview, which follows the story and moves the editor to an event. They
-// live until this object goes.
+// The editing document and the program's windows, Form1 (editor, the main
+// window), Form2 (player), Form3 (help), Form4 (the story's overview) and
+// Form5 ("Historia zmian"): created hidden in that order, so that the
+// editor, being first, is the main window, and wired to each other and to
+// the document: "Pomoc" opens the help, a game file read in the editor is
+// played, the player's end shows the editor and gives the document its story
+// back, Ctrl+F and F2 open the overview, which follows the story as typed
+// and moves the editor to an event, and the history follows the document's
+// steps. They live until this object goes.
 
 #include <functional>
 #include <memory>
@@ -18,14 +20,16 @@ class TForm1;
 class TForm2;
 class TForm3;
 class TForm4;
+class TForm5;
+class EditingDocument;
 enum class StoryChange;
 
 class ProgramWindows {
  public:
   // The toolkit's application object must exist already.
   ProgramWindows();
-  // Destroys the windows without running any close handler, so a story
-  // stashed while a game is played is simply dropped.
+  // Destroys the windows, then the document they show, without running any
+  // close handler, so a story stashed while a game is played is simply dropped.
   ~ProgramWindows();
 
   // Opens a story file named on the command line as "Otwórz" would open it,
@@ -35,6 +39,7 @@ class ProgramWindows {
   // memory holds is left to the process's end rather than handed back piece
   // by piece (the dictionary: most of a second after the last window).
   void LeaveToProcessEnd();
+  EditingDocument& Document() { return *document_; }
   ProgramWindows(const ProgramWindows&) = delete;
   ProgramWindows& operator=(const ProgramWindows&) = delete;
 
@@ -42,10 +47,12 @@ class ProgramWindows {
   std::function<void(StoryChange)> OnStoryChanged;
 
  private:
+  std::unique_ptr<EditingDocument> document_;
   std::unique_ptr<TForm1> editor_;
   std::unique_ptr<TForm2> player_;
   std::unique_ptr<TForm3> help_;
   std::unique_ptr<TForm4> overview_;
+  std::unique_ptr<TForm5> history_;
 };
 
 }  // namespace talevorn

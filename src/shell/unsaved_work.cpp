@@ -7,9 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "editor/editor_window.h"
+#include "editing/editing_document.h"
 #include "files/story_format.h"
-#include "player/player_window.h"
 #include "recovery/recovery_file.h"
 #include "shell/private_files_notice.h"
 #include "shell/program_windows.h"
@@ -57,29 +56,26 @@ UnsavedWork::~UnsavedWork() {
   if (!path_.empty()) windows_.OnStoryChanged = nullptr;
 }
 
-UnsavedWork::Fields UnsavedWork::EditorFields() {
-  return {Form1->Edit50.Text(), Form1->Edit31.Text(), Form1->CheckBox1.Checked()};
-}
-
 bool UnsavedWork::OfferRestore() {
   const std::optional<KeptStory> kept = FindRecoveryFile(path_);
   if (!kept || !tk::AskQuestion(Question(*kept))) return false;
-  OpenRecoveryFile(path_, [](const std::string& file) { Form1->OpenStory(kProjectFormat, file); });
+  OpenRecoveryFile(path_, [this](const std::string& file) { windows_.Document().Restore(file); });
   return true;
 }
 
 void UnsavedWork::KeepAtEnd() {
   // While a game is played the tables hold the game; what the editor
   // committed before it was kept then.
-  if (path_.empty() || Form1 == nullptr || Form2 == nullptr || Form2->Visible()) return;
+  EditingDocument& document = windows_.Document();
+  if (path_.empty() || document.Playing()) return;
   bool pageFailed = false;
   try {
-    Form1->CommitPageAndTell();
+    document.CommitPage();
   } catch (const std::exception&) {
     // A number that does not convert: what the page stored before it is kept.
     pageFailed = true;
   }
-  if (pageFailed || EditorFields() != kept_) Keep();
+  if (pageFailed || document.Fields() != kept_) Keep();
 }
 
 void UnsavedWork::Follow(StoryChange change) {
@@ -93,15 +89,16 @@ void UnsavedWork::Follow(StoryChange change) {
       break;
     case StoryChange::Replaced:
       // An opened project is saved work; a restored story stays kept.
-      kept_ = EditorFields();
+      kept_ = windows_.Document().Fields();
       break;
   }
 }
 
 void UnsavedWork::Keep() {
   try {
-    WriteRecoveryFile(path_, Form1->Edit50.Text(), Form1->Edit31.Text(), Form1->CheckBox1.Checked());
-    kept_ = EditorFields();
+    const StoryFields& fields = windows_.Document().Fields();
+    WriteRecoveryFile(path_, fields.title, fields.author, fields.stateSaving);
+    kept_ = fields;
     failureShown_ = false;
   } catch (const std::exception& failure) {
     Failed(failure.what());
@@ -111,7 +108,7 @@ void UnsavedWork::Keep() {
 void UnsavedWork::Remove() {
   try {
     RemoveRecoveryFile(path_);
-    kept_ = EditorFields();
+    kept_ = windows_.Document().Fields();
   } catch (const std::exception& failure) {
     Failed(failure.what());
   }

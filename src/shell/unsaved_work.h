@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "editing/story_fields.h"
+
 namespace tk {
 class Application;
 }
@@ -35,12 +37,6 @@ class UnsavedWork {
   void KeepAtEnd();
 
  private:
-  struct Fields {
-    std::string title, author;
-    bool stateSaving = false;
-    bool operator==(const Fields&) const = default;
-  };
-  static Fields EditorFields();
   void Follow(StoryChange change);
   void Keep();
   void Remove();
@@ -49,7 +45,7 @@ class UnsavedWork {
 
   ProgramWindows& windows_;
   std::string path_;
-  Fields kept_;  // as last kept, saved, opened or emptied
+  StoryFields kept_;  // as last kept, saved, opened or emptied
   bool failureShown_ = false;
 };
 

@@ -13,6 +13,13 @@ namespace detail {
 class Native;
 }  // namespace detail
 
+// A control's designer name and its place and size on the form, as a
+// layout table gives them.
+struct Place {
+  const char* name;
+  int left, top, width, height;
+};
+
 // What every control on a form has: a designer name (its objectName), a
 // place and size in logical pixels within the form's client area, visibility,
 // enabled state, focus, font and an accessible name.

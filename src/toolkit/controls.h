@@ -45,12 +45,15 @@ class Memo : public Control {
   // Replaces the range of Text() as typing over it would: one step to undo,
   // and only what typing may put into the box goes in.
   void ReplaceAsTyped(TextRange range, const std::string& ansi);
+  // After every change of the text, the user's or the program's.
+  std::function<void()> OnChange;
 };
 
 // A single-line field.
 class Edit : public Control {
  public:
   Edit(Form& owner, const char* name, int left, int top, int width, int height);
+  Edit(Form& owner, const Place& place) : Edit(owner, place.name, place.left, place.top, place.width, place.height) {}
 
   std::string Text() const;
   // A text set here shows in full, whatever the typing limit; one longer
@@ -73,6 +76,8 @@ class Edit : public Control {
   // Every key pressed while the field has the focus, before the field handles it;
   // Enter (Return or keypad Enter) is kKeyEnter whatever modifiers are held.
   std::function<void(int key)> OnKeyDown;
+  // After every change of the text, the user's or the program's.
+  std::function<void()> OnChange;
 };
 
 // A push button; never a default button: Esc presses none, and Enter only
@@ -94,6 +99,8 @@ class CheckBox : public Control {
 
   bool Checked() const;
   void SetChecked(bool checked);
+  // After every change of the tick, the user's or the program's.
+  std::function<void()> OnChange;
 };
 
 // A pair of arrows, one above the other, stepping a position by 1 within

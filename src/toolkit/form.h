@@ -65,6 +65,10 @@ class Form {
   // down, it runs once.
   void AddShortcut(const std::string& keys, std::function<void()> handler);
 
+  // Ctrl+Z (undo), and Ctrl+Y or Ctrl+Shift+Z (redo), while the form is
+  // active: a text field with the focus undoes (redoes) its own typing while
+  // it has any left; otherwise the handler runs through the toolkit's dispatch.
+  void SetUndoKeys(std::function<void()> undo, std::function<void()> redo);
   // The Tab key visits the controls in this order; others are not tab stops.
   void SetTabOrder(std::initializer_list<Control*> order);
 

@@ -36,6 +36,7 @@ TForm1& EditorAmongHiddenWindows() {
   alone.editor.Hide();
   alone.player.Hide();
   alone.help.Hide();
+  alone.document.PlayEnded();
   return alone.editor;
 }
 

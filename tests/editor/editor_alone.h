@@ -12,7 +12,8 @@ namespace talevorn::testing {
 struct EditorAlone {
   EditorAlone();
 
-  TForm1 editor;
+  EditingDocument document;
+  TForm1 editor{document};
   tk::Form player{"Form2", 393, 536};
   tk::Form help{"Form3", 335, 406};
 };

@@ -99,6 +99,8 @@ std::string ProjectEvent(const std::string& text) {
 
 void EditorTest::SetUp() {
   editor_ = &EditorAmongHiddenWindows();
+  // "Nowy": the story of an earlier test belongs to no file of this one.
+  editor().Button1Click();
   ResetStory();
   ResetWindow(editor());
   previousDirectory_ = std::filesystem::current_path().string();

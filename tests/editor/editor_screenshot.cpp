@@ -44,14 +44,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   tk::Application application(argc, argv);
-  TForm1 editor;
+  EditingDocument document;
+  TForm1 editor(document);
   Form1 = &editor;
   Form1->Show();
   FillEvent();
-  CurrentEvent = 2;
   Form1->UpDown1.SetPosition(2);
   Form1->Edit51.SetText("2");
-  Form1->LoadPage();
+  document.LoadEvent(2);
   Form1->Edit50.SetText(tk::Ansi("Zamek nad jeziorem"));
   Form1->Edit31.SetText(tk::Ansi("Anna Łęcka"));
   Form1->CheckBox1.SetChecked(true);

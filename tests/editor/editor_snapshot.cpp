@@ -7,8 +7,8 @@ namespace talevorn::testing {
 std::vector<tk::Edit*> EditFields(TForm1& editor) {
   std::vector<tk::Edit*> edits = {&editor.Edit31, &editor.Edit50, &editor.Edit51};
   for (const OptionRow& row : kOptionRows) {
-    edits.push_back(&(editor.*row.caption));
-    for (auto number : row.numbers) edits.push_back(&(editor.*number));
+    edits.push_back(&(editor.*row.caption.member));
+    for (const PageField& number : row.numbers) edits.push_back(&(editor.*number.member));
   }
   return edits;
 }

@@ -153,7 +153,8 @@ TEST_F(EditorWindowTest, EveryControlHasAnAccessibleName) {
 
 // A window just made, before anything has touched it.
 TEST_F(EditorWindowTest, ANewWindowStartsEmptyAtEventOne) {
-  auto fresh = std::make_unique<TForm1>();
+  EditingDocument document;
+  auto fresh = std::make_unique<TForm1>(document);
   EXPECT_EQ(fresh->Memo1.Text(), "");
   EXPECT_EQ(fresh->Edit51.Text(), "1");
   EXPECT_EQ(fresh->UpDown1.Position(), 1);
@@ -210,7 +211,8 @@ TEST_F(EditorWindowTest, TabVisitsTheControlsInOrderAndShiftTabGoesBack) {
 
 // A window shown for the first time; a window shown again keeps the focus where the user left it.
 TEST_F(EditorWindowTest, TheFocusStartsInTheEventText) {
-  auto fresh = std::make_unique<TForm1>();
+  EditingDocument document;
+  auto fresh = std::make_unique<TForm1>(document);
   fresh->Show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(tk::testing::Window(*fresh)));
   EXPECT_EQ(QApplication::focusWidget(), tk::testing::Widget(fresh->Memo1));

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/event_number_error.h"
+#include "editing/event_number_error.h"
 #include "editor_fixture.h"
 #include "model/story.h"
 #include "model/story_limits.h"

@@ -1,4 +1,4 @@
-#include "editor/number_conversion.h"
+#include "editing/number_conversion.h"
 
 #include <gtest/gtest.h>
 

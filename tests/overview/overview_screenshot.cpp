@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   tk::Application application(argc, argv);
   talevorn::ProgramWindows windows;
   talevorn::Form1->Show();
-  talevorn::Form1->OpenStory(talevorn::kProjectFormat, argv[1]);
+  windows.Document().Open(talevorn::kProjectFormat, argv[1]);
   talevorn::Form4->Open();
   talevorn::Form4->Edit1.SetText(tk::Ansi("las"));
   talevorn::Form4->ListView1.SetCurrentRow(1);

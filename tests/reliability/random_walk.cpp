@@ -145,7 +145,7 @@ std::string RandomWalk::RandomEventText() {
 
 tk::Edit& RandomWalk::RandomNumberField() {
   const OptionRow& row = RowOfOption(Between(1, kOptions));
-  return Form1->*row.numbers[static_cast<std::size_t>(Between(0, kFields - 1))];
+  return Form1->*row.numbers[static_cast<std::size_t>(Between(0, kFields - 1))].member;
 }
 
 void RandomWalk::Log(const std::string& what) {

@@ -116,6 +116,9 @@ Edit::Edit(Form& owner, const char* name, int left, int top, int width, int heig
   Field(detail::WidgetOf(*this)).onKeyDown = [this](int key) {
     if (OnKeyDown) OnKeyDown(key);
   };
+  QObject::connect(&Field(detail::WidgetOf(*this)), &QLineEdit::textChanged, [this] {
+    if (OnChange) Dispatch(OnChange);
+  });
 }
 
 std::string Edit::Text() const {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "toolkit/controls.h"
+#include "toolkit/messages.h"
 #include "toolkit/qt/form_window.h"
 #include "toolkit/qt/memo_widget.h"
 #include "toolkit/qt/native.h"
@@ -100,7 +101,11 @@ MemoWidget& Box(QWidget* widget) { return *static_cast<MemoWidget*>(widget); }
 }  // namespace
 
 Memo::Memo(Form& owner, const char* name, int left, int top, int width, int height)
-    : Control(owner, new detail::Native(new MemoWidget(detail::WindowOf(owner))), name, left, top, width, height) {}
+    : Control(owner, new detail::Native(new MemoWidget(detail::WindowOf(owner))), name, left, top, width, height) {
+  QObject::connect(&Box(detail::WidgetOf(*this)), &QPlainTextEdit::textChanged, [this] {
+    if (OnChange) Dispatch(OnChange);
+  });
+}
 
 std::string Memo::Text() const {
   const MemoWidget& box = Box(detail::WidgetOf(*this));

@@ -1,4 +1,4 @@
-#include "editor/number_conversion.h"
+#include "editing/number_conversion.h"
 
 #include <cstddef>
 #include <string_view>

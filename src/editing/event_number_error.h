@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace talevorn {
@@ -11,5 +12,8 @@ class EventNumberError : public std::runtime_error {
   // "Numer zdarzenia musi leżeć między 1 a 9999" in Windows-1250.
   EventNumberError();
 };
+
+// Events below 1 have no room in the tables, and the up-down cannot show them.
+void CheckEditorEvent(std::int32_t e);
 
 }  // namespace talevorn

@@ -1,0 +1,3 @@
+#include "history/history_window.h"
+#include "editing/editing_document.h"
+#include "toolkit/list_view.h"
