@@ -153,8 +153,9 @@ void EditingDocument::CommitTypingInto(WholeStory& story) {
   try {
     CommitCells(after, page_, StrToInt);
   } catch (const ConvertError&) {
-    // Held by the step of the whole story alone, as typed.
-    return;
+    // The page is held by the step of the whole story alone, as typed; the
+    // title, author and check box still make a step of their own.
+    after = before;
   }
   if (!RecordCommit(e, std::move(before), after)) return;
   if (story.events.size() <= index) story.events.resize(index + 1);

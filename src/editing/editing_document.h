@@ -124,7 +124,7 @@ class EditingDocument {
   bool RecordCommit(std::int32_t e, EventCells before, const EventCells& after);
   // Before "Nowy" or "Otwórz" replaces the story, now in `story`: what was
   // typed since the last step becomes a step of its own, committed into
-  // `story`, unless a number on the page does not convert.
+  // `story`; a page with a number that does not convert stays out of it.
   void CommitTypingInto(WholeStory& story);
   void CommitTyping();
   // Exchanges the story with the step's other side.
