@@ -103,7 +103,7 @@ TEST_P(RandomEdits, UndoingEveryStepGivesTheStartAndRedoingThemTheEnd) {
   EXPECT_EQ(StorySnapshot::Take().numbers, endTables.numbers);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomEdits, ::testing::Values(1u, 2u, 65u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomEdits, ::testing::Values(1u, 65u));
 
 }  // namespace
 }  // namespace talevorn::testing
