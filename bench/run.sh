@@ -10,6 +10,7 @@ build=${1:?usage: bench/run.sh <build-dir>}
 # arguments. A program that was not built (its part switched off) is skipped.
 programs=(
   "bench/story_bench --benchmark_color=false"
+  "bench/editing_bench --benchmark_color=false"
   "bench/cli_bench"
   "bench/window_bench"
   "bench/spelling_bench"
