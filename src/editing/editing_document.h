@@ -113,7 +113,9 @@ class EditingDocument {
   std::function<void()> OnPlay;
 
  private:
-  void Typed(bool changed);
+  // The author typed `value` where `typed` stood.
+  template <typename Value>
+  void Type(Value& typed, const Value& value);
   // The page empty and nothing typed, as after "Nowy" and "Otwórz".
   void StartAfresh();
   // After an undo, a redo or a jump: the story shown and followed.
