@@ -11,6 +11,7 @@ build=${1:?usage: bench/run.sh <build-dir>}
 programs=(
   "bench/story_bench --benchmark_color=false"
   "bench/check_bench --benchmark_color=false"
+  "bench/editing_bench --benchmark_color=false"
   "bench/cli_bench"
   "bench/window_bench"
   "bench/spelling_bench"

@@ -46,43 +46,27 @@ std::string CommitDescription(std::int32_t e, const EventCells& before, const Ev
 
 }  // namespace
 
-void EditingDocument::Typed(bool changed) {
-  if (!changed) return;
+template <typename Value>
+void EditingDocument::Type(Value& typed, const Value& value) {
+  if (typed == value) return;
+  typed = value;
   typed_ = true;
   if (OnTyped) OnTyped();
 }
 
 void EditingDocument::TypePageText(int slot, const std::string& text) {
-  std::string& typed = page_.texts.at(static_cast<std::size_t>(slot));
-  const bool changed = typed != text;
-  typed = text;
-  Typed(changed);
+  Type(page_.texts.at(static_cast<std::size_t>(slot)), text);
 }
 
 void EditingDocument::TypePageNumber(int option, int field, const std::string& text) {
-  std::string& typed = page_.numbers.at(static_cast<std::size_t>(option)).at(static_cast<std::size_t>(field - 1));
-  const bool changed = typed != text;
-  typed = text;
-  Typed(changed);
+  Type(page_.numbers.at(static_cast<std::size_t>(option)).at(static_cast<std::size_t>(field - 1)), text);
 }
 
-void EditingDocument::TypeTitle(const std::string& title) {
-  const bool changed = fields_.title != title;
-  fields_.title = title;
-  Typed(changed);
-}
+void EditingDocument::TypeTitle(const std::string& title) { Type(fields_.title, title); }
 
-void EditingDocument::TypeAuthor(const std::string& author) {
-  const bool changed = fields_.author != author;
-  fields_.author = author;
-  Typed(changed);
-}
+void EditingDocument::TypeAuthor(const std::string& author) { Type(fields_.author, author); }
 
-void EditingDocument::TypeStateSaving(bool on) {
-  const bool changed = fields_.stateSaving != on;
-  fields_.stateSaving = on;
-  Typed(changed);
-}
+void EditingDocument::TypeStateSaving(bool on) { Type(fields_.stateSaving, on); }
 
 void EditingDocument::FirstActivation() {
   if (FirstActivationFlag != 1) {
@@ -153,8 +137,9 @@ void EditingDocument::CommitTypingInto(WholeStory& story) {
   try {
     CommitCells(after, page_, StrToInt);
   } catch (const ConvertError&) {
-    // Held by the step of the whole story alone, as typed.
-    return;
+    // The page is held by the step of the whole story alone, as typed; the
+    // title, author and check box still make a step of their own.
+    after = before;
   }
   if (!RecordCommit(e, std::move(before), after)) return;
   if (story.events.size() <= index) story.events.resize(index + 1);

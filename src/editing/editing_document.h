@@ -113,7 +113,9 @@ class EditingDocument {
   std::function<void()> OnPlay;
 
  private:
-  void Typed(bool changed);
+  // The author typed `value` where `typed` stood.
+  template <typename Value>
+  void Type(Value& typed, const Value& value);
   // The page empty and nothing typed, as after "Nowy" and "Otwórz".
   void StartAfresh();
   // After an undo, a redo or a jump: the story shown and followed.
@@ -124,7 +126,7 @@ class EditingDocument {
   bool RecordCommit(std::int32_t e, EventCells before, const EventCells& after);
   // Before "Nowy" or "Otwórz" replaces the story, now in `story`: what was
   // typed since the last step becomes a step of its own, committed into
-  // `story`, unless a number on the page does not convert.
+  // `story`; a page with a number that does not convert stays out of it.
   void CommitTypingInto(WholeStory& story);
   void CommitTyping();
   // Exchanges the story with the step's other side.

@@ -158,6 +158,13 @@ INSTANTIATE_TEST_SUITE_P(
                    Click(Form1->Button1);
                  },
                  false, ""},
+        KeepCase{"NowyUndoneKeepsItAgain",
+                 [](UnsavedWorkTest&) {
+                   Move("Brama");
+                   Click(Form1->Button1);
+                   tk_test::PressKey(Form1->Memo1, Qt::Key_Z, Qt::ControlModifier);
+                 },
+                 true, "Brama"},
         KeepCase{"TheEndWithThePageNotCommitted",
                  [](UnsavedWorkTest& t) {
                    Type(Form1->Memo1, "Niezatwierdzone");
