@@ -62,11 +62,18 @@ void EditingDocument::TypePageNumber(int option, int field, const std::string& t
   Type(page_.numbers.at(static_cast<std::size_t>(option)).at(static_cast<std::size_t>(field - 1)), text);
 }
 
-void EditingDocument::TypeTitle(const std::string& title) { Type(fields_.title, title); }
+template <typename Value>
+void EditingDocument::TypeField(Value StoryFields::*field, const Value& value) {
+  if (fields_.*field == value) return;
+  if (!recorded_) recorded_ = fields_;
+  Type(fields_.*field, value);
+}
 
-void EditingDocument::TypeAuthor(const std::string& author) { Type(fields_.author, author); }
+void EditingDocument::TypeTitle(const std::string& title) { TypeField(&StoryFields::title, title); }
 
-void EditingDocument::TypeStateSaving(bool on) { Type(fields_.stateSaving, on); }
+void EditingDocument::TypeAuthor(const std::string& author) { TypeField(&StoryFields::author, author); }
+
+void EditingDocument::TypeStateSaving(bool on) { TypeField(&StoryFields::stateSaving, on); }
 
 void EditingDocument::FirstActivation() {
   if (FirstActivationFlag != 1) {
@@ -77,21 +84,42 @@ void EditingDocument::FirstActivation() {
 }
 
 bool EditingDocument::RecordCommit(std::int32_t e, EventCells before, const EventCells& after) {
-  if (before == after && fields_ == recorded_) return false;
+  if (before == after && !FieldsTyped()) return false;
+  std::string description = CommitDescription(e, before, after, Recorded(), fields_);
+  return RecordChange(e, std::move(before), std::move(description));
+}
+
+bool EditingDocument::RecordChange(std::int32_t e, EventCells before, std::string description) {
   Step step;
-  step.description = CommitDescription(e, before, after, recorded_, fields_);
-  step.fields = recorded_;
+  step.description = std::move(description);
+  step.fields = Recorded();
   step.events.push_back({e, std::move(before)});
   step.shown = e;
-  recorded_ = fields_;
+  recorded_.reset();
   Record(std::move(step));
   return true;
 }
 
 bool EditingDocument::CommitPage() {
   const std::int32_t e = CurrentEvent;
+  // A move that changes nothing copies nothing: the page's texts may be long.
+  if (!CommitChanges(e, page_) && !FieldsTyped()) {
+    typed_ = false;
+    const bool changed = std::exchange(editsUntold_, false);
+    if (changed) Tell(StoryChange::Edited);
+    return changed;
+  }
   EventCells before = CellsOf(e);
-  const auto record = [&] { return RecordCommit(e, std::move(before), CellsOf(e)); };
+  const auto record = [&] {
+    if (SameCells(e, before) && !FieldsTyped()) return false;
+    // The cells as committed are described where they stand, lent out of
+    // the tables for that and given back, not copied.
+    EventCells after;
+    SwapCells(e, after);
+    std::string description = CommitDescription(e, before, after, Recorded(), fields_);
+    SwapCells(e, after);
+    return RecordChange(e, std::move(before), std::move(description));
+  };
   try {
     CommitInto(e, page_);
   } catch (...) {
@@ -130,7 +158,7 @@ Step EditingDocument::WholeStep(std::string description) {
 
 void EditingDocument::CommitTypingInto(WholeStory& story) {
   const std::int32_t e = story.currentEvent;
-  if ((!typed_ && fields_ == recorded_) || !IsStoredEvent(e)) return;
+  if ((!typed_ && !FieldsTyped()) || !IsStoredEvent(e)) return;
   const auto index = static_cast<std::size_t>(e - 1);
   EventCells before = index < story.events.size() ? story.events[index] : EventCells{};
   EventCells after = before;
@@ -157,7 +185,7 @@ void EditingDocument::New() {
   StartAfresh();
   projectPath_.clear();
   fields_ = {};
-  recorded_ = fields_;
+  recorded_.reset();
   Record(std::move(step));
   Show(Shown::Story);
   Tell(StoryChange::Emptied);
@@ -202,7 +230,7 @@ void EditingDocument::OpenToEdit(const StoryFormat& format, const std::string& p
   }
   fields_.title = GameTitle;
   fields_.author = GameAuthor;
-  recorded_ = fields_;
+  recorded_.reset();
   // Absolute: a dialog may change the working folder before the next save.
   projectPath_ = project ? std::filesystem::absolute(path).string() : std::string();
   CurrentEvent = 1;
@@ -298,7 +326,7 @@ std::size_t EditingDocument::Replace(const std::vector<TextMatch>& chosen, const
   }
   if (replaced == 0) return 0;
   fields_ = std::move(fields);
-  recorded_ = fields_;
+  recorded_.reset();
   step.description = "Zamiana, miejsc: " + std::to_string(replaced);
   Record(std::move(step));
   page_ = PageOf(CurrentEvent);
@@ -309,7 +337,7 @@ std::size_t EditingDocument::Replace(const std::vector<TextMatch>& chosen, const
 }
 
 void EditingDocument::CommitTyping() {
-  if (typed_ || fields_ != recorded_) CommitPage();
+  if (typed_ || FieldsTyped()) CommitPage();
 }
 
 void EditingDocument::Undo() {
@@ -351,7 +379,7 @@ void EditingDocument::GoToStep(std::size_t done) {
 
 void EditingDocument::Exchange(Step& step) {
   std::swap(fields_, step.fields);
-  recorded_ = fields_;
+  recorded_.reset();
   if (step.whole) {
     SwapWithTables(step.whole->story);
     std::swap(page_, step.whole->page);

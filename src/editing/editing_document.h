@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,11 @@ class EditingDocument {
   // The author typed `value` where `typed` stood.
   template <typename Value>
   void Type(Value& typed, const Value& value);
+  template <typename Value>
+  void TypeField(Value StoryFields::*field, const Value& value);
+  // The fields as the newest step left them.
+  const StoryFields& Recorded() const { return recorded_ ? *recorded_ : fields_; }
+  bool FieldsTyped() const { return recorded_ && *recorded_ != fields_; }
   // The page empty and nothing typed, as after "Nowy" and "Otwórz".
   void StartAfresh();
   // After an undo, a redo or a jump: the story shown and followed.
@@ -124,6 +130,8 @@ class EditingDocument {
   // A step of the commit of event e when it changed the cells or the
   // fields; whether it did.
   bool RecordCommit(std::int32_t e, EventCells before, const EventCells& after);
+  // The step of a commit of event e that changed it from `before`.
+  bool RecordChange(std::int32_t e, EventCells before, std::string description);
   // Before "Nowy" or "Otwórz" replaces the story, now in `story`: what was
   // typed since the last step becomes a step of its own, committed into
   // `story`; a page with a number that does not convert stays out of it.
@@ -141,7 +149,10 @@ class EditingDocument {
 
   EventPage page_;
   StoryFields fields_;
-  StoryFields recorded_;  // as the newest step left them
+  // The fields as the newest step left them, once they were typed since:
+  // until then they are fields_ itself, and a title of many megabytes is
+  // not held twice.
+  std::optional<StoryFields> recorded_;
   // The page or the fields were typed since the page was loaded or committed.
   bool typed_ = false;
   History history_;

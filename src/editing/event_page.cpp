@@ -14,16 +14,21 @@ std::int32_t LenientNumber(const std::string& text) {
   }
 }
 
-// Through a copy of the cells, which the tables take even when a field fails.
+// Straight into the tables, which keep what was stored even when a field
+// fails: no copy of the event's texts is made on the way.
 void CommitWith(std::int32_t e, const EventPage& page, std::int32_t (*convert)(const std::string&)) {
-  EventCells cells = CellsOf(e);
-  try {
-    CommitCells(cells, page, convert);
-  } catch (...) {
-    SwapCells(e, cells);
-    throw;
+  for (int slot = 0; slot < kSlots; ++slot) {
+    if (EventTexts(e, slot) != page.texts[slot]) EventTexts(e, slot) = page.texts[slot];
   }
-  SwapCells(e, cells);
+  for (int option = 1; option <= kOptions; ++option) {
+    for (int field = 1; field <= kFields; ++field) EventNumbers(e, option, field) = 0;
+  }
+  for (int option = 1; option <= kOptions; ++option) {
+    for (int field = 1; field <= kFields; ++field) {
+      const std::string& text = page.numbers[option][field - 1];
+      if (!text.empty()) EventNumbers(e, option, field) = convert(text);
+    }
+  }
 }
 
 }  // namespace
@@ -53,6 +58,35 @@ EventCells CellsOf(std::int32_t e) {
     for (int field = 1; field <= kFields; ++field) cells.numbers[slot][field - 1] = EventNumbers(e, slot, field);
   }
   return cells;
+}
+
+bool SameCells(std::int32_t e, const EventCells& cells) {
+  for (int slot = 0; slot < kSlots; ++slot) {
+    if (EventTexts(e, slot) != cells.texts[slot]) return false;
+    for (int field = 1; field <= kFields; ++field) {
+      if (EventNumbers(e, slot, field) != cells.numbers[slot][field - 1]) return false;
+    }
+  }
+  return true;
+}
+
+bool CommitChanges(std::int32_t e, const EventPage& page) {
+  for (int slot = 0; slot < kSlots; ++slot) {
+    if (EventTexts(e, slot) != page.texts[slot]) return true;
+  }
+  for (int option = 1; option <= kOptions; ++option) {
+    for (int field = 1; field <= kFields; ++field) {
+      const std::string& text = page.numbers[option][field - 1];
+      std::int32_t number = 0;
+      try {
+        if (!text.empty()) number = StrToInt(text);
+      } catch (const ConvertError&) {
+        return true;
+      }
+      if (EventNumbers(e, option, field) != number) return true;
+    }
+  }
+  return false;
 }
 
 void SwapCells(std::int32_t e, EventCells& cells) {

@@ -31,6 +31,12 @@ struct EventCells {
 };
 
 EventCells CellsOf(std::int32_t e);
+// Whether event e in the tables holds exactly the cells, compared in place:
+// a page's texts may be many megabytes, and a copy would cost as much again.
+bool SameCells(std::int32_t e, const EventCells& cells);
+// Whether committing the page would leave event e as it stands; true for a
+// page with a number field that does not convert, whose commit fails.
+bool CommitChanges(std::int32_t e, const EventPage& page);
 // Swaps the cells with those of event e in the tables.
 void SwapCells(std::int32_t e, EventCells& cells);
 
@@ -41,10 +47,10 @@ EventPage PageOf(std::int32_t e);
 // `convert` in field order; a field that fails leaves itself and every later
 // number at 0.
 void CommitCells(EventCells& cells, const EventPage& page, std::int32_t (*convert)(const std::string&));
-// CommitPage into event e: the texts as they stand, the forty numbers set to
-// 0, then each non-empty number field converted in field order. A field that
-// fails the conversion throws ConvertError, leaving itself and every later
-// number at 0.
+// CommitPage into event e, in place: the texts as they stand, the forty
+// numbers set to 0, then each non-empty number field converted in field
+// order. A field that fails the conversion throws ConvertError, leaving itself
+// and every later number at 0.
 void CommitInto(std::int32_t e, const EventPage& page);
 // As CommitInto, but a field that does not convert stands as 0: the story as
 // it would be if the page were committed now, for what only shows it.

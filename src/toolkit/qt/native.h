@@ -10,7 +10,13 @@ namespace tk::detail {
 class Native {
  public:
   explicit Native(QWidget* widget) : widget_(widget) {}
-  ~Native() { delete widget_; }
+  // A widget going away may still signal a change (a text box's document
+  // as its highlighter leaves it), and the control's handlers are gone by
+  // then: it says nothing more.
+  ~Native() {
+    widget_->blockSignals(true);
+    delete widget_;
+  }
   Native(const Native&) = delete;
   Native& operator=(const Native&) = delete;
 
