@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QSet>
+
+#include <algorithm>
 
 #include "toolkit/qt/application_impl.h"
 #include "toolkit/qt/dispatch.h"
@@ -140,6 +143,19 @@ void Form::BringToFront() {
   window.raise();
   Activate(window);
   Application::Instance().impl_->BroughtUp(*this);
+}
+
+void Form::PlaceBeside(const Form& other) {
+  constexpr int kGap = 8;
+  detail::FormWindow& window = *impl_->window;
+  const QRect beside = other.impl_->window->frameGeometry();
+  const QRect screen = other.impl_->window->screen()->availableGeometry();
+  const int width = window.frameGeometry().width();
+  QPoint at(beside.right() + 1 + kGap, beside.top());
+  if (at.x() + width > screen.right() + 1) at.setX(std::max(screen.left(), beside.left() - kGap - width));
+  impl_->centrePending = false;
+  window.centring.Stop();
+  window.move(at);
 }
 
 bool Form::Visible() const { return impl_->window->isVisible(); }
