@@ -150,9 +150,22 @@ void Form::PlaceBeside(const Form& other) {
   detail::FormWindow& window = *impl_->window;
   const QRect beside = other.impl_->window->frameGeometry();
   const QRect screen = other.impl_->window->screen()->availableGeometry();
+  // The platform window knows the frame it will get once it exists.
+  window.winId();
   const int width = window.frameGeometry().width();
-  QPoint at(beside.right() + 1 + kGap, beside.top());
-  if (at.x() + width > screen.right() + 1) at.setX(std::max(screen.left(), beside.left() - kGap - width));
+  const int right = beside.right() + 1 + kGap;
+  const int left = beside.left() - kGap - width;
+  QPoint at(right, beside.top());
+  if (right + width > screen.right() + 1) {
+    // With no room on either side it covers as little of the other as the screen allows.
+    if (left >= screen.left()) {
+      at.setX(left);
+    } else if (beside.left() - screen.left() > screen.right() - beside.right()) {
+      at.setX(screen.left());
+    } else {
+      at.setX(screen.right() + 1 - width);
+    }
+  }
   impl_->centrePending = false;
   window.centring.Stop();
   window.move(at);
