@@ -40,20 +40,22 @@ class OptionsNotTakenTest : public ::testing::Test {
 };
 
 TEST_F(OptionsNotTakenTest, EachReasonIsTheOfferingRulesOwn) {
-  SetOption(1, "Otwarta", {.true1 = 7, .target = 6});                                   // offered, leads on
-  SetOption(2, "Zamknięta", {.true1 = 12, .true2 = 40, .true3 = 13, .target = 6});      // needs 12 and 13
-  SetOption(3, "Za późno", {.falseEvent = 7, .target = 6});                             // 7 has happened
-  SetOption(4, "", {.target = 6});                                                     // no caption
-  SetOption(5, "Ściana", {});                                                          // offered, no target
-  SetOption(6, "Wszystko naraz", {.true1 = -3, .falseEvent = 5, .target = 10001});     // everything at once
-  SetOption(8, "Jeszcze nie", {.falseEvent = 12, .target = 6});                         // 12 not yet: offered
+  SetOption(1, "Otwarta", {.true1 = 7, .target = 6});                               // offered, leads on
+  SetOption(2, "Zamknięta", {.true1 = 12, .true2 = 40, .true3 = 13, .target = 6});  // needs 12 and 13
+  SetOption(3, "Za późno", {.falseEvent = 7, .target = 6});                         // 7 has happened
+  SetOption(4, "", {.target = 6});                                                  // no caption
+  SetOption(5, "Ściana", {});                                                       // offered, no target
+  SetOption(6, "Wszystko naraz", {.true1 = -3, .falseEvent = 5, .target = 10001});  // everything at once
+  SetOption(8, "Jeszcze nie", {.falseEvent = 12, .target = 6});                     // 12 not yet: offered
   visited_[13] = 2;  // neither happened nor not, as a loaded state may leave it
 
   const std::vector<OptionNotTaken> options = OptionsNotTaken(5, visited_);
   std::vector<std::string> texts;
-  for (const OptionNotTaken& option : options) texts.push_back(std::to_string(option.option) + " " + ReasonsText(option));
-  EXPECT_EQ(texts, (std::vector<std::string>{"2 wymaga zdarzeń: 12, 13", "3 wykluczone przez: 7",
-                                             "4 bez podpisu", "5 prowadzi donikąd",
+  for (const OptionNotTaken& option : options) {
+    texts.push_back(std::to_string(option.option) + " " + ReasonsText(option));
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"2 wymaga zdarzeń: 12, 13", "3 wykluczone przez: 7", "4 bez podpisu",
+                                             "5 prowadzi donikąd",
                                              "6 wymaga zdarzeń: -3; wykluczone przez: 5; prowadzi donikąd"}));
   // Every option listed as not offered is one the engine does not offer, and the rest it does.
   for (const OptionNotTaken& option : options) {

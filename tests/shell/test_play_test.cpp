@@ -181,7 +181,8 @@ TEST_F(TestPlayTest, TheEditorComesBackWithItsStoryPageAndVariables) {
   ASSERT_TRUE(Form2->Visible());
   Form2->Close();
   const EditorSnapshot before = Snapshot();
-  for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+  for (Qt::KeyboardModifiers modifiers :
+       {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
     PressF5(modifiers);
     ASSERT_TRUE(Form2->Visible());
     EXPECT_EQ(GameTitle, tk::Ansi("Mój tytuł"));
