@@ -8,8 +8,8 @@
 #include "overview/overview_window.h"
 #include "player/player_window.h"
 #include "spelling/personal_word_list.h"
-#include "testplay/test_play_window.h"
 #include "spelling/speller_loading.h"
+#include "testplay/test_play_window.h"
 #include "toolkit/application.h"
 #include "toolkit/context_menu.h"
 #include "toolkit/text.h"
@@ -34,10 +34,10 @@ ProgramWindows::ProgramWindows()
   TForm1* editor = editor_.get();
   TForm4* overview = overview_.get();
   TForm5* history = history_.get();
-  editor->OnHelp = [help = help_.get()] { help->Open(); };
-  editor->OnPlayGame = [player = player_.get()] { player->Show(); };
   TForm2* player = player_.get();
   TForm6* testPlay = testPlay_.get();
+  editor->OnHelp = [help = help_.get()] { help->Open(); };
+  editor->OnPlayGame = [player] { player->Show(); };
   // A test play starts where it tests, and its window follows the moves.
   editor->OnTestPlay = [player, testPlay](std::int32_t from) {
     testPlay->Begin(from);
