@@ -218,6 +218,12 @@ TEST_F(TestPlayTest, AStateSavedInATestPlayLoadsIntoThePublishedGame) {
   Click(Form2->Button1);  // at 3, "Polana"
   tk::testing::AnswerNextDialog(PathOf("polana.sav"));
   Click(Form2->Button11);
+  // Loaded back in the test play, the state is followed as a move is.
+  Click(Form2->Button9);
+  tk::testing::AnswerNextDialog(PathOf("polana.sav"));
+  Click(Form2->Button10);
+  EXPECT_EQ(Utf8Lines(Form2->Memo1), "Polana");
+  EXPECT_EQ(tk::Utf8(Form6->Label3.Caption()), "Niedostępne opcje zdarzenia 3:");
   Click(Form2->Button12);
 
   Save(PathOf("las.gra"), kGame);
