@@ -5,7 +5,8 @@
 # or name Qt, and the toolkit's face names no Qt type. Prints one line per
 # breach and fails when there is any.
 #
-#   shell -> editor, player, help, history, overview -> engine -> files -> model
+#   shell -> editor, player, testplay, help, history, overview -> engine -> files -> model
+#   testplay -> check
 #   editor, overview, history, shell -> editing -> files, model (editing has no window)
 #   overview -> check; shell -> recovery -> files
 #   editor, shell -> spelling -> files (spelling needs no window system)
@@ -32,7 +33,8 @@ allowed() {
     overview) echo "overview check editing engine files model toolkit" ;;
     recovery) echo "recovery files model" ;;
     spelling) echo "spelling files model" ;;
-    shell) echo "shell editor editing player help history overview recovery check engine files model spelling toolkit version" ;;
+    testplay) echo "testplay check engine files model toolkit" ;;
+    shell) echo "shell editor editing player testplay help history overview recovery check engine files model spelling toolkit version" ;;
     check) echo "check engine files model" ;;
     cli) echo "cli check engine files model version" ;;
     toolkit) echo "toolkit" ;;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <optional>
 #include <string>
@@ -89,8 +90,16 @@ class EditingDocument {
   // Ctrl+S with a project file to save to: the commit and the write of
   // "Zapisz" into ProjectPath, without a dialog.
   void SaveAgain();
-  // The player has given the editor's story back.
-  void PlayEnded() { playing_ = false; }
+  // A test play of the story being edited, without a file: the page
+  // committed (a number that does not convert throws ConvertError and
+  // nothing is played), the story stashed as for a game file, and the tables
+  // as its game file would give them, with the title, author and "Zapis
+  // stanu gry" as typed and as GameId the project file's name without its
+  // extension. The player takes the tables.
+  void PlayStory();
+  // The player has given the editor's story back; after a test play the
+  // story's variables are as before it too.
+  void PlayEnded();
 
   // "Zamień": the chosen matches, as FindMatches gives them for the story
   // with the page committed, replaced by `with` as one step; the page is
@@ -158,6 +167,12 @@ class EditingDocument {
   History history_;
   std::string projectPath_;
   bool playing_ = false;
+  // What a test play set in place of the editor's own.
+  struct StoryVariables {
+    std::int32_t eventCount = 0;
+    std::string title, author, stateSavingFlag, gameId;
+  };
+  std::optional<StoryVariables> testPlayKept_;
   // A commit that failed part-way changed the story; the next one tells.
   bool editsUntold_ = false;
 };

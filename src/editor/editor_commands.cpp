@@ -38,4 +38,10 @@ void TForm1::Button4Click() {
 
 void TForm1::Button5Click() { Close(); }
 
+void TForm1::TestPlay(std::int32_t from) {
+  document_.PlayStory();
+  Hide();
+  if (OnTestPlay) OnTestPlay(from);
+}
+
 }  // namespace talevorn

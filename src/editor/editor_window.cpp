@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/event_page_fields.h"
+#include "engine/engine.h"
 #include "files/story_format.h"
 #include "talevorn_version.h"
 #include "toolkit/text.h"
@@ -187,6 +188,8 @@ TForm1::TForm1(EditingDocument& document)
     }
   });
   AddShortcut("F1", [this] { Button4Click(); });
+  AddShortcut("F5", [this] { TestPlay(engine::kStartEvent); });
+  AddShortcut("Shift+F5", [this] { TestPlay(CurrentEvent); });
   AddShortcut("Ctrl+Q", [this] { Button5Click(); });
   SetUndoKeys([this] { document_.Undo(); }, [this] { document_.Redo(); });
   AddShortcut("Ctrl+Shift+H", [this] {

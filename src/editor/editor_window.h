@@ -70,6 +70,9 @@ class TForm1 : public tk::Form {
   std::function<void()> OnOverview;
   // Ctrl+Shift+H: "Historia zmian".
   std::function<void()> OnHistory;
+  // F5 and Shift+F5: the story is being test played from this event, the
+  // editor hidden by then.
+  std::function<void(std::int32_t from)> OnTestPlay;
 
   void FormActivate();
   void UpDown1Click();
@@ -79,6 +82,8 @@ class TForm1 : public tk::Form {
   void Button3Click();  // "Zapisz"
   void Button4Click();  // "Pomoc"
   void Button5Click();  // "Koniec"
+  // The story played from event `from`, as its game file would be.
+  void TestPlay(std::int32_t from);
 
   // A move to event e as a move by number makes it: the page committed, the
   // number's checks, the page of e loaded; Edit51 shows e.

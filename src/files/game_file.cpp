@@ -36,15 +36,19 @@ void UnshiftInto(std::string& plain, std::string_view shifted) {
 // The text as one shifted line, straight from the text where every byte
 // can go as it is. Otherwise CR and Ctrl+Z become blanks as in every text
 // line, and NUL, whose shifted form is CR, becomes a blank as well.
-void WriteShiftedLine(std::string_view text, std::string& scratch) {
+void WriteShiftedLine(std::string_view text) {
   if (WriteShiftedTextLine(text, kShift)) return;
-  scratch.clear();
-  AppendOneLine(scratch, text);
-  std::replace(scratch.begin(), scratch.end(), '\0', ' ');
-  [[maybe_unused]] const bool written = WriteShiftedTextLine(scratch, kShift);
+  [[maybe_unused]] const bool written = WriteShiftedTextLine(GameFileText(text), kShift);
 }
 
 }  // namespace
+
+std::string GameFileText(std::string_view text) {
+  std::string line;
+  AppendOneLine(line, text);
+  std::replace(line.begin(), line.end(), '\0', ' ');
+  return line;
+}
 
 std::string ShiftText(std::string_view text) {
   std::string shifted(text);
@@ -70,17 +74,16 @@ namespace {
 void WriteGameLines(const std::string& title, const std::string& author, bool stateSaving) {
   WriteTextLine(".");
   WriteNumberLine(EventCount);
-  std::string scratch;
   for (std::int32_t e = 1; e <= EventCount; ++e) {
-    for (int s = 0; s < kSlots; ++s) WriteShiftedLine(EventTexts(e, s), scratch);
+    for (int s = 0; s < kSlots; ++s) WriteShiftedLine(EventTexts(e, s));
   }
   for (std::int32_t e = 1; e <= EventCount; ++e) {
     for (int o = 1; o <= kOptions; ++o) {
       WriteNumberLines(&EventNumbers(e, o, 1), kFields);
     }
   }
-  WriteShiftedLine(title, scratch);
-  WriteShiftedLine(author, scratch);
+  WriteShiftedLine(title);
+  WriteShiftedLine(author);
   WriteTextLine(stateSaving ? kStateSavingOn : kStateSavingOff);
 }
 

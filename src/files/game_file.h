@@ -9,6 +9,9 @@ namespace talevorn {
 
 std::string ShiftText(std::string_view text);
 std::string UnshiftText(std::string_view text);
+// A text as its game file gives it back: a line break or a Ctrl+Z ends
+// the line, and NUL would turn into one once shifted, so each is a blank.
+std::string GameFileText(std::string_view text);
 // The file name without its folder and without its last four characters.
 std::string GameIdOf(std::string_view path);
 

@@ -15,7 +15,7 @@ void TForm2::FormActivate() {
   Memo1.SetFocus();
   Memo1.SetEnabled(false);
   Memo1.SetEnabled(true);
-  engine::StartPlay();
+  StartPlay();
   SetCaption(engine::PlayerCaption(GameTitle, GameAuthor));
   const bool stateSaving = engine::StateSavingShown(StateSavingFlag);
   for (tk::Button* button : {&Button9, &Button10, &Button11, &Button12}) button->SetVisible(stateSaving);
@@ -41,6 +41,7 @@ void TForm2::dalej() {
   // stood next, unseen: a Space would pick an option or restart the game.
   // No control holds the focus; the first Tab enters the text.
   FocusNoControl();
+  if (OnShown) OnShown();
 }
 
 void TForm2::ChooseOption(int k) {
@@ -56,8 +57,17 @@ void TForm2::Button6Click() { ChooseOption(6); }
 void TForm2::Button7Click() { ChooseOption(7); }
 void TForm2::Button8Click() { ChooseOption(8); }
 
+void TForm2::StartPlay() {
+  if (OnStartPlay) {
+    OnStartPlay();
+  } else {
+    engine::StartPlay();
+  }
+}
+
+// A restart is a start of play again, without the window's setting up.
 void TForm2::Restart() {
-  engine::Restart();
+  StartPlay();
   dalej();
 }
 

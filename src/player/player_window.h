@@ -35,6 +35,10 @@ class TForm2 : public tk::Form {
 
   // Runs first as the window closes: the program shows the editor again.
   std::function<void()> OnEnd;
+  // Where a test play starts and restarts, in place of event 1 with nothing happened.
+  std::function<void()> OnStartPlay;
+  // After each event is shown.
+  std::function<void()> OnShown;
 
   void FormActivate();
   void FormClose();
@@ -58,6 +62,7 @@ class TForm2 : public tk::Form {
  private:
   tk::Button& OptionButton(int k);
   void ChooseOption(int k);
+  void StartPlay();
   void Restart();
 
   // Set when the window is closed: the next activation is a new game's

@@ -9,6 +9,7 @@
 #include "player/player_window.h"
 #include "spelling/personal_word_list.h"
 #include "spelling/speller_loading.h"
+#include "testplay/test_play_window.h"
 #include "toolkit/application.h"
 #include "toolkit/context_menu.h"
 #include "toolkit/text.h"
@@ -21,20 +22,37 @@ ProgramWindows::ProgramWindows()
       player_(std::make_unique<TForm2>()),
       help_(std::make_unique<TForm3>()),
       overview_(std::make_unique<TForm4>(*document_)),
-      history_(std::make_unique<TForm5>(*document_)) {
+      history_(std::make_unique<TForm5>(*document_)),
+      testPlay_(std::make_unique<TForm6>()) {
   Form1 = editor_.get();
   Form2 = player_.get();
   Form3 = help_.get();
   Form4 = overview_.get();
   Form5 = history_.get();
+  Form6 = testPlay_.get();
   EditingDocument* document = document_.get();
   TForm1* editor = editor_.get();
   TForm4* overview = overview_.get();
   TForm5* history = history_.get();
+  TForm2* player = player_.get();
+  TForm6* testPlay = testPlay_.get();
   editor->OnHelp = [help = help_.get()] { help->Open(); };
-  editor->OnPlayGame = [player = player_.get()] { player->Show(); };
-  player_->OnEnd = [editor, document] {
+  editor->OnPlayGame = [player] { player->Show(); };
+  // A test play starts where it tests, and its window follows the moves.
+  editor->OnTestPlay = [player, testPlay](std::int32_t from) {
+    testPlay->Begin(from);
+    player->OnStartPlay = [testPlay] { testPlay->StartPlay(); };
+    player->OnShown = [testPlay] { testPlay->EventShown(); };
+    player->Show();
+    testPlay->PlaceBeside(*player);
+    testPlay->Show();
+    player->BringToFront();
+  };
+  player_->OnEnd = [editor, document, player, testPlay] {
     document->PlayEnded();
+    testPlay->Hide();
+    player->OnStartPlay = nullptr;
+    player->OnShown = nullptr;
     editor->Show();
   };
   editor->OnOverview = [overview] { overview->Open(); };
@@ -71,6 +89,7 @@ void ProgramWindows::OpenNamedFile(const std::string& file) { document_->Open(Fo
 void ProgramWindows::LeaveToProcessEnd() { editor_->Spelling.LeaveToProcessEnd(); }
 
 ProgramWindows::~ProgramWindows() {
+  Form6 = nullptr;
   Form5 = nullptr;
   Form4 = nullptr;
   Form3 = nullptr;

@@ -1,14 +1,15 @@
 #pragma once
 
 // The editing document and the program's windows, Form1 (editor, the main
-// window), Form2 (player), Form3 (help), Form4 (the story's overview) and
-// Form5 ("Historia zmian"): created hidden in that order, so that the
-// editor, being first, is the main window, and wired to each other and to
-// the document: "Pomoc" opens the help, a game file read in the editor is
-// played, the player's end shows the editor and gives the document its story
-// back, Ctrl+F and F2 open the overview, which follows the story as typed
-// and moves the editor to an event, and the history follows the document's
-// steps. They live until this object goes.
+// window), Form2 (player), Form3 (help), Form4 (the story's overview),
+// Form5 ("Historia zmian") and Form6 ("Test historii"): created hidden in
+// that order, so that the editor, being first, is the main window, and wired
+// to each other and to the document: "Pomoc" opens the help, a game file read
+// in the editor is played, and so is the story itself on F5 and Shift+F5,
+// with "Test historii" beside the player; the player's end shows the editor
+// and gives the document its story back, Ctrl+F and F2 open the overview,
+// which follows the story as typed and moves the editor to an event, and the
+// history follows the document's steps. They live until this object goes.
 
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@ class TForm2;
 class TForm3;
 class TForm4;
 class TForm5;
+class TForm6;
 class EditingDocument;
 enum class StoryChange;
 
@@ -53,6 +55,7 @@ class ProgramWindows {
   std::unique_ptr<TForm3> help_;
   std::unique_ptr<TForm4> overview_;
   std::unique_ptr<TForm5> history_;
+  std::unique_ptr<TForm6> testPlay_;
 };
 
 }  // namespace talevorn

@@ -51,6 +51,10 @@ class Form {
   // Placed at the desktop's centre when it next comes up; a form already
   // shown is moved back to the centre and brought to the front as active.
   void CentreOnDesktop();
+  // Comes up next to `other`, a form shown, tops level: on its right where
+  // the screen has room, else on its left, else at the screen's edge on the
+  // side with more room.
+  void PlaceBeside(const Form& other);
   bool Visible() const;
   // The window itself takes the keyboard focus, so no control holds it; a
   // form that is not active yet keeps it that way when it becomes active.

@@ -17,6 +17,7 @@
 #include "waiting.h"
 #include "player/player_window.h"
 #include "shell/program_windows.h"
+#include "testplay/test_play_window.h"
 #include "toolkit/testing/widgets.h"
 #include "toolkit/text.h"
 
@@ -40,6 +41,7 @@ TForm1& EditorAmongHiddenWindows() {
   Form1->Hide();
   Form2->Hide();
   Form3->Hide();
+  Form6->Hide();
   return *Form1;
 }
 

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QSet>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "toolkit/qt/application_impl.h"
 #include "toolkit/qt/dispatch.h"
@@ -163,6 +166,32 @@ void Form::BringToFront() {
 }
 
 void Form::AfterFirstFrame(std::function<void()> handler) { impl_->window->afterFirstFrame = std::move(handler); }
+
+void Form::PlaceBeside(const Form& other) {
+  constexpr int kGap = 8;
+  detail::FormWindow& window = *impl_->window;
+  const QRect beside = other.impl_->window->frameGeometry();
+  const QRect screen = other.impl_->window->screen()->availableGeometry();
+  // The platform window knows the frame it will get once it exists.
+  window.winId();
+  const int width = window.frameGeometry().width();
+  const int right = beside.right() + 1 + kGap;
+  const int left = beside.left() - kGap - width;
+  QPoint at(right, beside.top());
+  if (right + width > screen.right() + 1) {
+    // With no room on either side it covers as little of the other as the screen allows.
+    if (left >= screen.left()) {
+      at.setX(left);
+    } else if (beside.left() - screen.left() > screen.right() - beside.right()) {
+      at.setX(screen.left());
+    } else {
+      at.setX(screen.right() + 1 - width);
+    }
+  }
+  impl_->centrePending = false;
+  window.centring.Stop();
+  window.move(at);
+}
 
 bool Form::Visible() const { return impl_->window->isVisible(); }
 
