@@ -51,7 +51,7 @@ ExpectedState ReadReference(std::string_view file) {
   state.event = *event;
   for (std::int32_t e = 1; e <= EventCount; ++e) {
     const std::optional<std::int32_t> flag = lines.Number();
-    if (!flag) return {.end = ExpectedState::End::InvalidNumber};
+    if (!flag) return {.end = ExpectedState::End::InvalidNumber, .event = kEventSentinel, .flags = {}};
     state.flags.push_back(static_cast<std::uint8_t>(*flag));
   }
   return state;

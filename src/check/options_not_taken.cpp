@@ -30,7 +30,7 @@ std::vector<OptionNotTaken> OptionsNotTaken(std::int32_t e, const VisitedFlags& 
   std::vector<OptionNotTaken> options;
   for (int k = 1; k <= kOptions; ++k) {
     if (IsEmptySlot(e, k)) continue;
-    OptionNotTaken option{.option = k, .noCaption = EventTexts(e, k).empty()};
+    OptionNotTaken option{.option = k, .noCaption = EventTexts(e, k).empty(), .required = {}};
     for (int field : {TrueEvent1, TrueEvent2, TrueEvent3}) {
       const std::int32_t required = EventNumbers(e, k, field);
       if (!Happened(required, visited)) option.required.push_back(required);

@@ -19,8 +19,9 @@ namespace {
 constexpr rlim_t kBaseBytes = rlim_t{32} << 20;
 constexpr rlim_t kTimesTheStory = 3;
 
-// A project of events with texts of `size` bytes each.
-std::string ProjectOf(int events, std::size_t size) {
+// A project of events with texts of `size` bytes each (unused where the
+// address sanitizer skips the test below).
+[[maybe_unused]] std::string ProjectOf(int events, std::size_t size) {
   std::string project = std::to_string(events) + "\r\n";
   std::string options;
   for (int o = 0; o < 8; ++o) options += "\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
