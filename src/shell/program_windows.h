@@ -6,7 +6,7 @@
 // editor, being first, is the main window, and wired to each other and to
 // the document: "Pomoc" opens the help, a game file read in the editor is
 // played, the player's end shows the editor and gives the document its story
-// back, Ctrl+F and F2 open the overview, which follows the story as typed
+// back, Ctrl+F, F2 and Ctrl+H open the overview, which follows the story as typed
 // and moves the editor to an event, and the history follows the document's
 // steps. They live until this object goes.
 
