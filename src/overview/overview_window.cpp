@@ -194,6 +194,7 @@ TForm4::TForm4(EditingDocument& document)
       ShowMatches();
     };
   }
+  ListView2.ShowTickBoxes();
   ListView2.OnTick = [this](int row, bool ticked) {
     preview_.SetTicked(static_cast<std::size_t>(row), ticked);
     ShowMatchCounts();

@@ -21,7 +21,7 @@ struct TextMark {
   bool operator==(const TextMark&) const = default;
 };
 
-// A tick box before a cell's text, for lists whose rows the user picks.
+// The tick box before the first cell's text in a list with tick boxes.
 enum class Tick { None, Clear, Ticked };
 
 struct ListCell {
@@ -47,6 +47,9 @@ class ListView : public Control {
   // -1 when there is none.
   int CurrentRow() const;
   void SetCurrentRow(int row);
+  // Each row gets a tick box before its first cell's text, ticked as that
+  // cell says; the user ticks and clears it (OnTick).
+  void ShowTickBoxes();
   // The cells may say something else now: the rows shown are asked again,
   // and the current row stays.
   void CellsChanged();

@@ -6,6 +6,9 @@
 // carry changes nothing and says why.
 
 #include <QAbstractItemView>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +52,20 @@ bool Ticked(int row) {
 }
 
 std::string Counts() { return tk::Utf8(Form4->Label5.Caption()); }
+
+// A click on the tick box of the row, where the list's style draws it.
+void ClickTheTick(int row) {
+  auto* list = static_cast<QAbstractItemView*>(tk::testing::Widget(Form4->ListView2));
+  const QModelIndex index = list->model()->index(row, kMatchEvent);
+  QStyleOptionViewItem option;
+  option.initFrom(list);
+  option.rect = list->visualRect(index);
+  option.features |= QStyleOptionViewItem::HasCheckIndicator;
+  option.text = index.data().toString();
+  const QRect tick = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, tick.center());
+  tk_test::Settle();
+}
 
 // "Zamek" with a capital in the first text, a caption, the title and the
 // author; in small letters and inside longer words elsewhere.
@@ -181,6 +198,22 @@ TEST_F(ReplaceTest, AMatchUntickedStaysAndZamienTakesOnlyTheSelectedOne) {
   EXPECT_EQ(EventTexts(1, 2), "Zamek") << "the unticked caption stays";
   EXPECT_EQ(tk::Utf8(Form1->Edit31.Text()), "Pan Gród");
   EXPECT_TRUE(tk::testing::TakeShownBoxes().empty());
+
+  // Each replace is a step of its own, undone in the overview too.
+  PressKey(Form4->ListView2, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(EventTexts(1, 0), tk::Ansi("Zamek stoi. Zamkowy zamek śpi."));
+  EXPECT_EQ(tk::Utf8(Form1->Edit31.Text()), "Pan Zamek");
+  EXPECT_EQ(tk::Utf8(Form1->Edit50.Text()), "Gród") << "the step before stays";
+}
+
+TEST_F(ReplaceTest, AClickOnATickClearsItAndAnotherTicksItAgain) {
+  Find("Zamek");
+  ClickTheTick(2);
+  EXPECT_FALSE(Ticked(2));
+  EXPECT_EQ(Counts(), "Miejsc: 4, do zamiany: 3");
+  ClickTheTick(2);
+  EXPECT_TRUE(Ticked(2));
+  EXPECT_EQ(Counts(), "Miejsc: 4, do zamiany: 4");
 }
 
 TEST_F(ReplaceTest, AReplacementTheStoryFilesCannotCarryChangesNothingAndSaysSo) {

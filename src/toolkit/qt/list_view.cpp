@@ -55,7 +55,7 @@ class ListModel : public QAbstractTableModel {
       case Qt::TextAlignmentRole:
         return QVariant::fromValue(AlignmentOf(columns_[index.column()].alignment) | Qt::AlignVCenter);
       case Qt::CheckStateRole: {
-        if (index.column() != 0) return {};
+        if (!ticks || index.column() != 0) return {};
         const Tick tick = Cell(index).tick;
         if (tick == Tick::None) return {};
         return tick == Tick::Ticked ? Qt::Checked : Qt::Unchecked;
@@ -72,12 +72,13 @@ class ListModel : public QAbstractTableModel {
 
   Qt::ItemFlags flags(const QModelIndex& index) const override {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (index.isValid() && index.column() == 0 && Cell(index).tick != Tick::None) flags |= Qt::ItemIsUserCheckable;
+    // Asked for every row: the cells are not.
+    if (ticks && index.isValid() && index.column() == 0) flags |= Qt::ItemIsUserCheckable;
     return flags;
   }
 
   bool setData(const QModelIndex& index, const QVariant& value, int role) override {
-    if (role != Qt::CheckStateRole || !index.isValid() || index.column() != 0) return false;
+    if (!ticks || role != Qt::CheckStateRole || !index.isValid() || index.column() != 0) return false;
     const bool ticked = value.toInt() == Qt::Checked;
     if (onTick) Dispatch([this, row = index.row(), ticked] { onTick(row, ticked); });
     emit dataChanged(index, index.siblingAtColumn(columnCount({}) - 1));
@@ -89,6 +90,7 @@ class ListModel : public QAbstractTableModel {
   }
 
   std::function<void(int row, bool ticked)> onTick;
+  bool ticks = false;
 
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount({})) return {};
@@ -218,7 +220,7 @@ class ListWidget : public QTreeView {
     if (event->key() == Qt::Key_Space && currentIndex().isValid()) {
       const QModelIndex first = currentIndex().siblingAtColumn(0);
       const Tick tick = model_->Cell(first).tick;
-      if (tick != Tick::None) {
+      if (model_->ticks && tick != Tick::None) {
         model_->setData(first, tick == Tick::Ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
         return;
       }
@@ -286,6 +288,8 @@ ListView::ListView(Form& owner, const char* name, int left, int top, int width, 
     if (OnTick) OnTick(row, ticked);
   };
 }
+
+void ListView::ShowTickBoxes() { List(detail::WidgetOf(*this)).Model().ticks = true; }
 
 void ListView::CellsChanged() { List(detail::WidgetOf(*this)).Model().CellsChanged(); }
 
