@@ -64,8 +64,9 @@ void Key(QWidget* widget, Qt::Key key) {
 // "zamek" typed and taken back, one key at a time, into the field.
 void Keystrokes(benchmark::State& state, const tk::Control& control) {
   QWidget* field = tk::testing::Widget(control);
-  const Qt::Key keys[] = {Qt::Key_Z,         Qt::Key_A,         Qt::Key_M,         Qt::Key_E,         Qt::Key_K,
-                          Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace};
+  const Qt::Key keys[] = {Qt::Key_Z,         Qt::Key_A,         Qt::Key_M,         Qt::Key_E,
+                          Qt::Key_K,         Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace,
+                          Qt::Key_Backspace, Qt::Key_Backspace};
   std::size_t next = 0;
   Timing timed(state);
   for (auto _ : state) {

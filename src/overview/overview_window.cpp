@@ -280,7 +280,8 @@ void TForm4::PreviewMatches() {
 }
 
 void TForm4::ShowMatches() {
-  ListView2.SetRows(static_cast<int>(preview_.Listed()), [this](int row, int column) { return MatchCell(row, column); });
+  ListView2.SetRows(static_cast<int>(preview_.Listed()),
+                    [this](int row, int column) { return MatchCell(row, column); });
   ShowMatchCounts();
 }
 

@@ -26,8 +26,8 @@ MatchContext ContextOf(const TextMatch& match, const StoryFields& fields) {
   const std::string_view text = TextOf(match, fields);
   const std::size_t from = match.start > kAround ? match.start - kAround : 0;
   const std::size_t end = match.start + match.length;
-  MatchContext context{OnOneLine(text.substr(from, match.start - from)), OnOneLine(text.substr(match.start, match.length)),
-                       OnOneLine(text.substr(end, kAround))};
+  MatchContext context{OnOneLine(text.substr(from, match.start - from)),
+                       OnOneLine(text.substr(match.start, match.length)), OnOneLine(text.substr(end, kAround))};
   if (from > 0) context.before.insert(context.before.begin(), kEllipsis);
   if (end + kAround < text.size()) context.after += kEllipsis;
   return context;
