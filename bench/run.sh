@@ -14,6 +14,7 @@ programs=(
   "bench/editing_bench --benchmark_color=false"
   "bench/cli_bench"
   "bench/window_bench"
+  "bench/replace_bench"
   "bench/spelling_bench"
   "bench/process_figures"
   "bench/web_figures"

@@ -8,6 +8,11 @@ add_executable(window_bench ${CMAKE_CURRENT_LIST_DIR}/window_bench.cpp ${CMAKE_C
 target_link_libraries(window_bench PRIVATE talevorn_windows talevorn_unsaved_work talevorn_toolkit_testing talevorn_playable_story
                                            benchmark::benchmark Qt6::Widgets Qt6::Test)
 
+# A keystroke in either field of the overview's replace at 10,000 events.
+add_executable(replace_bench ${CMAKE_CURRENT_LIST_DIR}/replace_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/figure_report.cpp)
+target_link_libraries(replace_bench PRIVATE talevorn_windows talevorn_benchmark_story talevorn_toolkit_testing
+                                            benchmark::benchmark Qt6::Widgets Qt6::Test)
+
 # A keystroke in a long event text with the spelling checking it.
 add_executable(spelling_bench ${CMAKE_CURRENT_LIST_DIR}/spelling_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/figure_report.cpp)
 target_link_libraries(spelling_bench PRIVATE talevorn_windows talevorn_toolkit_testing benchmark::benchmark Qt6::Widgets

@@ -195,7 +195,7 @@ TForm1::TForm1(EditingDocument& document)
   AddShortcut("Ctrl+Shift+H", [this] {
     if (OnHistory) OnHistory();
   });
-  for (const char* keys : {"Ctrl+F", "F2"}) {
+  for (const char* keys : {"Ctrl+F", "F2", "Ctrl+H"}) {
     AddShortcut(keys, [this] {
       if (OnOverview) OnOverview();
     });

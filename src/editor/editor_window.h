@@ -66,7 +66,7 @@ class TForm1 : public tk::Form {
   // help, and a game file once read is played, the editor hidden by then.
   std::function<void()> OnHelp;
   std::function<void()> OnPlayGame;
-  // Ctrl+F and F2: the story's overview.
+  // Ctrl+F, F2 and Ctrl+H: the story's overview, ready to find (and replace).
   std::function<void()> OnOverview;
   // Ctrl+Shift+H: "Historia zmian".
   std::function<void()> OnHistory;

@@ -7,6 +7,7 @@
 
 #include "check/finding_text.h"
 #include "check/stats_text.h"
+#include "editing/story_replace.h"
 #include "editing/typed_story.h"
 #include "model/story_limits.h"
 #include "overview/find_text.h"
@@ -21,7 +22,7 @@ TForm4* Form4 = nullptr;
 namespace {
 
 constexpr int kClientWidth = 760;
-constexpr int kClientHeight = 528;
+constexpr int kClientHeight = 680;
 
 enum Column { kNumber, kText, kCaptions, kTargets, kIncoming, kProblems, kPathLength, kWords };
 
@@ -32,6 +33,21 @@ constexpr std::size_t kBeforeMatch = 16;
 // More than a cell can show; the list cuts it at the column's edge.
 constexpr std::size_t kCellBytes = 240;
 constexpr char kEllipsis = '\x85';  // "…" in Windows-1250
+
+enum MatchColumn { kMatchEvent, kMatchField, kMatchBefore, kMatchAfter };
+
+std::vector<tk::ListColumn> MatchColumns() {
+  return {{tk::Ansi("Nr"), 72, tk::Alignment::Left},
+          {tk::Ansi("Pole"), 72, tk::Alignment::Left},
+          {tk::Ansi("Przed zamianą"), 296, tk::Alignment::Left},
+          {tk::Ansi("Po zamianie"), 288, tk::Alignment::Left}};
+}
+
+// The context with `middle` in place of the match, marked.
+tk::ListCell ContextCell(const MatchContext& context, const std::string& middle) {
+  return {context.before + middle + context.after,
+          {{static_cast<int>(context.before.size()), static_cast<int>(middle.size())}}};
+}
 
 std::vector<tk::ListColumn> Columns() {
   return {{tk::Ansi("Nr"), 48, tk::Alignment::Right},
@@ -110,28 +126,55 @@ std::string TargetsText(const std::vector<std::int32_t>& targets) {
 
 }  // namespace
 
-TForm4::TForm4(const EditingDocument& document)
+TForm4::TForm4(EditingDocument& document)
     : tk::Form("Form4", kClientWidth, kClientHeight),
-      Label1(*this, "Label1", 16, 16, 57, 24, tk::Ansi("Szukaj:"), tk::Alignment::Left),
-      Edit1(*this, "Edit1", 80, 16, 664, 24),
-      ListView1(*this, "ListView1", 16, 48, 728, 400, Columns()),
-      Label2(*this, "Label2", 16, 456, 728, 25, "", tk::Alignment::Left),
-      Label3(*this, "Label3", 136, 488, 456, 25, "", tk::Alignment::Left),
-      Button1(*this, "Button1", 600, 488, 65, 25, tk::Ansi("Przejdź")),
-      Button2(*this, "Button2", 672, 488, 72, 25, tk::Ansi("Zamknij")),
-      Button3(*this, "Button3", 16, 488, 112, 25, tk::Ansi("Historia zmian")),
+      Label1(*this, "Label1", 16, 16, 72, 24, tk::Ansi("Szukaj:"), tk::Alignment::Left),
+      Edit1(*this, "Edit1", 96, 16, 648, 24),
+      ListView1(*this, "ListView1", 16, 112, 728, 256, Columns()),
+      Label2(*this, "Label2", 16, 376, 728, 25, "", tk::Alignment::Left),
+      Label3(*this, "Label3", 136, 640, 456, 25, "", tk::Alignment::Left),
+      Button1(*this, "Button1", 600, 640, 65, 25, tk::Ansi("Przejdź")),
+      Button2(*this, "Button2", 672, 640, 72, 25, tk::Ansi("Zamknij")),
+      Button3(*this, "Button3", 16, 640, 112, 25, tk::Ansi("Historia zmian")),
+      Label4(*this, "Label4", 16, 48, 72, 24, tk::Ansi("Zamień na:"), tk::Alignment::Left),
+      Edit2(*this, "Edit2", 96, 48, 648, 24),
+      CheckBox1(*this, "CheckBox1", 16, 80, 72, 24, tk::Ansi("Teksty")),
+      CheckBox2(*this, "CheckBox2", 96, 80, 80, 24, tk::Ansi("Podpisy")),
+      CheckBox3(*this, "CheckBox3", 184, 80, 64, 24, tk::Ansi("Tytuł")),
+      CheckBox4(*this, "CheckBox4", 256, 80, 72, 24, tk::Ansi("Autor")),
+      CheckBox5(*this, "CheckBox5", 360, 80, 112, 24, tk::Ansi("Wielkość liter")),
+      CheckBox6(*this, "CheckBox6", 480, 80, 96, 24, tk::Ansi("Całe słowa")),
+      CheckBox7(*this, "CheckBox7", 584, 80, 160, 24, tk::Ansi("Bez polskich znaków")),
+      ListView2(*this, "ListView2", 16, 408, 728, 192, MatchColumns()),
+      Label5(*this, "Label5", 16, 608, 496, 25, "", tk::Alignment::Left),
+      Button4(*this, "Button4", 520, 608, 88, 25, tk::Ansi("Zamień")),
+      Button5(*this, "Button5", 616, 608, 128, 25, tk::Ansi("Zamień wszystkie")),
       document_(document) {
   SetCaption(tk::Ansi("Przegląd historii"));
   SetFont(tk::kWindowFont, tk::kControlFontHeight);
-  for (tk::Control* control : std::initializer_list<tk::Control*>{&Label1, &Edit1, &ListView1, &Label2, &Label3,
-                                                                  &Button1, &Button2, &Button3}) {
+  for (tk::Control* control : std::initializer_list<tk::Control*>{
+           &Label1, &Edit1, &ListView1, &Label2, &Label3, &Button1, &Button2, &Button3, &Label4, &Edit2, &CheckBox1,
+           &CheckBox2, &CheckBox3, &CheckBox4, &CheckBox5, &CheckBox6, &CheckBox7, &ListView2, &Label5, &Button4,
+           &Button5}) {
     control->SetFont(tk::kWindowFont, tk::kControlFontHeight);
   }
   Edit1.SetAccessibleName(tk::Ansi("Szukaj w tekstach i podpisach"));
   ListView1.SetAccessibleName(tk::Ansi("Zdarzenia historii"));
   Label2.SetAccessibleName(tk::Ansi("Podsumowanie"));
   Label3.SetAccessibleName(tk::Ansi("Statystyka historii"));
-  SetTabOrder({&Edit1, &ListView1, &Button1, &Button2, &Button3});
+  Edit2.SetAccessibleName(tk::Ansi("Zamień na"));
+  CheckBox1.SetAccessibleName(tk::Ansi("Zamieniaj w tekstach zdarzeń"));
+  CheckBox2.SetAccessibleName(tk::Ansi("Zamieniaj w podpisach opcji"));
+  CheckBox3.SetAccessibleName(tk::Ansi("Zamieniaj w tytule"));
+  CheckBox4.SetAccessibleName(tk::Ansi("Zamieniaj w autorze"));
+  CheckBox5.SetAccessibleName(tk::Ansi("Rozróżniaj wielkość liter"));
+  CheckBox6.SetAccessibleName(tk::Ansi("Tylko całe słowa"));
+  CheckBox7.SetAccessibleName(tk::Ansi("Litery z ogonkami jak bez nich"));
+  ListView2.SetAccessibleName(tk::Ansi("Miejsca do zamiany"));
+  Label5.SetAccessibleName(tk::Ansi("Liczba miejsc do zamiany"));
+  for (tk::CheckBox* box : {&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4, &CheckBox5}) box->SetChecked(true);
+  SetTabOrder({&Edit1, &Edit2, &ListView1, &Button1, &Button2, &Button3, &CheckBox1, &CheckBox2, &CheckBox3,
+               &CheckBox4, &CheckBox5, &CheckBox6, &CheckBox7, &ListView2, &Button4, &Button5});
   Edit1.Steer(ListView1);
 
   Edit1.OnChange = [this] { Edit1Change(); };
@@ -141,6 +184,32 @@ TForm4::TForm4(const EditingDocument& document)
   Button3.OnClick = [this] { Button3Click(); };
   AddShortcut("Esc", [this] { Button2Click(); });
   AddShortcut("Ctrl+Shift+H", [this] { Button3Click(); });
+
+  // What "Po zamianie" shows follows the typing at once.
+  Edit2.OnChange = [this] { ListView2.CellsChanged(); };
+  Edit2.OnEnter = [this] { Button5Click(); };
+  for (tk::CheckBox* box : {&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4, &CheckBox5, &CheckBox6, &CheckBox7}) {
+    box->OnChange = [this] {
+      PreviewMatches();
+      ShowMatches();
+    };
+  }
+  ListView2.ShowTickBoxes();
+  ListView2.OnTick = [this](int row, bool ticked) {
+    preview_.SetTicked(static_cast<std::size_t>(row), ticked);
+    ShowMatchCounts();
+  };
+  ListView2.OnChoose = [this](int row) {
+    const TextMatch& match = preview_.Matches().at(static_cast<std::size_t>(row));
+    if (match.event != 0 && OnGoToEvent) OnGoToEvent(match.event);
+  };
+  Button4.OnClick = [this] { Button4Click(); };
+  Button5.OnClick = [this] { Button5Click(); };
+  AddShortcut("Ctrl+H", [this] {
+    Edit1.SetFocus();
+    Edit1.SelectAll();
+  });
+  SetUndoKeys([this] { document_.Undo(); }, [this] { document_.Redo(); });
 }
 
 void TForm4::Open() {
@@ -182,12 +251,82 @@ void TForm4::Refresh() {
   }
   stale_ = false;
   ShowRows(current);
+  PreviewMatches();
+  ShowMatches();
 }
 
 void TForm4::Edit1Change() {
   const std::int32_t current = CurrentRowEvent();
   overview_.Find(Edit1.Text());
   ShowRows(current);
+  PreviewMatches();
+  ShowMatches();
+}
+
+ReplaceScope TForm4::Scope() const {
+  return {CheckBox1.Checked(), CheckBox2.Checked(), CheckBox3.Checked(), CheckBox4.Checked()};
+}
+
+MatchRules TForm4::Rules() const { return {CheckBox5.Checked(), CheckBox6.Checked(), CheckBox7.Checked()}; }
+
+void TForm4::PreviewMatches() {
+  // What no story text can hold matches nothing, not the "?" it would stand as.
+  if (!Edit1.Encodable()) {
+    preview_.Clear();
+    return;
+  }
+  const TypedStory typed(document_);
+  preview_.Find(Edit1.Text(), Scope(), Rules(), document_.Fields());
+}
+
+void TForm4::ShowMatches() {
+  ListView2.SetRows(static_cast<int>(preview_.Listed()),
+                    [this](int row, int column) { return MatchCell(row, column); });
+  ShowMatchCounts();
+}
+
+void TForm4::ShowMatchCounts() {
+  std::string counts = "Miejsc: " + std::to_string(preview_.Matches().size()) +
+                       ", do zamiany: " + std::to_string(preview_.TickedCount());
+  if (preview_.Listed() < preview_.Matches().size()) {
+    counts += ", na liście pierwsze " + std::to_string(preview_.Listed());
+  }
+  Label5.SetCaption(tk::Ansi(counts));
+}
+
+tk::ListCell TForm4::MatchCell(int row, int column) const {
+  const std::size_t index = static_cast<std::size_t>(row);
+  const TextMatch& match = preview_.Matches().at(index);
+  switch (column) {
+    case kMatchEvent:
+      return {match.event != 0 ? std::to_string(match.event) : tk::Ansi("—"), {},
+              preview_.Ticked(index) ? tk::Tick::Ticked : tk::Tick::Clear};
+    case kMatchField:
+      return {FieldName(match), {}};
+    case kMatchBefore:
+      return ContextCell(preview_.Context(index), preview_.Context(index).match);
+    case kMatchAfter:
+      return ContextCell(preview_.Context(index), Edit2.Text());
+    default:
+      return {};
+  }
+}
+
+void TForm4::ReplaceMatches(const std::vector<TextMatch>& chosen) {
+  if (!Edit2.Encodable()) throw ReplaceRefused();
+  if (chosen.empty()) return;
+  std::vector<TextMatch> now;
+  {
+    const TypedStory typed(document_);
+    now = talevorn::FindMatches(Edit1.Text(), Scope(), Rules(), document_.Fields());
+  }
+  // The list was made before a change it has not followed yet.
+  if (now != preview_.Matches()) {
+    PreviewMatches();
+    ShowMatches();
+    return;
+  }
+  document_.Replace(chosen, Edit2.Text());
 }
 
 std::int32_t TForm4::CurrentRowEvent() const {
@@ -258,5 +397,13 @@ void TForm4::Button2Click() { Hide(); }
 void TForm4::Button3Click() {
   if (OnHistory) OnHistory();
 }
+
+void TForm4::Button4Click() {
+  const int row = ListView2.CurrentRow();
+  if (row < 0 || static_cast<std::size_t>(row) >= preview_.Listed()) return;
+  ReplaceMatches({preview_.Matches()[static_cast<std::size_t>(row)]});
+}
+
+void TForm4::Button5Click() { ReplaceMatches(preview_.TickedMatches()); }
 
 }  // namespace talevorn

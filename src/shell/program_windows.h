@@ -7,7 +7,7 @@
 // to each other and to the document: "Pomoc" opens the help, a game file read
 // in the editor is played, and so is the story itself on F5 and Shift+F5,
 // with "Test historii" beside the player; the player's end shows the editor
-// and gives the document its story back, Ctrl+F and F2 open the overview,
+// and gives the document its story back, Ctrl+F, F2 and Ctrl+H open the overview,
 // which follows the story as typed and moves the editor to an event, and the
 // history follows the document's steps. They live until this object goes.
 

@@ -21,9 +21,13 @@ struct TextMark {
   bool operator==(const TextMark&) const = default;
 };
 
+// The tick box before the first cell's text in a list with tick boxes.
+enum class Tick { None, Clear, Ticked };
+
 struct ListCell {
   std::string text;  // Windows-1250, on one line
   std::vector<TextMark> marks;
+  Tick tick = Tick::None;
 };
 
 struct ListColumn {
@@ -43,13 +47,24 @@ class ListView : public Control {
   // -1 when there is none.
   int CurrentRow() const;
   void SetCurrentRow(int row);
+  // Each row gets a tick box before its first cell's text, ticked as that
+  // cell says; the user ticks and clears it (OnTick).
+  void ShowTickBoxes();
+  // The cells may say something else now: the rows shown are asked again,
+  // and the current row stays.
+  void CellsChanged();
   // Enter on the current row, or a double-click on a row.
   std::function<void(int row)> OnChoose;
+  // The user ticked or cleared a cell's tick box: a click on it, or Space on
+  // the current row, which turns the tick of the row's first cell.
+  std::function<void(int row, bool ticked)> OnTick;
 };
 
 // A single-line field for the words to find, which tells every change of its
 // text. The keys that move through a list (Up, Down, Page Up, Page Down) and
 // Enter go to the list it steers, so the user can type and choose at once.
+// It takes any character typed: Text() gives "?" for one that Windows-1250
+// cannot hold, and Encodable tells whether there is any.
 class FindField : public Control {
  public:
   FindField(Form& owner, const char* name, int left, int top, int width, int height);
@@ -58,7 +73,10 @@ class FindField : public Control {
   void SetText(const std::string& ansi);
   void SelectAll();
   void Steer(ListView& list);
+  bool Encodable() const;
   std::function<void()> OnChange;
+  // Enter in a field that steers no list.
+  std::function<void()> OnEnter;
 };
 
 }  // namespace tk

@@ -103,6 +103,10 @@ const ShortcutCase kShortcuts[] = {
      [](const std::string&) { ExpectThePageUntouched(); }, 1},
     {"F2InTheTextAsksForTheOverview", Qt::Key_F2, Qt::NoModifier, "Memo1", nullptr,
      [](const std::string&) { ExpectThePageUntouched(); }, 1},
+    {"CtrlHInTheTitleAsksForTheOverview", Qt::Key_H, Qt::ControlModifier, "Edit50", nullptr,
+     [](const std::string&) { ExpectThePageUntouched(); }, 1},
+    {"CtrlHInTheTextAsksForTheOverview", Qt::Key_H, Qt::ControlModifier, "Memo1", nullptr,
+     [](const std::string&) { ExpectThePageUntouched(); }, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, EditorShortcut, ::testing::ValuesIn(kShortcuts), RowName());

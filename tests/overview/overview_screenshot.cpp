@@ -1,5 +1,6 @@
 // Writes a picture of "Przegląd historii" over the sample story, with a find
-// typed, to the PNG file named on the command line (for the README).
+// and its replacement typed, to the PNG file named on the command line (for
+// the README).
 
 #include <QPixmap>
 #include <QString>
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   windows.Document().Open(talevorn::kProjectFormat, argv[1]);
   talevorn::Form4->Open();
   talevorn::Form4->Edit1.SetText(tk::Ansi("las"));
+  talevorn::Form4->Edit2.SetText(tk::Ansi("bór"));
   talevorn::Form4->ListView1.SetCurrentRow(1);
   application.ProcessEvents();
   const bool saved = tk::testing::Window(*talevorn::Form4)->grab().save(QString::fromLocal8Bit(argv[2]), "PNG");

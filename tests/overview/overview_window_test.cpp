@@ -181,6 +181,8 @@ TEST_F(OverviewTest, IsUsedFromTheKeyboard) {
   EXPECT_EQ(Form4->ListView1.CurrentRow(), 1) << "Down in the find field moves through the list";
   EXPECT_TRUE(Form4->Edit1.Focused());
   PressKey(Form4->Edit1, Qt::Key_Tab);
+  EXPECT_TRUE(Form4->Edit2.Focused()) << "Tab goes from the find to the replacement";
+  PressKey(Form4->Edit2, Qt::Key_Tab);
   EXPECT_TRUE(Form4->ListView1.Focused());
   PressKey(Form4->ListView1, Qt::Key_Down);
   EXPECT_EQ(Form4->ListView1.CurrentRow(), 2);

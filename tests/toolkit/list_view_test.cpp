@@ -45,19 +45,53 @@ QAbstractItemView* View(const tk::ListView& list) {
 }
 
 TEST(ListView, AsksOnlyForTheCellsOfTheRowsItShows) {
-  ListForm f;
-  std::set<int> asked;
-  f.list.SetRows(10000, [&asked](int row, int column) {
-    asked.insert(row);
-    return tk::ListCell{column == 0 ? std::to_string(row + 1) : tk::Ansi("Żółw"), {}};
-  });
-  ASSERT_TRUE(tk_test::ShowActive(f.owner.form));
-  tk::testing::Window(f.owner.form)->repaint();
-  EXPECT_EQ(f.list.RowCount(), 10000);
-  EXPECT_EQ(f.list.CurrentRow(), 0);
-  EXPECT_EQ(tk::testing::ListText(f.list, 9999, 0), "10000");
-  EXPECT_EQ(tk::Utf8(tk::testing::ListText(f.list, 5, 1)), "Żółw");
-  EXPECT_LT(asked.size(), 100u) << "the list asked for rows it does not show";
+  for (const bool ticks : {false, true}) {
+    SCOPED_TRACE(ticks ? "with tick boxes" : "without tick boxes");
+    ListForm f;
+    if (ticks) f.list.ShowTickBoxes();
+    std::set<int> asked;
+    f.list.SetRows(10000, [&asked](int row, int column) {
+      asked.insert(row);
+      return tk::ListCell{column == 0 ? std::to_string(row + 1) : tk::Ansi("Żółw"), {}, tk::Tick::Ticked};
+    });
+    ASSERT_TRUE(tk_test::ShowActive(f.owner.form));
+    tk::testing::Window(f.owner.form)->repaint();
+    EXPECT_EQ(f.list.RowCount(), 10000);
+    EXPECT_EQ(f.list.CurrentRow(), 0);
+    EXPECT_EQ(tk::testing::ListText(f.list, 9999, 0), "10000");
+    EXPECT_EQ(tk::Utf8(tk::testing::ListText(f.list, 5, 1)), "Żółw");
+    EXPECT_LT(asked.size(), 100u) << "the list asked for rows it does not show";
+  }
+}
+
+TEST(ListView, SpaceTurnsTheTickOfTheCurrentRowInAListWithTickBoxesOnly) {
+  for (const bool ticks : {false, true}) {
+    SCOPED_TRACE(ticks ? "with tick boxes" : "without tick boxes");
+    ListForm f;
+    if (ticks) f.list.ShowTickBoxes();
+    std::vector<bool> ticked = {true, false, true};
+    std::vector<std::pair<int, bool>> told;
+    f.list.OnTick = [&](int row, bool tick) {
+      told.emplace_back(row, tick);
+      ticked[row] = tick;
+    };
+    f.list.SetRows(3, [&ticked](int row, int) {
+      return tk::ListCell{std::to_string(row), {}, ticked[row] ? tk::Tick::Ticked : tk::Tick::Clear};
+    });
+    ASSERT_TRUE(tk_test::ShowActive(f.owner.form));
+    f.list.SetFocus();
+    PressKey(f.list, Qt::Key_Space);
+    PressKey(f.list, Qt::Key_Down);
+    PressKey(f.list, Qt::Key_Space);
+    const QVariant shown = View(f.list)->model()->index(1, 0).data(Qt::CheckStateRole);
+    if (ticks) {
+      EXPECT_EQ(told, (std::vector<std::pair<int, bool>>{{0, false}, {1, true}}));
+      EXPECT_EQ(shown.toInt(), Qt::Checked) << "the box shows the tick as the cell now says";
+    } else {
+      EXPECT_TRUE(told.empty());
+      EXPECT_FALSE(shown.isValid()) << "no box at all";
+    }
+  }
 }
 
 TEST(ListView, GivesTheMarksOfACell) {

@@ -54,6 +54,12 @@ class ListModel : public QAbstractTableModel {
         return detail::FromAnsi(Cell(index).text);
       case Qt::TextAlignmentRole:
         return QVariant::fromValue(AlignmentOf(columns_[index.column()].alignment) | Qt::AlignVCenter);
+      case Qt::CheckStateRole: {
+        if (!ticks || index.column() != 0) return {};
+        const Tick tick = Cell(index).tick;
+        if (tick == Tick::None) return {};
+        return tick == Tick::Ticked ? Qt::Checked : Qt::Unchecked;
+      }
       case detail::kMarksRole: {
         QVariantList marks;
         for (const TextMark& mark : Cell(index).marks) marks.push_back(QPoint(mark.start, mark.length));
@@ -63,6 +69,28 @@ class ListModel : public QAbstractTableModel {
         return {};
     }
   }
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    // Asked for every row: the cells are not.
+    if (ticks && index.isValid() && index.column() == 0) flags |= Qt::ItemIsUserCheckable;
+    return flags;
+  }
+
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+    if (!ticks || role != Qt::CheckStateRole || !index.isValid() || index.column() != 0) return false;
+    const bool ticked = value.toInt() == Qt::Checked;
+    if (onTick) Dispatch([this, row = index.row(), ticked] { onTick(row, ticked); });
+    emit dataChanged(index, index.siblingAtColumn(columnCount({}) - 1));
+    return true;
+  }
+
+  void CellsChanged() {
+    if (count_ > 0) emit dataChanged(index(0, 0), index(count_ - 1, columnCount({}) - 1));
+  }
+
+  std::function<void(int row, bool ticked)> onTick;
+  bool ticks = false;
 
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount({})) return {};
@@ -189,6 +217,14 @@ class ListWidget : public QTreeView {
       Choose(currentIndex().row());
       return;
     }
+    if (event->key() == Qt::Key_Space && currentIndex().isValid()) {
+      const QModelIndex first = currentIndex().siblingAtColumn(0);
+      const Tick tick = model_->Cell(first).tick;
+      if (model_->ticks && tick != Tick::None) {
+        model_->setData(first, tick == Tick::Ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        return;
+      }
+    }
     QTreeView::keyPressEvent(event);
   }
 
@@ -244,10 +280,18 @@ ListView::ListView(Form& owner, const char* name, int left, int top, int width, 
                    std::vector<ListColumn> columns)
     : Control(owner, new detail::Native(new ListWidget(detail::WindowOf(owner), std::move(columns))), name, left,
               top, width, height) {
-  List(detail::WidgetOf(*this)).onChoose = [this](int row) {
+  ListWidget& list = List(detail::WidgetOf(*this));
+  list.onChoose = [this](int row) {
     if (OnChoose) OnChoose(row);
   };
+  list.Model().onTick = [this](int row, bool ticked) {
+    if (OnTick) OnTick(row, ticked);
+  };
 }
+
+void ListView::ShowTickBoxes() { List(detail::WidgetOf(*this)).Model().ticks = true; }
+
+void ListView::CellsChanged() { List(detail::WidgetOf(*this)).Model().CellsChanged(); }
 
 void ListView::SetRows(int count, std::function<ListCell(int row, int column)> cell) {
   ListWidget& list = List(detail::WidgetOf(*this));
@@ -279,6 +323,9 @@ FindField::FindField(Form& owner, const char* name, int left, int top, int width
   QObject::connect(&field, &QLineEdit::textChanged, &field, [this] {
     if (OnChange) Dispatch(OnChange);
   });
+  QObject::connect(&field, &QLineEdit::returnPressed, &field, [this] {
+    if (OnEnter) Dispatch(OnEnter);
+  });
 }
 
 std::string FindField::Text() const { return detail::ToAnsi(Find(detail::WidgetOf(*this)).text()); }
@@ -286,6 +333,11 @@ std::string FindField::Text() const { return detail::ToAnsi(Find(detail::WidgetO
 void FindField::SetText(const std::string& ansi) { Find(detail::WidgetOf(*this)).setText(detail::FromAnsi(ansi)); }
 
 void FindField::SelectAll() { Find(detail::WidgetOf(*this)).selectAll(); }
+
+bool FindField::Encodable() const {
+  const QString text = Find(detail::WidgetOf(*this)).text();
+  return detail::Encodable(text) == text;
+}
 
 void FindField::Steer(ListView& list) { Find(detail::WidgetOf(*this)).steered = &List(detail::WidgetOf(list)); }
 
