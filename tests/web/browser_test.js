@@ -128,6 +128,10 @@ async function openPage(browser, url, folder) {
   });
   await page.open(url);
   await page.waitUntil(`document.querySelectorAll("#options button").length > 0 || ${byId("event-text")}.textContent !== ""`, "the first event shown");
+  // The page reads the rest of its game (the caption, the saving commands) on
+  // a task queued from the frame after the first event: a task queued from
+  // that frame too, later, runs once it has.
+  await page.evaluate("new Promise((done) => requestAnimationFrame(() => setTimeout(() => done(true), 0)))");
   return page;
 }
 
