@@ -191,11 +191,11 @@ void EditorMove(benchmark::State& state) {
   }
 }
 
-// A move that changes the page, as the program makes it: the story is kept
-// for the next start, written whole through the project writer.
+// A move that changes the page, as the program makes it: the page is
+// appended to the journal of the story kept for the next start.
 void EditorMoveKept(benchmark::State& state) {
   if (!EditorWith(state, kFullStory)) return;
-  const std::string kept = (folder / "state" / "recovery.prj").string();
+  const std::string kept = (folder / "state" / "talevorn").string();
   UnsavedWork unsaved(*windows, kept);
   SettleDisk();
   Timing timed(state);

@@ -7,7 +7,7 @@
 #
 #   shell -> editor, player, help, history, overview -> engine -> files -> model
 #   editor, overview, history, shell -> editing -> files, model (editing has no window)
-#   overview -> check; shell -> recovery -> files
+#   overview -> check; shell -> keeping -> editing, files, model (keeping has no window)
 #   editor, shell -> spelling -> files (spelling needs no window system)
 #   check -> engine, files, model
 #   cli -> check, engine, files, model (and toolkit/error_text.h, which needs no Qt)
@@ -30,9 +30,9 @@ allowed() {
     editor) echo "editor editing engine files model spelling toolkit" ;;
     history) echo "history editing files model toolkit" ;;
     overview) echo "overview check editing engine files model toolkit" ;;
-    recovery) echo "recovery files model" ;;
+    keeping) echo "keeping editing files model" ;;
     spelling) echo "spelling files model" ;;
-    shell) echo "shell editor editing player help history overview recovery check engine files model spelling toolkit version" ;;
+    shell) echo "shell editor editing player help history overview keeping check engine files model spelling toolkit version" ;;
     check) echo "check engine files model" ;;
     cli) echo "cli check engine files model version" ;;
     toolkit) echo "toolkit" ;;

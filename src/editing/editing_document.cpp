@@ -107,7 +107,11 @@ bool EditingDocument::RecordCommit(std::int32_t e, EventCells before, const Even
 bool EditingDocument::CommitPage() {
   const std::int32_t e = CurrentEvent;
   EventCells before = CellsOf(e);
-  const auto record = [&] { return RecordCommit(e, std::move(before), CellsOf(e)); };
+  const auto record = [&] {
+    if (!RecordCommit(e, std::move(before), CellsOf(e))) return false;
+    Delta({{e}, false});
+    return true;
+  };
   try {
     CommitInto(e, page_);
   } catch (...) {
@@ -174,6 +178,7 @@ void EditingDocument::New() {
   fields_ = {};
   recorded_ = fields_;
   Record(std::move(step));
+  Delta({{}, true});
   Show(Shown::Story);
   Tell(StoryChange::Emptied);
 }
@@ -224,6 +229,7 @@ void EditingDocument::OpenToEdit(const StoryFormat& format, const std::string& p
   StartAfresh();
   page_ = PageOf(CurrentEvent);
   Record(std::move(step));
+  Delta({{}, true});
   Show(Shown::Story);
   Tell(StoryChange::Replaced);
 }
@@ -315,7 +321,10 @@ std::size_t EditingDocument::Replace(const std::vector<TextMatch>& chosen, const
   fields_ = std::move(fields);
   recorded_ = fields_;
   step.description = "Zamiana, miejsc: " + std::to_string(replaced);
+  StoryDelta delta;
+  for (const Step::EventChange& change : step.events) delta.events.push_back(change.event);
   Record(std::move(step));
+  Delta(std::move(delta));
   page_ = PageOf(CurrentEvent);
   typed_ = false;
   Show(Shown::Story);
@@ -371,8 +380,12 @@ void EditingDocument::Exchange(Step& step) {
     SwapWithTables(step.whole->story);
     std::swap(page_, step.whole->page);
     std::swap(projectPath_, step.whole->projectPath);
+    exchanged_.whole = true;
   } else {
-    for (Step::EventChange& change : step.events) SwapCells(change.event, change.cells);
+    for (Step::EventChange& change : step.events) {
+      SwapCells(change.event, change.cells);
+      exchanged_.events.push_back(change.event);
+    }
     CurrentEvent = step.shown;
     page_ = PageOf(CurrentEvent);
   }
@@ -381,6 +394,7 @@ void EditingDocument::Exchange(Step& step) {
 }
 
 void EditingDocument::Changed() {
+  Delta(std::exchange(exchanged_, {}));
   Show(Shown::Story);
   Tell(StoryChange::Edited);
   if (OnHistoryChanged) OnHistoryChanged();
@@ -394,6 +408,10 @@ void EditingDocument::Record(Step step) {
 
 void EditingDocument::Show(Shown what) {
   if (OnShow) OnShow(what);
+}
+
+void EditingDocument::Delta(StoryDelta delta) {
+  if (OnStoryDelta) OnStoryDelta(delta);
 }
 
 void EditingDocument::Tell(StoryChange change) {

@@ -43,6 +43,14 @@ enum class Shown {
   Story,  // the page, the event number, the title, the author and the check box
 };
 
+// What a change did to the story in the tables, for what keeps it: the
+// events whose cells it changed, or the whole story ("Nowy", "Otwórz" and
+// their undoing). The title, author and check box are always as Fields().
+struct StoryDelta {
+  std::vector<std::int32_t> events;
+  bool whole = false;
+};
+
 class EditingDocument {
  public:
   const EventPage& Page() const { return page_; }
@@ -104,7 +112,12 @@ class EditingDocument {
   // The story as it stood just after the first `done` steps.
   void GoToStep(std::size_t done);
 
+  // The page, title, author or check box typed since the newest step.
+  bool TypedSinceStep() const { return typed_ || fields_ != recorded_; }
+
   std::function<void(Shown)> OnShow;
+  // Each change of the story in the tables, as soon as it is made.
+  std::function<void(const StoryDelta&)> OnStoryDelta;
   std::function<void(StoryChange)> OnStoryChanged;
   // The page, title, author or check box was typed.
   std::function<void()> OnTyped;
@@ -135,6 +148,7 @@ class EditingDocument {
   void OpenToEdit(const StoryFormat& format, const std::string& path, std::string description, bool project);
   void OpenToPlay(const StoryFormat& format, const std::string& path);
   void Show(Shown what);
+  void Delta(StoryDelta delta);
   void Tell(StoryChange change);
 
   EventPage page_;
@@ -147,6 +161,8 @@ class EditingDocument {
   bool playing_ = false;
   // A commit that failed part-way changed the story; the next one tells.
   bool editsUntold_ = false;
+  // What the exchanges of an undo, a redo or a jump changed, until told.
+  StoryDelta exchanged_;
 };
 
 }  // namespace talevorn

@@ -92,6 +92,13 @@ class PrivateFolder {
   std::string PinnedPathOf(const std::string& name) const;
   // The names of its regular files, sorted.
   std::vector<std::string> List() const;
+  // The names of the folders in it, sorted; a link to one is none.
+  std::vector<std::string> Folders() const;
+  // An empty folder in it; no folder is no failure.
+  void RemoveFolder(const std::string& name) const;
+  // Gives the file (checked as StatusOf checks) the name newName in `to`,
+  // replacing what has it; the folders are not synced.
+  void MoveTo(const std::string& name, const PrivateFolder& to, const std::string& newName) const;
   // No file is no failure.
   void Remove(const std::string& name) const;
   // Syncs the folder itself, so that what was renamed or removed in it stays so.
@@ -102,6 +109,7 @@ class PrivateFolder {
   static std::optional<PrivateFolder> OpenIn(int parentFd, const std::string& name, const std::string& path,
                                              bool make);
   [[noreturn]] void Fail(int err, const std::string& name) const;
+  std::vector<std::string> Entries(bool folders) const;
 
   int fd_ = -1;
   std::string path_;

@@ -44,7 +44,10 @@ ProgramWindows::ProgramWindows()
     if (change != StoryChange::SavedAsProject) overview->StoryChanged();
     if (OnStoryChanged) OnStoryChanged(change);
   };
-  document->OnTyped = [overview] { overview->PageTyped(); };
+  document->OnTyped = [this, overview] {
+    overview->PageTyped();
+    if (OnTyped) OnTyped();
+  };
   document->OnHistoryChanged = [history] { history->HistoryChanged(); };
   // While a game is played the tables hold the game, and the editor waits.
   overview->OnGoToEvent = [editor](std::int32_t event) {

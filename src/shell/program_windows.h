@@ -41,6 +41,8 @@ class ProgramWindows {
 
   // After the overview has followed a change of the story.
   std::function<void(StoryChange)> OnStoryChanged;
+  // After the overview has followed the author's typing.
+  std::function<void()> OnTyped;
 
  private:
   std::unique_ptr<EditingDocument> document_;
