@@ -7,6 +7,7 @@
 #
 #   shell -> editor, player, help, history, overview -> engine -> files -> model
 #   editor, overview, history, shell -> editing -> files, model (editing has no window)
+#   shell -> backups -> keeping, toolkit (the window "Kopie zapasowe")
 #   overview -> check; shell -> keeping -> editing, files, model (keeping has no window)
 #   editor, shell -> spelling -> files (spelling needs no window system)
 #   check -> engine, files, model
@@ -31,8 +32,9 @@ allowed() {
     history) echo "history editing files model toolkit" ;;
     overview) echo "overview check editing engine files model toolkit" ;;
     keeping) echo "keeping editing files model" ;;
+    backups) echo "backups keeping editing files model toolkit" ;;
     spelling) echo "spelling files model" ;;
-    shell) echo "shell editor editing player help history overview keeping check engine files model spelling toolkit version" ;;
+    shell) echo "shell editor editing player help history overview keeping backups check engine files model spelling toolkit version" ;;
     check) echo "check engine files model" ;;
     cli) echo "cli check engine files model version" ;;
     toolkit) echo "toolkit" ;;

@@ -166,6 +166,7 @@ void EditingDocument::CommitTypingInto(WholeStory& story) {
 }
 
 void EditingDocument::New() {
+  if (OnReplacing) OnReplacing("Nowy");
   Step step = WholeStep("Nowy");
   SwapWithTables(step.whole->story);
   CommitTypingInto(step.whole->story);
@@ -201,8 +202,17 @@ void EditingDocument::Restore(const std::string& path) {
   OpenToEdit(kProjectFormat, path, "Przywrócenie niezapisanej historii", false);
 }
 
+void EditingDocument::OpenCopy(const StoryFormat& format, const std::string& path, std::string description) {
+  if (format.plays) {
+    OpenToPlay(format, path);
+  } else {
+    OpenToEdit(format, path, std::move(description), false);
+  }
+}
+
 void EditingDocument::OpenToEdit(const StoryFormat& format, const std::string& path, std::string description,
                                  bool project) {
+  if (OnReplacing) OnReplacing(description);
   Step step = WholeStep(std::move(description));
   // The story goes into the step, which leaves the tables empty for the reader.
   SwapWithTables(step.whole->story);
@@ -256,6 +266,7 @@ void EditingDocument::CommitForSave() {
 }
 
 void EditingDocument::Save(const StoryFormat& format, const std::string& path) {
+  if (OnSaving) OnSaving(path);
   SaveStory(format, path, fields_.title, fields_.author, fields_.stateSaving);
   // A game file cannot be opened for editing again, so only a project keeps the work.
   if (format.plays) return;

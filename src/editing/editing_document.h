@@ -89,6 +89,9 @@ class EditingDocument {
   // The story kept of an earlier run, opened as "Otwórz" opens a project; it
   // belongs to no project file of the author's.
   void Restore(const std::string& path);
+  // A backup, opened as "Otwórz" opens a file of its format, under the
+  // step's description; like a kept story it belongs to no file of the author's.
+  void OpenCopy(const StoryFormat& format, const std::string& path, std::string description);
   // The commit of "Zapisz": CommitPage, then EventCount := LastUsedEvent.
   void CommitForSave();
   // The write of "Zapisz", with the title, author and check box as typed.
@@ -116,6 +119,11 @@ class EditingDocument {
   bool TypedSinceStep() const { return typed_ || fields_ != recorded_; }
 
   std::function<void(Shown)> OnShow;
+  // Before "Nowy" or "Otwórz" replaces the story, which the tables, the
+  // page and the fields still hold: what replaces it ("Nowy", "Otwórz las.prj").
+  std::function<void(const std::string& what)> OnReplacing;
+  // Before "Zapisz" writes the file at path.
+  std::function<void(const std::string& path)> OnSaving;
   // Each change of the story in the tables, as soon as it is made.
   std::function<void(const StoryDelta&)> OnStoryDelta;
   std::function<void(StoryChange)> OnStoryChanged;

@@ -70,6 +70,8 @@ class TForm1 : public tk::Form {
   std::function<void()> OnOverview;
   // Ctrl+Shift+H: "Historia zmian".
   std::function<void()> OnHistory;
+  // Ctrl+Shift+B: "Kopie zapasowe".
+  std::function<void()> OnBackups;
 
   void FormActivate();
   void UpDown1Click();

@@ -116,22 +116,23 @@ TForm4::TForm4(const EditingDocument& document)
       Edit1(*this, "Edit1", 80, 16, 664, 24),
       ListView1(*this, "ListView1", 16, 48, 728, 400, Columns()),
       Label2(*this, "Label2", 16, 456, 728, 25, "", tk::Alignment::Left),
-      Label3(*this, "Label3", 136, 488, 456, 25, "", tk::Alignment::Left),
+      Label3(*this, "Label3", 256, 488, 336, 25, "", tk::Alignment::Left),
       Button1(*this, "Button1", 600, 488, 65, 25, tk::Ansi("Przejdź")),
       Button2(*this, "Button2", 672, 488, 72, 25, tk::Ansi("Zamknij")),
       Button3(*this, "Button3", 16, 488, 112, 25, tk::Ansi("Historia zmian")),
+      Button4(*this, "Button4", 136, 488, 112, 25, tk::Ansi("Kopie zapasowe")),
       document_(document) {
   SetCaption(tk::Ansi("Przegląd historii"));
   SetFont(tk::kWindowFont, tk::kControlFontHeight);
   for (tk::Control* control : std::initializer_list<tk::Control*>{&Label1, &Edit1, &ListView1, &Label2, &Label3,
-                                                                  &Button1, &Button2, &Button3}) {
+                                                                  &Button1, &Button2, &Button3, &Button4}) {
     control->SetFont(tk::kWindowFont, tk::kControlFontHeight);
   }
   Edit1.SetAccessibleName(tk::Ansi("Szukaj w tekstach i podpisach"));
   ListView1.SetAccessibleName(tk::Ansi("Zdarzenia historii"));
   Label2.SetAccessibleName(tk::Ansi("Podsumowanie"));
   Label3.SetAccessibleName(tk::Ansi("Statystyka historii"));
-  SetTabOrder({&Edit1, &ListView1, &Button1, &Button2, &Button3});
+  SetTabOrder({&Edit1, &ListView1, &Button1, &Button2, &Button3, &Button4});
   Edit1.Steer(ListView1);
 
   Edit1.OnChange = [this] { Edit1Change(); };
@@ -139,8 +140,10 @@ TForm4::TForm4(const EditingDocument& document)
   Button1.OnClick = [this] { Button1Click(); };
   Button2.OnClick = [this] { Button2Click(); };
   Button3.OnClick = [this] { Button3Click(); };
+  Button4.OnClick = [this] { Button4Click(); };
   AddShortcut("Esc", [this] { Button2Click(); });
   AddShortcut("Ctrl+Shift+H", [this] { Button3Click(); });
+  AddShortcut("Ctrl+Shift+B", [this] { Button4Click(); });
 }
 
 void TForm4::Open() {
@@ -257,6 +260,10 @@ void TForm4::Button2Click() { Hide(); }
 
 void TForm4::Button3Click() {
   if (OnHistory) OnHistory();
+}
+
+void TForm4::Button4Click() {
+  if (OnBackups) OnBackups();
 }
 
 }  // namespace talevorn

@@ -33,11 +33,14 @@ class TForm4 : public tk::Form {
   tk::Button Button1;
   tk::Button Button2;
   tk::Button Button3;
+  tk::Button Button4;
 
   // Moves the editor to the event; the shell sets it.
   std::function<void(std::int32_t event)> OnGoToEvent;
   // "Historia zmian" and Ctrl+Shift+H; the shell sets it.
   std::function<void()> OnHistory;
+  // "Kopie zapasowe" and Ctrl+Shift+B; the shell sets it.
+  std::function<void()> OnBackups;
 
   // Ctrl+F and F2 in the editor: the window centred and in front, the list
   // as the story is now, the find field ready to type over.
@@ -54,6 +57,7 @@ class TForm4 : public tk::Form {
   void Button1Click();  // "Przejdź"
   void Button2Click();  // "Zamknij"
   void Button3Click();  // "Historia zmian"
+  void Button4Click();  // "Kopie zapasowe"
 
  private:
   void Refresh();

@@ -1,5 +1,6 @@
 #include "shell/program_windows.h"
 
+#include "backups/backups_window.h"
 #include "editing/editing_document.h"
 #include "editor/editor_window.h"
 #include "files/named_file.h"
@@ -21,12 +22,14 @@ ProgramWindows::ProgramWindows()
       player_(std::make_unique<TForm2>()),
       help_(std::make_unique<TForm3>()),
       overview_(std::make_unique<TForm4>(*document_)),
-      history_(std::make_unique<TForm5>(*document_)) {
+      history_(std::make_unique<TForm5>(*document_)),
+      backups_(std::make_unique<TForm6>()) {
   Form1 = editor_.get();
   Form2 = player_.get();
   Form3 = help_.get();
   Form4 = overview_.get();
   Form5 = history_.get();
+  Form6 = backups_.get();
   EditingDocument* document = document_.get();
   TForm1* editor = editor_.get();
   TForm4* overview = overview_.get();
@@ -40,6 +43,8 @@ ProgramWindows::ProgramWindows()
   editor->OnOverview = [overview] { overview->Open(); };
   editor->OnHistory = [history] { history->Open(); };
   overview->OnHistory = [history] { history->Open(); };
+  editor->OnBackups = [backups = backups_.get()] { backups->Open(); };
+  overview->OnBackups = [backups = backups_.get()] { backups->Open(); };
   document->OnStoryChanged = [this, overview](StoryChange change) {
     if (change != StoryChange::SavedAsProject) overview->StoryChanged();
     if (OnStoryChanged) OnStoryChanged(change);
@@ -65,6 +70,7 @@ ProgramWindows::ProgramWindows()
 void ProgramWindows::OpenNamedFile(const std::string& file) { document_->Open(FormatOfNamedFile(file), file); }
 
 ProgramWindows::~ProgramWindows() {
+  Form6 = nullptr;
   Form5 = nullptr;
   Form4 = nullptr;
   Form3 = nullptr;

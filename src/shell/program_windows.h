@@ -2,7 +2,8 @@
 
 // The editing document and the program's windows, Form1 (editor, the main
 // window), Form2 (player), Form3 (help), Form4 (the story's overview) and
-// Form5 ("Historia zmian"): created hidden in that order, so that the
+// Form5 ("Historia zmian") and Form6 ("Kopie zapasowe", which the unsaved
+// work fills): created hidden in that order, so that the
 // editor, being first, is the main window, and wired to each other and to
 // the document: "Pomoc" opens the help, a game file read in the editor is
 // played, the player's end shows the editor and gives the document its story
@@ -21,6 +22,7 @@ class TForm2;
 class TForm3;
 class TForm4;
 class TForm5;
+class TForm6;
 class EditingDocument;
 enum class StoryChange;
 
@@ -36,6 +38,7 @@ class ProgramWindows {
   // with the type the file's name or contents tell.
   void OpenNamedFile(const std::string& file);
   EditingDocument& Document() { return *document_; }
+  TForm6& BackupsWindow() { return *backups_; }
   ProgramWindows(const ProgramWindows&) = delete;
   ProgramWindows& operator=(const ProgramWindows&) = delete;
 
@@ -51,6 +54,7 @@ class ProgramWindows {
   std::unique_ptr<TForm3> help_;
   std::unique_ptr<TForm4> overview_;
   std::unique_ptr<TForm5> history_;
+  std::unique_ptr<TForm6> backups_;
 };
 
 }  // namespace talevorn

@@ -7,9 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "backups/backups_window.h"
 #include "editing/editing_document.h"
 #include "editing/typed_story.h"
 #include "editing/whole_story.h"
+#include "files/named_file.h"
 #include "keeping/kept_story_folder.h"
 #include "model/story.h"
 #include "shell/private_files_notice.h"
@@ -76,9 +78,27 @@ UnsavedWork::UnsavedWork(ProgramWindows& windows, std::string folder)
   windows_.OnStoryChanged = [this](StoryChange change) { Follow(change); };
   windows_.OnTyped = [this] { Typed(); };
   windows_.Document().OnStoryDelta = [this](const StoryDelta& delta) { FollowDelta(delta); };
+  windows_.Document().OnReplacing = [this](const std::string& what) { Replacing(what); };
+  windows_.Document().OnSaving = [this](const std::string& path) { Saving(path); };
   typingPause_.OnTimer = [this] { KeepTyping(); };
   typingLongest_.OnTimer = [this] { KeepTyping(); };
   idle_.OnTimer = [this] { KeepCopy(); };
+  TForm6& backups = windows_.BackupsWindow();
+  backups.ListBackups = [this] {
+    std::vector<Backup> list;
+    Keeping([&] { list = TheBackups().List(); });
+    return list;
+  };
+  backups.OnOpen = [this](const Backup& backup) {
+    const std::string path = TheBackups().PathOf(backup);
+    windows_.Document().OpenCopy(FormatOfNamedFile(path), path, "Otwórz kopię " + backup.name);
+  };
+  backups.OnPutBack = [this](const Backup& backup) {
+    // Putting it back replaces a file too, which can then be put back in its turn.
+    TheBackups().AddReplacedFile(backup.replacedPath);
+    TheBackups().PutBack(backup);
+    tk::ShowMessage(tk::Ansi("Przywrócono plik ") + tk::Ansi(backup.replacedPath) + ".");
+  };
 }
 
 UnsavedWork::~UnsavedWork() {
@@ -86,29 +106,57 @@ UnsavedWork::~UnsavedWork() {
   windows_.OnStoryChanged = nullptr;
   windows_.OnTyped = nullptr;
   windows_.Document().OnStoryDelta = nullptr;
+  windows_.Document().OnReplacing = nullptr;
+  windows_.Document().OnSaving = nullptr;
+  TForm6& backups = windows_.BackupsWindow();
+  backups.ListBackups = nullptr;
+  backups.OnOpen = nullptr;
+  backups.OnPutBack = nullptr;
 }
 
 template <typename Keep>
-void UnsavedWork::Keeping(Keep keep) {
+bool UnsavedWork::Keeping(Keep keep) {
   try {
     keep();
     failureShown_ = false;
+    return true;
   } catch (const std::exception& failure) {
     // The command that changed the story goes on; the user hears of it once.
-    if (failureShown_) return;
-    failureShown_ = true;
-    tk::ShowErrorDisplay(tk::Ansi("Niezapisanej historii nie udało się zachować w ") + folder_ + ": " +
-                         failure.what());
+    if (!failureShown_) {
+      failureShown_ = true;
+      tk::ShowErrorDisplay(tk::Ansi("Niezapisanej historii nie udało się zachować w ") + folder_ + ": " +
+                           failure.what());
+    }
+    return false;
   }
 }
 
+const PrivateFolder& UnsavedWork::Home() {
+  if (!home_) home_ = PrivateFolder::Open(folder_);
+  return *home_;
+}
+
 StoryJournal* UnsavedWork::Journal() {
-  if (folder_.empty()) return nullptr;
-  if (!journal_) {
-    if (!home_) home_ = PrivateFolder::Open(folder_);
-    journal_ = StoryJournal::Start(*home_);
-  }
+  if (!journal_) journal_ = StoryJournal::Start(Home());
   return &*journal_;
+}
+
+Backups& UnsavedWork::TheBackups() {
+  if (!backups_) backups_.emplace(Home());
+  return *backups_;
+}
+
+void UnsavedWork::Replacing(const std::string& what) {
+  const EditingDocument& document = windows_.Document();
+  if (!document.TypedSinceStep() && !(journal_ && journal_->Unsaved())) return;
+  Keeping([&] {
+    const TypedStory typed(document);
+    TheBackups().AddStory(document.Fields(), what);
+  });
+}
+
+void UnsavedWork::Saving(const std::string& path) {
+  Keeping([&] { TheBackups().AddReplacedFile(path); });
 }
 
 void UnsavedWork::FollowDelta(const StoryDelta& delta) {
@@ -191,7 +239,8 @@ bool UnsavedWork::OfferRestore() {
     const KeptStory kept = Compacted(orphan);
     if (orphan.Unsaved()) {
       if (!tk::AskQuestion(Question(kept))) {
-        orphan.Discard();
+        // Kept where it is when the backups cannot take it.
+        if (Keeping([&] { TheBackups().AddOrphan(orphan, kept); })) orphan.Discard();
         continue;
       }
       windows_.Document().Restore(orphan.CopyPath());

@@ -7,13 +7,15 @@
 // full copy is written when the program has been idle for kIdleMs and when
 // it ends with work not saved. At the next start every journal that no
 // running program holds is offered, each with one question; "Nie" moves
-// its story to the backups. Nothing is asked at the end: "Koniec" still
-// quits at once.
+// its story to the backups. The backups also take each file a save
+// replaces and the unsaved work "Nowy" and "Otwórz" replace. Nothing is
+// asked at the end: "Koniec" still quits at once.
 
 #include <optional>
 #include <string>
 
 #include "files/private_folder.h"
+#include "keeping/backups.h"
 #include "keeping/story_journal.h"
 #include "toolkit/timer.h"
 
@@ -57,19 +59,25 @@ class UnsavedWork {
   void KeepCopy();
 
  private:
-  // This program's journal, started at its first use; none when keeping fails.
+  // The private state folder, made at its first use.
+  const PrivateFolder& Home();
+  // This program's journal, started at its first use.
   StoryJournal* Journal();
+  Backups& TheBackups();
+  void Replacing(const std::string& what);
+  void Saving(const std::string& path);
   void FollowDelta(const StoryDelta& delta);
   void Follow(StoryChange change);
   void Typed();
-  // Runs keep; a failure is shown once, until keeping works again.
+  // Runs keep; a failure is shown once, until keeping works again. Whether it worked.
   template <typename Keep>
-  void Keeping(Keep keep);
+  bool Keeping(Keep keep);
 
   ProgramWindows& windows_;
   std::string folder_;
   std::optional<PrivateFolder> home_;
   std::optional<StoryJournal> journal_;
+  std::optional<Backups> backups_;
   bool recordsSinceCopy_ = false;
   tk::Timer typingPause_, typingLongest_, idle_;
   bool failureShown_ = false;
