@@ -28,7 +28,9 @@
 #include <vector>
 
 #include "bytes.h"
+#include "backups/backups_window.h"
 #include "editor/editor_window.h"
+#include "overview/overview_window.h"
 #include "files/project_file.h"
 #include "model/story.h"
 #include "player/player_window.h"
@@ -405,6 +407,81 @@ TEST_F(UnsavedWorkTest, NothingKeptNothingAsked) {
   EXPECT_FALSE(unsaved_->OfferRestore());
   EXPECT_TRUE(tk::testing::TakeShownBoxes().empty());
   EXPECT_FALSE(Kept());
+}
+
+
+// "Kopie zapasowe" as the author reaches it: Ctrl+Shift+B in the editor or
+// the overview's button, the keyboard in the list.
+class BackupsWindowTest : public UnsavedWorkTest {
+ public:
+  static std::string Cell(int row, int column) {
+    return tk::Utf8(tk::testing::ListText(Form6->ListView1, row, column));
+  }
+  static void OpenFromTheEditor() {
+    tk_test::PressKey(Form1->Memo1, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(tk_test::WaitFor([] { return Form6->Visible(); }, "Kopie zapasowe shown"));
+    ASSERT_TRUE(tk_test::WaitFor([] { return tk_test::ActiveNow(*Form6); }, "Kopie zapasowe active"));
+  }
+  void TearDown() override {
+    Form6->Hide();
+    Form4->Hide();
+    UnsavedWorkTest::TearDown();
+  }
+};
+
+TEST_F(BackupsWindowTest, AProjectSavedOverAsAGameIsPutBackByteForByte) {
+  const std::string path = folder_ / "zamek.prj";
+  Move("Brama");
+  Save(path, 1);
+  const std::string project = testing::ReadBytes(path);
+  Move("Dziedziniec");
+  Save(path, 2);
+  ASSERT_NE(testing::ReadBytes(path), project) << "saved over as a game";
+
+  OpenFromTheEditor();
+  EXPECT_EQ(Cell(0, 1), "zamek.prj");
+  EXPECT_EQ(Cell(0, 3), "1");
+  EXPECT_EQ(Cell(0, 4), "Brama");
+  Click(Form6->Button2);
+  const auto boxes = tk::testing::TakeShownBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(tk::Utf8(boxes[0].text), "Przywrócono plik " + path + ".");
+  EXPECT_EQ(testing::ReadBytes(path), project) << "the project is back as it was";
+  EXPECT_EQ(Cell(0, 1), "zamek.prj") << "the game file it replaced is kept in its turn";
+  EXPECT_EQ(Cell(1, 1), "zamek.prj");
+}
+
+TEST_F(BackupsWindowTest, WorkThatNowyLeftUnsavedOpensFromTheOverviewWithEnter) {
+  Type(Form1->Edit50, "Zamek");
+  Move("Brama");
+  Retype(Form1->Memo1, "Wpisane przed Nowy");
+  Click(Form1->Button1);
+  ASSERT_EQ(Form1->Memo1.Text(), "");
+
+  tk_test::PressKey(Form1->Memo1, Qt::Key_F, Qt::ControlModifier);
+  ASSERT_TRUE(tk_test::WaitFor([] { return Form4->Visible(); }, "the overview shown"));
+  Click(Form4->Button4);
+  ASSERT_TRUE(tk_test::WaitFor([] { return Form6->Visible(); }, "Kopie zapasowe shown"));
+  EXPECT_EQ(Cell(0, 1), "(niezapisana) Nowy");
+  EXPECT_EQ(Cell(0, 2), "Zamek");
+  EXPECT_EQ(Cell(0, 3), "2");
+  tk_test::PressKey(Form6->ListView1, Qt::Key_Return);
+  EXPECT_FALSE(Form6->Visible());
+  EXPECT_EQ(tk::Utf8(Form1->Memo1.Text()), "Brama");
+  EXPECT_EQ(Form1->Edit50.Text(), "Zamek");
+  EXPECT_EQ(EventTexts(2, 0), "Wpisane przed Nowy") << "the typing before Nowy is in the backup";
+}
+
+TEST_F(BackupsWindowTest, NieMovesTheKeptStoryToTheBackups) {
+  Move("Odrzucona");
+  SetUp();
+  tk::testing::AnswerNextQuestion(false);
+  EXPECT_FALSE(unsaved_->OfferRestore());
+  OpenFromTheEditor();
+  EXPECT_EQ(Cell(0, 1), "(niezapisana) Nie");
+  EXPECT_EQ(Cell(0, 4), "Odrzucona");
+  tk_test::PressKey(Form6->Button1, Qt::Key_Escape);
+  EXPECT_FALSE(Form6->Visible());
 }
 
 }  // namespace
