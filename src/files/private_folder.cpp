@@ -255,6 +255,14 @@ void PrivateFolder::Replace(const std::string& name, std::string_view bytes) con
   file.Begin(PinnedPathOf(name));
   file.Write(bytes.data(), bytes.size());
   file.Finish();
+  OwnerOnly(name);
+}
+
+void PrivateFolder::OwnerOnly(const std::string& name) const {
+  const int fd = OpenFile(name, O_RDONLY);
+  if (fd < 0) Fail(ENOENT, name);
+  const ClosedAtEnd closed(fd);
+  if (::fchmod(fd, 0600) != 0) Fail(errno, name);
 }
 
 std::string PrivateFolder::PinnedPathOf(const std::string& name) const {

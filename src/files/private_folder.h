@@ -84,8 +84,12 @@ class PrivateFolder {
   // when there is no file.
   std::optional<std::string> Read(const std::string& name, std::uint64_t maxBytes) const;
   // Gives the file the bytes, all or nothing: a temporary file in the
-  // folder, synced, renamed over it, the folder synced.
+  // folder, synced, renamed over it, the folder synced; it is then the
+  // user's alone (OwnerOnly).
   void Replace(const std::string& name, std::string_view bytes) const;
+  // Mode 0600 for a file that a writer by path made: the story writers
+  // give a new file the mode the umask leaves.
+  void OwnerOnly(const std::string& name) const;
   // A path to the file through this folder's descriptor, for the story
   // readers and writers, which take a path: it reaches this folder whatever
   // happens to its name meanwhile. Checked as StatusOf checks, first.

@@ -132,6 +132,7 @@ void Backups::AddStory(const StoryFields& fields, const std::string& left) {
     EventCount = LastUsedEvent();
     WriteProjectFile(folder_.PinnedPathOf(backup.id + kStory), fields.title, fields.author, fields.stateSaving);
     EventCount = count;
+    folder_.OwnerOnly(backup.id + kStory);
   }
   DescribeTables(backup);
   backup.title = fields.title;

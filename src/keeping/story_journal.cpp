@@ -173,6 +173,7 @@ void StoryJournal::WriteCopy(const StoryFields& fields, bool unsaved) {
     const CountKept count;
     EventCount = LastUsedEvent();
     WriteProjectFile(folder_.PinnedPathOf(kCopy), fields.title, fields.author, fields.stateSaving);
+    folder_.OwnerOnly(kCopy);
   }
   folder_.Replace(kJournal, EncodeBase(unsaved));
   OpenForAppending();

@@ -80,8 +80,7 @@ UnsavedWork::UnsavedWork(ProgramWindows& windows, std::string folder)
   windows_.Document().OnStoryDelta = [this](const StoryDelta& delta) { FollowDelta(delta); };
   windows_.Document().OnReplacing = [this](const std::string& what) { Replacing(what); };
   windows_.Document().OnSaving = [this](const std::string& path) { Saving(path); };
-  typingPause_.OnTimer = [this] { KeepTyping(); };
-  typingLongest_.OnTimer = [this] { KeepTyping(); };
+  typing_.OnTimer = [this] { KeepTyping(); };
   idle_.OnTimer = [this] { KeepCopy(); };
   TForm6& backups = windows_.BackupsWindow();
   backups.ListBackups = [this] {
@@ -161,8 +160,7 @@ void UnsavedWork::Saving(const std::string& path) {
 
 void UnsavedWork::FollowDelta(const StoryDelta& delta) {
   const EditingDocument& document = windows_.Document();
-  typingPause_.Stop();
-  typingLongest_.Stop();
+  typing_.Stop();
   Keeping([&] {
     StoryJournal& journal = *Journal();
     if (delta.whole) {
@@ -201,13 +199,12 @@ void UnsavedWork::Follow(StoryChange change) {
 }
 
 void UnsavedWork::Typed() {
-  if (!typingLongest_.Active()) typingLongest_.Start(kTypingLongestMs);
-  typingPause_.Start(kTypingPauseMs);
+  // Not started again by each key: the first key not yet kept sets the time.
+  if (!typing_.Active()) typing_.Start(kTypingMs);
 }
 
 void UnsavedWork::KeepTyping() {
-  typingPause_.Stop();
-  typingLongest_.Stop();
+  typing_.Stop();
   const EditingDocument& document = windows_.Document();
   if (folder_.empty() || document.Playing() || !document.TypedSinceStep() || !IsStoredEvent(CurrentEvent)) return;
   Keeping([&] {
@@ -254,8 +251,7 @@ bool UnsavedWork::OfferRestore() {
 void UnsavedWork::KeepAtEnd() {
   if (folder_.empty()) return;
   EditingDocument& document = windows_.Document();
-  typingPause_.Stop();
-  typingLongest_.Stop();
+  typing_.Stop();
   idle_.Stop();
   if (!document.Playing()) {
     try {

@@ -2,8 +2,8 @@
 
 // No lost work: the story is kept in a journal of this program's own in the
 // user's state folder (keeping/story_journal.h). Each change of the story
-// is appended to it as it is made, and the page's typing once the author
-// pauses, or at the latest every kTypingLongestMs while typing goes on; a
+// is appended to it as it is made, and the page's typing within kTypingMs
+// of a keystroke, however long the typing goes on; a
 // full copy is written when the program has been idle for kIdleMs and when
 // it ends with work not saved. At the next start every journal that no
 // running program holds is offered, each with one question; "Nie" moves
@@ -29,8 +29,7 @@ class ProgramWindows;
 enum class StoryChange;
 struct StoryDelta;
 
-inline constexpr int kTypingPauseMs = 1000;
-inline constexpr int kTypingLongestMs = 1500;
+inline constexpr int kTypingMs = 1000;
 inline constexpr int kIdleMs = 10000;
 
 class UnsavedWork {
@@ -79,7 +78,7 @@ class UnsavedWork {
   std::optional<StoryJournal> journal_;
   std::optional<Backups> backups_;
   bool recordsSinceCopy_ = false;
-  tk::Timer typingPause_, typingLongest_, idle_;
+  tk::Timer typing_, idle_;
   bool failureShown_ = false;
 };
 

@@ -97,6 +97,11 @@ TEST_F(StoryJournalTest, ReplayIsTheCopyWithTheJournalOverIt) {
   journal.Replay();
   EXPECT_EQ(EventTexts(40, 0), "Jeszcze dalej");
   EXPECT_EQ(ReadBytes(scratch_ / ("talevorn/" + journal.Name() + "/journal")), EncodeBase(true));
+  for (const std::string& name : home_.Subfolder(journal.Name()).List()) {
+    struct stat st {};
+    ASSERT_EQ(::stat((scratch_ / ("talevorn/" + journal.Name() + "/" + name)).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << name << " is the user's alone";
+  }
 }
 
 TEST_F(StoryJournalTest, ATornLastRecordIsDroppedAndTheOnesBeforeItKept) {
