@@ -4,7 +4,8 @@
 // than 2 s, and never lost. The same script run without pauses and to its
 // end ("dry") gives every state the story passes through, so that a state
 // the kill cut off before it was reported is known too. TALEVORN_KILLS
-// (default 3) and TALEVORN_KILL_SEED (default 1) make longer runs.
+// (default 3) and TALEVORN_KILL_SEED (default 1) make longer runs, with
+// TALEVORN_SCRIPTED_AUTHOR naming a copy of the author's program for them.
 
 #include <poll.h>
 #include <signal.h>
@@ -15,15 +16,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "files/project_file.h"
+#include "bytes.h"
 #include "model/story.h"
 #include "scratch_folder.h"
 #include "story_builder.h"
@@ -81,7 +85,8 @@ class AuthorRun {
     std::vector<char*> environment;
     for (std::string& variable : env) environment.push_back(variable.data());
     environment.push_back(nullptr);
-    std::string program = SCRIPTED_AUTHOR;
+    const char* copy = std::getenv("TALEVORN_SCRIPTED_AUTHOR");
+    std::string program = copy != nullptr ? copy : SCRIPTED_AUTHOR;
     char* argv[] = {program.data(), nullptr};
     int output[2];
     if (::pipe(output) != 0) return;
@@ -99,12 +104,15 @@ class AuthorRun {
     if (fd_ >= 0) ::close(fd_);
   }
 
-  // Reads until the end of the output, or until killAt (monotonic ms) once the first line came.
-  void Read(long long killAfterMs) {
+  // Reads until the end of the output, or, with killAfterMs >= 0, kills it
+  // that long after the output first satisfies `ready` (by default, once
+  // it holds a line).
+  void Read(long long killAfterMs, const std::function<bool(const std::string&)>& ready = nullptr) {
     const auto limit = NowMs() + 120000;
     long long killAt = -1;
     while (NowMs() < limit) {
-      if (killAfterMs >= 0 && killAt < 0 && output_.find('\n') != std::string::npos) killAt = NowMs() + killAfterMs;
+      const bool isReady = ready ? ready(output_) : output_.find('\n') != std::string::npos;
+      if (killAfterMs >= 0 && killAt < 0 && isReady) killAt = NowMs() + killAfterMs;
       if (killAt >= 0 && NowMs() >= killAt) {
         killedAt_ = NowMs();
         Kill();
@@ -212,6 +220,59 @@ TEST(KilledAtRandom, TheRestoredStoryIsTheLastStepWithTheTypingOlderThanTwoSecon
   }
   std::printf("kills: %d, restored as expected: %d, nothing to restore (saved): %d\n", kills, restored,
               offeredNothing);
+}
+
+// Two programs at once in one home: neither is offered the other's story at
+// its start, each keeps a journal of its own, and after both are killed the
+// next start offers both, each story whole and its own.
+TEST(TwoProgramsAtOnce, KeepTwoJournalsAndNeverOfferEachOthersWork) {
+  testing::ScratchFolder scratch;
+  std::vector<std::string> states;
+  for (const unsigned script : {7001U, 7002U}) {
+    AuthorRun dry(NewHome(scratch, "dry" + std::to_string(script)), "dry", script);
+    dry.Read(-1);
+    ASSERT_TRUE(dry.Ended());
+    for (const Line& line : Lines(dry.Output())) states.push_back(line.hash);
+  }
+  const std::string home = NewHome(scratch, "both");
+  AuthorRun first(home, "run", 7001), second(home, "run", 7002);
+  // Each killed once it has reported a step that changed its story.
+  const auto changedByAStep = [](const std::string& output) {
+    for (const Line& line : Lines(output)) {
+      if (line.kind == "step" && line.unsaved) return true;
+    }
+    return false;
+  };
+  first.Read(0, changedByAStep);
+  second.Read(0, changedByAStep);
+  const std::vector<Line> firstLines = Lines(first.Output()), secondLines = Lines(second.Output());
+  ASSERT_FALSE(firstLines.empty());
+  ASSERT_FALSE(secondLines.empty());
+  EXPECT_EQ(firstLines.front().hash, states.front()) << "the first program started with a story restored";
+  EXPECT_EQ(secondLines.front().hash, states.front()) << "the second program was offered the first one's story";
+  int journals = 0;
+  std::string listing;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(home + "/state/talevorn")) {
+    listing += entry.path().string() + "\n";
+    journals += entry.path().filename().string().rfind("journal-", 0) == 0 ? 1 : 0;
+  }
+  EXPECT_EQ(journals, 2) << "each program keeps a journal of its own:\n" << listing << first.Output() << "--\n"
+                         << second.Output();
+
+  AuthorRun check(home, "check", 0);
+  check.Read(-1);
+  ASSERT_TRUE(check.Ended());
+  std::string hash = check.Output();
+  while (!hash.empty() && hash.back() == '\n') hash.pop_back();
+  EXPECT_NE(std::find(states.begin(), states.end(), hash), states.end())
+      << "the restored story is no story either program passed through";
+  // The programs' own saves and "Nowy" made backups too; "Nie" made one.
+  int refused = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(home + "/state/talevorn/backups")) {
+    if (entry.path().extension() != ".info") continue;
+    refused += testing::ReadBytes(entry.path()).find("\nname Nie\n") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(refused, 1) << "the other story, answered Nie, went to the backups";
 }
 
 }  // namespace

@@ -185,8 +185,10 @@ void QueueTheAuthor() {
       }
     }
   }
-  // The restore question, should one come, is answered as Enter answers it.
+  // The restore question, should one come, is answered as Enter answers it;
+  // when checking, a second one (two programs were killed) with "Nie".
   tk::testing::AnswerNextQuestion(true);
+  if (Env("TALEVORN_AUTHOR_MODE") == "check") tk::testing::AnswerNextQuestion(false);
   // A message would wait for a click the script never gives.
   tk::testing::RecordBoxes(true);
   QTimer::singleShot(0, WhenTheEditorIsUp);
