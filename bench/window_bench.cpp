@@ -244,11 +244,13 @@ void EditorMoveKeptUnchanged(benchmark::State& state) { KeptMoves(state, false);
 // A key typed into a text of 20 KB, with the story kept (range 1) or not;
 // kept, each key is appended at once, where the program appends once a second.
 void KeystrokeLongText(benchmark::State& state) {
-  if (!EditorWith(state, 1)) return;
+  if (!EditorWith(state, kSizes[0])) return;
   const bool kept = state.range(0) == 1;
   std::optional<UnsavedWork> unsaved;
   if (kept) unsaved.emplace(*windows, (folder / "state" / "talevorn").string());
-  Form1->Memo1.SetText(std::string(20 * 1024, 'a'));
+  std::string text;
+  while (text.size() < 20 * 1024) text += "Brama zamku stoi otworem, a za nia dziedziniec.\r\n";
+  Form1->Memo1.SetText(text);
   QWidget* memo = tk::testing::Widget(Form1->Memo1);
   Timing timed(state);
   for (auto _ : state) {

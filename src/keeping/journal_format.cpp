@@ -76,8 +76,10 @@ std::optional<JournalRecord> Parsed(std::string_view payload) {
   record.kind = *kind;
   if (*kind == 'B') {
     const std::optional<char> unsaved = in.Byte();
-    if (!unsaved) return std::nullopt;
+    const std::optional<std::uint32_t> copy = in.U32();
+    if (!unsaved || !copy) return std::nullopt;
     record.unsaved = *unsaved != 0;
+    record.copy = *copy;
   } else if (*kind == 'C') {
     std::optional<std::string> title = in.String();
     std::optional<std::string> author = in.String();
@@ -113,7 +115,11 @@ std::optional<JournalRecord> Parsed(std::string_view payload) {
 
 }  // namespace
 
-std::string EncodeBase(bool unsaved) { return Framed(std::string("B") + (unsaved ? '\1' : '\0')); }
+std::string EncodeBase(bool unsaved, std::uint32_t copy) {
+  std::string payload = std::string("B") + (unsaved ? '\1' : '\0');
+  PutU32(payload, copy);
+  return Framed(payload);
+}
 
 std::string EncodeCells(const StoryFields& fields, const std::vector<EventState>& events) {
   std::string payload = "C";

@@ -11,14 +11,17 @@
 //
 // Payloads, strings as u32 length + bytes (Windows-1250, as the tables hold
 // them), numbers as i32:
-//   'B' u8 unsaved          a fresh journal over the copy beside it; unsaved
+//   'B' u8 unsaved u32 copy a fresh journal over the copy beside it,
+//                           copy-<copy>.prj (none: the empty story); unsaved
 //                           1 when the copy holds work no file of the
 //                           user's holds
 //   'C' title author u8 stateSaving  u32 n  n × (i32 event, 9 texts, 45 numbers)
 //                           the title, author and check box as they are now,
 //                           and the named events' cells as they are now
 // Every record says what things are, never how they changed, so playing a
-// journal twice over its copy gives what playing it once does.
+// journal twice over its copy gives what playing it once does. A new copy
+// gets a new number: until the fresh journal naming it has replaced the
+// old one, the old journal and the old copy still hold the story.
 
 #include <cstddef>
 #include <cstdint>
@@ -39,13 +42,14 @@ struct EventState {
 
 struct JournalRecord {
   char kind = 'C';
-  bool unsaved = false;  // 'B'
+  bool unsaved = false;   // 'B'
+  std::uint32_t copy = 0;  // 'B'
   StoryFields fields;    // 'C'
   std::vector<EventState> events;
   bool operator==(const JournalRecord&) const = default;
 };
 
-std::string EncodeBase(bool unsaved);
+std::string EncodeBase(bool unsaved, std::uint32_t copy);
 std::string EncodeCells(const StoryFields& fields, const std::vector<EventState>& events);
 
 struct DecodedJournal {

@@ -20,7 +20,6 @@ namespace {
 
 constexpr const char* kPrefix = "journal-";
 constexpr const char* kLock = "lock";
-constexpr const char* kCopy = "copy.prj";
 constexpr const char* kJournal = "journal";
 // The journal is read whole at a restore; the history's bound, with room.
 constexpr std::uint64_t kLargestJournal = std::uint64_t{1} << 30;
@@ -74,7 +73,9 @@ StoryJournal::StoryJournal(StoryJournal&& other) noexcept
       lockFd_(std::exchange(other.lockFd_, -1)),
       journalFd_(std::exchange(other.journalFd_, -1)),
       size_(other.size_),
-      unsaved_(other.unsaved_) {}
+      copy_(other.copy_),
+      unsaved_(other.unsaved_),
+      sync_(std::move(other.sync_)) {}
 
 StoryJournal& StoryJournal::operator=(StoryJournal&& other) noexcept {
   if (this != &other) {
@@ -84,7 +85,9 @@ StoryJournal& StoryJournal::operator=(StoryJournal&& other) noexcept {
     lockFd_ = std::exchange(other.lockFd_, -1);
     journalFd_ = std::exchange(other.journalFd_, -1);
     size_ = other.size_;
+    copy_ = other.copy_;
     unsaved_ = other.unsaved_;
+    sync_ = std::move(other.sync_);
   }
   return *this;
 }
@@ -92,6 +95,7 @@ StoryJournal& StoryJournal::operator=(StoryJournal&& other) noexcept {
 StoryJournal::~StoryJournal() { Close(); }
 
 void StoryJournal::Close() {
+  if (sync_) sync_->Wait();
   if (journalFd_ >= 0) ::close(journalFd_);
   if (lockFd_ >= 0) ::close(lockFd_);
   journalFd_ = lockFd_ = -1;
@@ -109,7 +113,7 @@ StoryJournal StoryJournal::Start(const PrivateFolder& home) {
     ::close(lockFd);
     ThrowOsFailure(err, made.PathOf(kLock));
   }
-  made.Replace(kJournal, EncodeBase(false));
+  made.Replace(kJournal, EncodeBase(false, 0));
   const std::string name = kPrefix + random;
   if (::renameat(home.Descriptor(), making.c_str(), home.Descriptor(), name.c_str()) != 0) {
     const int err = errno;
@@ -156,7 +160,6 @@ void StoryJournal::Append(const StoryFields& fields, const std::vector<EventStat
   const std::string path = folder_.PathOf(kJournal);
   try {
     WriteAll(journalFd_, EncodeCells(fields, events), path);
-    if (::fdatasync(journalFd_) != 0) ThrowOsFailure(errno, path);
   } catch (...) {
     // A part of a record would hide every record after it.
     if (::ftruncate(journalFd_, static_cast<off_t>(size_)) != 0) {
@@ -166,22 +169,32 @@ void StoryJournal::Append(const StoryFields& fields, const std::vector<EventStat
   }
   size_ = static_cast<std::uint64_t>(::lseek(journalFd_, 0, SEEK_END));
   unsaved_ = true;
+  sync_->Request(journalFd_);
+  // An earlier record may not have reached the disk: said, though the record stands.
+  if (const int failed = sync_->TakeFailure()) ThrowOsFailure(failed, path);
 }
 
+std::string StoryJournal::CopyName() const { return "copy-" + std::to_string(copy_) + ".prj"; }
+
 void StoryJournal::WriteCopy(const StoryFields& fields, bool unsaved) {
+  const std::string old = CopyName();
+  const std::string copy = "copy-" + std::to_string(copy_ + 1) + ".prj";
   {
     const CountKept count;
     EventCount = LastUsedEvent();
-    WriteProjectFile(folder_.PinnedPathOf(kCopy), fields.title, fields.author, fields.stateSaving);
-    folder_.OwnerOnly(kCopy);
+    WriteProjectFile(folder_.PinnedPathOf(copy), fields.title, fields.author, fields.stateSaving);
+    folder_.OwnerOnly(copy);
   }
-  folder_.Replace(kJournal, EncodeBase(unsaved));
+  // The story changes over to the new copy here, all at once.
+  folder_.Replace(kJournal, EncodeBase(unsaved, copy_ + 1));
+  ++copy_;
+  folder_.Remove(old);
   OpenForAppending();
   unsaved_ = unsaved;
 }
 
 void StoryJournal::MarkSaved() {
-  folder_.Replace(kJournal, EncodeBase(false));
+  folder_.Replace(kJournal, EncodeBase(false, copy_));
   OpenForAppending();
   unsaved_ = false;
 }
@@ -189,14 +202,15 @@ void StoryJournal::MarkSaved() {
 KeptStory StoryJournal::Replay() {
   ClearStory();
   KeptStory kept;
-  if (const auto copy = folder_.StatusOf(kCopy)) {
-    ReadProjectFile(folder_.PinnedPathOf(kCopy));
-    kept.written = copy->st_mtime;
+  unsaved_ = false;
+  if (const auto status = folder_.StatusOf(kJournal)) kept.written = status->st_mtime;
+  const DecodedJournal journal = DecodeJournal(folder_.Read(kJournal, kLargestJournal).value_or(""));
+  copy_ = !journal.records.empty() && journal.records.front().kind == 'B' ? journal.records.front().copy : 0;
+  if (const auto copy = folder_.StatusOf(CopyName()); copy && copy_ != 0) {
+    ReadProjectFile(folder_.PinnedPathOf(CopyName()));
+    kept.written = std::max(kept.written, copy->st_mtime);
     kept.fields = {GameTitle, GameAuthor, StateSavingFlag == kStateSavingOn};
   }
-  unsaved_ = false;
-  if (const auto status = folder_.StatusOf(kJournal)) kept.written = std::max(kept.written, status->st_mtime);
-  const DecodedJournal journal = DecodeJournal(folder_.Read(kJournal, kLargestJournal).value_or(""));
   for (const JournalRecord& record : journal.records) {
     if (record.kind == 'B') {
       unsaved_ = unsaved_ || record.unsaved;
@@ -218,10 +232,10 @@ KeptStory StoryJournal::Replay() {
   return kept;
 }
 
-std::string StoryJournal::CopyPath() const { return folder_.PinnedPathOf(kCopy); }
+std::string StoryJournal::CopyPath() const { return folder_.PinnedPathOf(CopyName()); }
 
 void StoryJournal::MoveCopy(const PrivateFolder& to, const std::string& name) {
-  folder_.MoveTo(kCopy, to, name);
+  folder_.MoveTo(CopyName(), to, name);
   to.Sync();
 }
 

@@ -4,19 +4,22 @@
 // state folder, named journal-<random>:
 //   lock      a file held locked (flock) while the program runs, so that no
 //             other program takes the story for one left by a crash
-//   copy.prj  the last full copy of the story, a project file; none while
-//             the story is the empty one it started with
+//   copy-N.prj  the last full copy of the story, a project file, N as the
+//             journal's first record names it; none while the story is the
+//             empty one it started with
 //   journal   what changed since the copy (journal_format.h), appended and
 //             flushed to the disk at each change
 // The story kept is the copy with the journal played over it.
 
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "editing/story_fields.h"
 #include "files/private_folder.h"
+#include "keeping/background_sync.h"
 #include "keeping/journal_format.h"
 
 namespace talevorn {
@@ -49,8 +52,10 @@ class StoryJournal {
   // The kept story holds work that no file of the user's holds.
   bool Unsaved() const { return unsaved_; }
 
-  // One record, on the disk when this returns: the fields and the events'
-  // cells as they are now. A failed append leaves the journal as it was.
+  // One record, safe from a crash of the program when this returns and on
+  // the disk a moment later (BackgroundSync): the fields and the events'
+  // cells as they are now. A failed append leaves the journal as it was; a
+  // failed sync is reported by the append after it.
   void Append(const StoryFields& fields, const std::vector<EventState>& events);
   // A full copy of the story in the tables with the fields, then a fresh
   // journal over it; unsaved: whether the copy holds unsaved work.
@@ -77,8 +82,12 @@ class StoryJournal {
   std::string name_;
   int lockFd_ = -1;
   int journalFd_ = -1;
+  std::string CopyName() const;
+
   std::uint64_t size_ = 0;  // the journal's whole records
+  std::uint32_t copy_ = 0;  // the copy's number
   bool unsaved_ = false;
+  std::unique_ptr<BackgroundSync> sync_ = std::make_unique<BackgroundSync>();
 };
 
 }  // namespace talevorn

@@ -31,7 +31,7 @@ class JournalFormat : public ::testing::Test {
  protected:
   const StoryFields fields_{"Zamek", "Anna", true};
   const std::vector<JournalRecord> records_ = {
-      {'B', true, {}, {}},
+      {'B', true, 7, {}, {}},
       Cells(fields_, {StateOf(1, "Brama"), StateOf(9999, std::string(70000, 'x'))}),
       Cells({}, {}),
       Cells(fields_, {StateOf(2, "Dziedziniec\r\nz dwoma wierszami")}),
@@ -40,7 +40,7 @@ class JournalFormat : public ::testing::Test {
   std::string Encoded() const {
     std::string bytes;
     for (const JournalRecord& record : records_) {
-      bytes += record.kind == 'B' ? EncodeBase(record.unsaved) : EncodeCells(record.fields, record.events);
+      bytes += record.kind == 'B' ? EncodeBase(record.unsaved, record.copy) : EncodeCells(record.fields, record.events);
     }
     return bytes;
   }

@@ -14,6 +14,7 @@
 
 #include "bytes.h"
 #include "files/private_folder.h"
+#include "files/project_file.h"
 #include "keeping/story_journal.h"
 #include "model/story.h"
 #include "scratch_folder.h"
@@ -96,12 +97,28 @@ TEST_F(StoryJournalTest, ReplayIsTheCopyWithTheJournalOverIt) {
   testing::ResetStory();
   journal.Replay();
   EXPECT_EQ(EventTexts(40, 0), "Jeszcze dalej");
-  EXPECT_EQ(ReadBytes(scratch_ / ("talevorn/" + journal.Name() + "/journal")), EncodeBase(true));
+  EXPECT_EQ(ReadBytes(scratch_ / ("talevorn/" + journal.Name() + "/journal")), EncodeBase(true, 2));
   for (const std::string& name : home_.Subfolder(journal.Name()).List()) {
     struct stat st {};
     ASSERT_EQ(::stat((scratch_ / ("talevorn/" + journal.Name() + "/" + name)).c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u) << name << " is the user's alone";
   }
+}
+
+TEST_F(StoryJournalTest, ACrashBetweenANewCopyAndItsJournalKeepsTheOldStoryWhole) {
+  StoryJournal journal = StoryJournal::Start(home_);
+  EventTexts(1, 0) = "Stara";
+  journal.WriteCopy({}, true);
+  journal.Append({}, {StateOf(2, "Stara druga")});
+  // "Otwórz" of another story got as far as its copy, then the program died.
+  testing::ResetStory();
+  EventTexts(1, 0) = "Nowa";
+  EventCount = 1;
+  WriteProjectFile(scratch_ / ("talevorn/" + journal.Name() + "/copy-2.prj"), "", "", false);
+  testing::ResetStory();
+  journal.Replay();
+  EXPECT_EQ(EventTexts(1, 0), "Stara");
+  EXPECT_EQ(EventTexts(2, 0), "Stara druga") << "no mixture of the two stories";
 }
 
 TEST_F(StoryJournalTest, ATornLastRecordIsDroppedAndTheOnesBeforeItKept) {
