@@ -153,6 +153,7 @@ Author* author = nullptr;
 void Begin() {
   const std::string mode = Env("TALEVORN_AUTHOR_MODE");
   if (mode == "check") {
+    // What the start-up said, for a failure's message.
     for (const tk::testing::ShownBox& box : tk::testing::TakeShownBoxes()) {
       std::fprintf(stderr, "shown: %s\n", tk::Utf8(box.text).c_str());
     }
@@ -177,14 +178,6 @@ void WhenTheEditorIsUp() {
 }
 
 void QueueTheAuthor() {
-  if (Env("TALEVORN_AUTHOR_MODE") == "check") {
-    const std::string state = Env("XDG_STATE_HOME") + "/talevorn";
-    if (std::filesystem::exists(state)) {
-      for (const auto& entry : std::filesystem::directory_iterator(state)) {
-        std::fprintf(stderr, "kept: %s\n", entry.path().filename().c_str());
-      }
-    }
-  }
   // The restore question, should one come, is answered as Enter answers it;
   // when checking, a second one (two programs were killed) with "Nie".
   tk::testing::AnswerNextQuestion(true);
