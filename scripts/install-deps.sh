@@ -11,11 +11,12 @@ set -euo pipefail
 # Building and running: the compiler, CMake, Qt's widgets with the platform
 # plugins that show them, the X client library the captions are written with,
 # Qt's own Polish texts, the font of the windows, and Hunspell with its Polish
-# dictionary for the spelling (the program runs without the dictionary too).
+# dictionary for the spelling (the program runs without the dictionary too), and zlib for
+# the checksums of the kept story's journal.
 run=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libxcb1-dev fonts-liberation
-  libhunspell-dev hunspell-pl
+  libhunspell-dev hunspell-pl zlib1g-dev
 )
 # dpkg-shlibdeps finds the package's dependencies; CPack looks for the
 # programs with file.
