@@ -18,9 +18,11 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -191,23 +193,74 @@ void EditorMove(benchmark::State& state) {
   }
 }
 
-// A move that changes the page, as the program makes it: the story is kept
-// for the next start, written whole through the project writer.
-void EditorMoveKept(benchmark::State& state) {
+// The bytes of every file under the folder.
+std::uint64_t FolderBytes(const fs::path& folder) {
+  std::uint64_t bytes = 0;
+  if (!fs::exists(folder)) return 0;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) bytes += entry.file_size();
+  }
+  return bytes;
+}
+
+// What a changing move wrote to keep the story, and the page it committed.
+double keptBytesPerMove = -1;
+double keptPageBytes = 0;
+
+QAbstractButton* NextArrow() {
+  return Form1->UpDown1.Position() == 1 ? tk::testing::UpArrow(Form1->UpDown1) : tk::testing::DownArrow(Form1->UpDown1);
+}
+
+// Moves on the full story, as the program makes them with the story kept:
+// each changing one appends its page to the journal.
+void KeptMoves(benchmark::State& state, bool changing) {
   if (!EditorWith(state, kFullStory)) return;
-  const std::string kept = (folder / "state" / "recovery.prj").string();
+  const std::string kept = (folder / "state" / "talevorn").string();
   UnsavedWork unsaved(*windows, kept);
+  // The journal begins at the first change; its start is no move's cost.
+  Form1->Memo1.SetText("Pierwsza zmiana");
+  Press(NextArrow());
   SettleDisk();
+  const std::uint64_t before = FolderBytes(kept);
   Timing timed(state);
   int edits = 0;
+  double pageBytes = 0;
   for (auto _ : state) {
-    Form1->Memo1.SetText("Zmieniona strona " + std::to_string(++edits));
-    QAbstractButton* arrow =
-        Form1->UpDown1.Position() == 1 ? tk::testing::UpArrow(Form1->UpDown1) : tk::testing::DownArrow(Form1->UpDown1);
-    timed([&] { Press(arrow); });
+    const std::int32_t moved = CurrentEvent;
+    if (changing) Form1->Memo1.SetText("Zmieniona strona " + std::to_string(++edits));
+    timed([&] { Press(NextArrow()); });
     if (Failed(state)) return;
+    for (int slot = 0; slot < kSlots; ++slot) pageBytes += static_cast<double>(EventTexts(moved, slot).size());
   }
-  if (!fs::exists(kept)) state.SkipWithError("the moves kept nothing");
+  if (!changing) return;
+  if (edits == 0 || FolderBytes(kept) == before) return state.SkipWithError("the moves kept nothing");
+  keptBytesPerMove = static_cast<double>(FolderBytes(kept) - before) / edits;
+  keptPageBytes = pageBytes / edits;
+}
+
+void EditorMoveKept(benchmark::State& state) { KeptMoves(state, true); }
+void EditorMoveKeptUnchanged(benchmark::State& state) { KeptMoves(state, false); }
+
+// A key typed into a text of 20 KB, with the story kept (range 1) or not;
+// kept, each key is appended at once, where the program appends once a second.
+void KeystrokeLongText(benchmark::State& state) {
+  if (!EditorWith(state, kSizes[0])) return;
+  const bool kept = state.range(0) == 1;
+  std::optional<UnsavedWork> unsaved;
+  if (kept) unsaved.emplace(*windows, (folder / "state" / "talevorn").string());
+  std::string text;
+  while (text.size() < 20 * 1024) text += "Brama zamku stoi otworem, a za nia dziedziniec.\r\n";
+  Form1->Memo1.SetText(text);
+  QWidget* memo = tk::testing::Widget(Form1->Memo1);
+  Timing timed(state);
+  for (auto _ : state) {
+    timed([&] {
+      QTest::keyClick(memo, Qt::Key_B);
+      QApplication::processEvents();
+      if (unsaved) unsaved->KeepTyping();
+    });
+  }
+  Form1->Memo1.SetText("");
 }
 
 // Ctrl+Z as the author presses it in the event text, and what it caused.
@@ -504,6 +557,8 @@ void Register() {
   };
   add("editor_move", EditorMove);
   add("editor_move_kept", EditorMoveKept);
+  add("editor_move_kept_unchanged", EditorMoveKeptUnchanged);
+  add("keystroke_20k_text", KeystrokeLongText)->Arg(0)->Arg(1);
   add("undo_page", UndoPage);
   add("undo_new_10k", UndoNew);
   add("player_option", PlayerOption);
@@ -553,6 +608,17 @@ void PrintFigures(const FigureReporter& results) {
       std::printf("figure %s_ms %.3f aim %g\n", name, std::max(*onto, *off), kAimMilliseconds);
     }
   }
+  // Keeping the story: what it adds to a changing move and to a keystroke.
+  const auto kept = results.Milliseconds("editor_move_kept");
+  const auto unchanged = results.Milliseconds("editor_move_kept_unchanged");
+  if (kept && unchanged) std::printf("figure editor_move_kept_extra_ms %.3f aim 2\n", *kept - *unchanged);
+  if (keptBytesPerMove >= 0) {
+    std::printf("editor_move_kept: %.0f bytes written per move, page of %.0f bytes\n", keptBytesPerMove, keptPageBytes);
+    std::printf("figure editor_move_kept_bytes %.0f aim %.0f\n", keptBytesPerMove, 4 * keptPageBytes + 4096);
+  }
+  const auto keyOff = results.Milliseconds("keystroke_20k_text/0");
+  const auto keyOn = results.Milliseconds("keystroke_20k_text/1");
+  if (keyOff && keyOn) std::printf("figure keystroke_kept_extra_ms %.3f aim 1\n", *keyOn - *keyOff);
   // Undo has aims of its own: a frame for a page, a tenth of a second for a whole story.
   for (const auto& [name, aim] : {std::pair{"undo_page", 16.0}, std::pair{"undo_new_10k", 100.0}}) {
     if (const auto undo = results.Milliseconds(name)) std::printf("figure %s_ms %.3f aim %g\n", name, *undo, aim);

@@ -8,7 +8,8 @@
 #   shell -> editor, player, testplay, help, history, overview -> engine -> files -> model
 #   testplay -> check
 #   editor, overview, history, shell -> editing -> files, model (editing has no window)
-#   overview -> check; shell -> recovery -> files
+#   shell -> backups -> keeping, toolkit (the window "Kopie zapasowe")
+#   overview -> check; shell -> keeping -> editing, files, model (keeping has no window)
 #   editor, shell -> spelling -> files (spelling needs no window system)
 #   check -> engine, files, model
 #   cli -> check, engine, files, model (and toolkit/error_text.h, which needs no Qt)
@@ -31,10 +32,11 @@ allowed() {
     editor) echo "editor editing engine files model spelling toolkit" ;;
     history) echo "history editing files model toolkit" ;;
     overview) echo "overview check editing engine files model toolkit" ;;
-    recovery) echo "recovery files model" ;;
+    keeping) echo "keeping editing files model" ;;
+    backups) echo "backups keeping editing files model toolkit" ;;
     spelling) echo "spelling files model" ;;
     testplay) echo "testplay check engine files model toolkit" ;;
-    shell) echo "shell editor editing player testplay help history overview recovery check engine files model spelling toolkit version" ;;
+    shell) echo "shell editor editing player testplay help history overview keeping backups check engine files model spelling toolkit version" ;;
     check) echo "check engine files model" ;;
     cli) echo "cli check engine files model version" ;;
     toolkit) echo "toolkit" ;;

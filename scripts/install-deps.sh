@@ -12,7 +12,8 @@ set -euo pipefail
 # plugins that show them, the X client library the captions are written with,
 # Qt's own Polish texts, the font of the windows, and Hunspell with its Polish
 # dictionary for the spelling (the program runs without the dictionary too),
-# and zlib, which compresses a web page's game.
+# and zlib, which compresses a web page's game and checks the kept story's
+# journal.
 run=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libxcb1-dev fonts-liberation

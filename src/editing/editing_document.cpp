@@ -118,7 +118,9 @@ bool EditingDocument::CommitPage() {
     SwapCells(e, after);
     std::string description = CommitDescription(e, before, after, Recorded(), fields_);
     SwapCells(e, after);
-    return RecordChange(e, std::move(before), std::move(description));
+    if (!RecordChange(e, std::move(before), std::move(description))) return false;
+    Delta({{e}, false});
+    return true;
   };
   try {
     CommitInto(e, page_);
@@ -175,6 +177,7 @@ void EditingDocument::CommitTypingInto(WholeStory& story) {
 }
 
 void EditingDocument::New() {
+  if (OnReplacing) OnReplacing("Nowy");
   Step step = WholeStep("Nowy");
   SwapWithTables(step.whole->story);
   CommitTypingInto(step.whole->story);
@@ -187,6 +190,7 @@ void EditingDocument::New() {
   fields_ = {};
   recorded_.reset();
   Record(std::move(step));
+  Delta({{}, true});
   Show(Shown::Story);
   Tell(StoryChange::Emptied);
 }
@@ -209,8 +213,17 @@ void EditingDocument::Restore(const std::string& path) {
   OpenToEdit(kProjectFormat, path, "Przywrócenie niezapisanej historii", false);
 }
 
+void EditingDocument::OpenCopy(const StoryFormat& format, const std::string& path, std::string description) {
+  if (format.plays) {
+    OpenToPlay(format, path);
+  } else {
+    OpenToEdit(format, path, std::move(description), false);
+  }
+}
+
 void EditingDocument::OpenToEdit(const StoryFormat& format, const std::string& path, std::string description,
                                  bool project) {
+  if (OnReplacing) OnReplacing(description);
   Step step = WholeStep(std::move(description));
   // The story goes into the step, which leaves the tables empty for the reader.
   SwapWithTables(step.whole->story);
@@ -237,6 +250,7 @@ void EditingDocument::OpenToEdit(const StoryFormat& format, const std::string& p
   StartAfresh();
   page_ = PageOf(CurrentEvent);
   Record(std::move(step));
+  Delta({{}, true});
   Show(Shown::Story);
   Tell(StoryChange::Replaced);
 }
@@ -263,6 +277,7 @@ void EditingDocument::CommitForSave() {
 }
 
 void EditingDocument::Save(const StoryFormat& format, const std::string& path) {
+  if (OnSaving) OnSaving(path);
   SaveStory(format, path, fields_.title, fields_.author, fields_.stateSaving);
   // A game file cannot be opened for editing again, so only a project keeps the work.
   if (format.plays) return;
@@ -328,7 +343,10 @@ std::size_t EditingDocument::Replace(const std::vector<TextMatch>& chosen, const
   fields_ = std::move(fields);
   recorded_.reset();
   step.description = "Zamiana, miejsc: " + std::to_string(replaced);
+  StoryDelta delta;
+  for (const Step::EventChange& change : step.events) delta.events.push_back(change.event);
   Record(std::move(step));
+  Delta(std::move(delta));
   page_ = PageOf(CurrentEvent);
   typed_ = false;
   Show(Shown::Story);
@@ -384,8 +402,12 @@ void EditingDocument::Exchange(Step& step) {
     SwapWithTables(step.whole->story);
     std::swap(page_, step.whole->page);
     std::swap(projectPath_, step.whole->projectPath);
+    exchanged_.whole = true;
   } else {
-    for (Step::EventChange& change : step.events) SwapCells(change.event, change.cells);
+    for (Step::EventChange& change : step.events) {
+      SwapCells(change.event, change.cells);
+      exchanged_.events.push_back(change.event);
+    }
     CurrentEvent = step.shown;
     page_ = PageOf(CurrentEvent);
   }
@@ -394,6 +416,7 @@ void EditingDocument::Exchange(Step& step) {
 }
 
 void EditingDocument::Changed() {
+  Delta(std::exchange(exchanged_, {}));
   Show(Shown::Story);
   Tell(StoryChange::Edited);
   if (OnHistoryChanged) OnHistoryChanged();
@@ -407,6 +430,10 @@ void EditingDocument::Record(Step step) {
 
 void EditingDocument::Show(Shown what) {
   if (OnShow) OnShow(what);
+}
+
+void EditingDocument::Delta(StoryDelta delta) {
+  if (OnStoryDelta) OnStoryDelta(delta);
 }
 
 void EditingDocument::Tell(StoryChange change) {

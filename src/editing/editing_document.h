@@ -45,6 +45,14 @@ enum class Shown {
   Story,  // the page, the event number, the title, the author and the check box
 };
 
+// What a change did to the story in the tables, for what keeps it: the
+// events whose cells it changed, or the whole story ("Nowy", "Otwórz" and
+// their undoing). The title, author and check box are always as Fields().
+struct StoryDelta {
+  std::vector<std::int32_t> events;
+  bool whole = false;
+};
+
 class EditingDocument {
  public:
   const EventPage& Page() const { return page_; }
@@ -83,6 +91,9 @@ class EditingDocument {
   // The story kept of an earlier run, opened as "Otwórz" opens a project; it
   // belongs to no project file of the author's.
   void Restore(const std::string& path);
+  // A backup, opened as "Otwórz" opens a file of its format, under the
+  // step's description; like a kept story it belongs to no file of the author's.
+  void OpenCopy(const StoryFormat& format, const std::string& path, std::string description);
   // The commit of "Zapisz": CommitPage, then EventCount := LastUsedEvent.
   void CommitForSave();
   // The write of "Zapisz", with the title, author and check box as typed.
@@ -114,7 +125,17 @@ class EditingDocument {
   // The story as it stood just after the first `done` steps.
   void GoToStep(std::size_t done);
 
+  // The page, title, author or check box typed since the newest step.
+  bool TypedSinceStep() const { return typed_ || fields_ != recorded_; }
+
   std::function<void(Shown)> OnShow;
+  // Before "Nowy" or "Otwórz" replaces the story, which the tables, the
+  // page and the fields still hold: what replaces it ("Nowy", "Otwórz las.prj").
+  std::function<void(const std::string& what)> OnReplacing;
+  // Before "Zapisz" writes the file at path.
+  std::function<void(const std::string& path)> OnSaving;
+  // Each change of the story in the tables, as soon as it is made.
+  std::function<void(const StoryDelta&)> OnStoryDelta;
   std::function<void(StoryChange)> OnStoryChanged;
   // The page, title, author or check box was typed.
   std::function<void()> OnTyped;
@@ -154,6 +175,7 @@ class EditingDocument {
   void OpenToEdit(const StoryFormat& format, const std::string& path, std::string description, bool project);
   void OpenToPlay(const StoryFormat& format, const std::string& path);
   void Show(Shown what);
+  void Delta(StoryDelta delta);
   void Tell(StoryChange change);
 
   EventPage page_;
@@ -175,6 +197,8 @@ class EditingDocument {
   std::optional<StoryVariables> testPlayKept_;
   // A commit that failed part-way changed the story; the next one tells.
   bool editsUntold_ = false;
+  // What the exchanges of an undo, a redo or a jump changed, until told.
+  StoryDelta exchanged_;
 };
 
 }  // namespace talevorn

@@ -123,4 +123,10 @@ void CommitInto(std::int32_t e, const EventPage& page) { CommitWith(e, page, Str
 
 void CommitLeniently(std::int32_t e, const EventPage& page) { CommitWith(e, page, LenientNumber); }
 
+EventCells LenientCells(std::int32_t e, const EventPage& page) {
+  EventCells cells = CellsOf(e);
+  CommitCells(cells, page, LenientNumber);
+  return cells;
+}
+
 }  // namespace talevorn

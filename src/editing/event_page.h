@@ -55,5 +55,7 @@ void CommitInto(std::int32_t e, const EventPage& page);
 // As CommitInto, but a field that does not convert stands as 0: the story as
 // it would be if the page were committed now, for what only shows it.
 void CommitLeniently(std::int32_t e, const EventPage& page);
+// The cells event e would have with the page committed so, the tables left as they are.
+EventCells LenientCells(std::int32_t e, const EventPage& page);
 
 }  // namespace talevorn

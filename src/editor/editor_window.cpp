@@ -195,6 +195,9 @@ TForm1::TForm1(EditingDocument& document)
   AddShortcut("Ctrl+Shift+H", [this] {
     if (OnHistory) OnHistory();
   });
+  AddShortcut("Ctrl+Shift+B", [this] {
+    if (OnBackups) OnBackups();
+  });
   for (const char* keys : {"Ctrl+F", "F2", "Ctrl+H"}) {
     AddShortcut(keys, [this] {
       if (OnOverview) OnOverview();

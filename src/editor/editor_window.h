@@ -73,6 +73,8 @@ class TForm1 : public tk::Form {
   // F5 and Shift+F5: the story is being test played from this event, the
   // editor hidden by then.
   std::function<void(std::int32_t from)> OnTestPlay;
+  // Ctrl+Shift+B: "Kopie zapasowe".
+  std::function<void()> OnBackups;
 
   void FormActivate();
   void UpDown1Click();

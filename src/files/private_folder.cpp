@@ -255,6 +255,14 @@ void PrivateFolder::Replace(const std::string& name, std::string_view bytes) con
   file.Begin(PinnedPathOf(name));
   file.Write(bytes.data(), bytes.size());
   file.Finish();
+  OwnerOnly(name);
+}
+
+void PrivateFolder::OwnerOnly(const std::string& name) const {
+  const int fd = OpenFile(name, O_RDONLY);
+  if (fd < 0) Fail(ENOENT, name);
+  const ClosedAtEnd closed(fd);
+  if (::fchmod(fd, 0600) != 0) Fail(errno, name);
 }
 
 std::string PrivateFolder::PinnedPathOf(const std::string& name) const {
@@ -262,7 +270,7 @@ std::string PrivateFolder::PinnedPathOf(const std::string& name) const {
   return "/proc/self/fd/" + std::to_string(fd_) + "/" + name;
 }
 
-std::vector<std::string> PrivateFolder::List() const {
+std::vector<std::string> PrivateFolder::Entries(bool folders) const {
   const int fd = OpenFolderFd(fd_, ".", 0);
   if (fd < 0) ThrowOsFailure(errno, path_);
   DIR* dir = ::fdopendir(fd);
@@ -273,14 +281,27 @@ std::vector<std::string> PrivateFolder::List() const {
   }
   std::vector<std::string> names;
   while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
     struct stat st {};
-    if (::fstatat(fd_, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
-      names.emplace_back(entry->d_name);
-    }
+    if (name == "." || name == ".." || ::fstatat(fd_, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (folders ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode)) names.push_back(name);
   }
   ::closedir(dir);
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::vector<std::string> PrivateFolder::List() const { return Entries(false); }
+
+std::vector<std::string> PrivateFolder::Folders() const { return Entries(true); }
+
+void PrivateFolder::RemoveFolder(const std::string& name) const {
+  if (::unlinkat(fd_, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) Fail(errno, name);
+}
+
+void PrivateFolder::MoveTo(const std::string& name, const PrivateFolder& to, const std::string& newName) const {
+  StatusOf(name);
+  if (::renameat(fd_, name.c_str(), to.fd_, newName.c_str()) != 0) Fail(errno, name);
 }
 
 void PrivateFolder::Remove(const std::string& name) const {

@@ -84,14 +84,25 @@ class PrivateFolder {
   // when there is no file.
   std::optional<std::string> Read(const std::string& name, std::uint64_t maxBytes) const;
   // Gives the file the bytes, all or nothing: a temporary file in the
-  // folder, synced, renamed over it, the folder synced.
+  // folder, synced, renamed over it, the folder synced; it is then the
+  // user's alone (OwnerOnly).
   void Replace(const std::string& name, std::string_view bytes) const;
+  // Mode 0600 for a file that a writer by path made: the story writers
+  // give a new file the mode the umask leaves.
+  void OwnerOnly(const std::string& name) const;
   // A path to the file through this folder's descriptor, for the story
   // readers and writers, which take a path: it reaches this folder whatever
   // happens to its name meanwhile. Checked as StatusOf checks, first.
   std::string PinnedPathOf(const std::string& name) const;
   // The names of its regular files, sorted.
   std::vector<std::string> List() const;
+  // The names of the folders in it, sorted; a link to one is none.
+  std::vector<std::string> Folders() const;
+  // An empty folder in it; no folder is no failure.
+  void RemoveFolder(const std::string& name) const;
+  // Gives the file (checked as StatusOf checks) the name newName in `to`,
+  // replacing what has it; the folders are not synced.
+  void MoveTo(const std::string& name, const PrivateFolder& to, const std::string& newName) const;
   // No file is no failure.
   void Remove(const std::string& name) const;
   // Syncs the folder itself, so that what was renamed or removed in it stays so.
@@ -102,6 +113,7 @@ class PrivateFolder {
   static std::optional<PrivateFolder> OpenIn(int parentFd, const std::string& name, const std::string& path,
                                              bool make);
   [[noreturn]] void Fail(int err, const std::string& name) const;
+  std::vector<std::string> Entries(bool folders) const;
 
   int fd_ = -1;
   std::string path_;

@@ -132,7 +132,7 @@ TForm4::TForm4(EditingDocument& document)
       Edit1(*this, "Edit1", 96, 16, 648, 24),
       ListView1(*this, "ListView1", 16, 112, 728, 256, Columns()),
       Label2(*this, "Label2", 16, 376, 728, 25, "", tk::Alignment::Left),
-      Label3(*this, "Label3", 136, 640, 456, 25, "", tk::Alignment::Left),
+      Label3(*this, "Label3", 256, 640, 336, 25, "", tk::Alignment::Left),
       Button1(*this, "Button1", 600, 640, 65, 25, tk::Ansi("Przejdź")),
       Button2(*this, "Button2", 672, 640, 72, 25, tk::Ansi("Zamknij")),
       Button3(*this, "Button3", 16, 640, 112, 25, tk::Ansi("Historia zmian")),
@@ -149,13 +149,14 @@ TForm4::TForm4(EditingDocument& document)
       Label5(*this, "Label5", 16, 608, 496, 25, "", tk::Alignment::Left),
       Button4(*this, "Button4", 520, 608, 88, 25, tk::Ansi("Zamień")),
       Button5(*this, "Button5", 616, 608, 128, 25, tk::Ansi("Zamień wszystkie")),
+      Button6(*this, "Button6", 136, 640, 112, 25, tk::Ansi("Kopie zapasowe")),
       document_(document) {
   SetCaption(tk::Ansi("Przegląd historii"));
   SetFont(tk::kWindowFont, tk::kControlFontHeight);
   for (tk::Control* control : std::initializer_list<tk::Control*>{
            &Label1, &Edit1, &ListView1, &Label2, &Label3, &Button1, &Button2, &Button3, &Label4, &Edit2, &CheckBox1,
            &CheckBox2, &CheckBox3, &CheckBox4, &CheckBox5, &CheckBox6, &CheckBox7, &ListView2, &Label5, &Button4,
-           &Button5}) {
+           &Button5, &Button6}) {
     control->SetFont(tk::kWindowFont, tk::kControlFontHeight);
   }
   Edit1.SetAccessibleName(tk::Ansi("Szukaj w tekstach i podpisach"));
@@ -173,7 +174,7 @@ TForm4::TForm4(EditingDocument& document)
   ListView2.SetAccessibleName(tk::Ansi("Miejsca do zamiany"));
   Label5.SetAccessibleName(tk::Ansi("Liczba miejsc do zamiany"));
   for (tk::CheckBox* box : {&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4, &CheckBox5}) box->SetChecked(true);
-  SetTabOrder({&Edit1, &Edit2, &ListView1, &Button1, &Button2, &Button3, &CheckBox1, &CheckBox2, &CheckBox3,
+  SetTabOrder({&Edit1, &Edit2, &ListView1, &Button1, &Button2, &Button3, &Button6, &CheckBox1, &CheckBox2, &CheckBox3,
                &CheckBox4, &CheckBox5, &CheckBox6, &CheckBox7, &ListView2, &Button4, &Button5});
   Edit1.Steer(ListView1);
 
@@ -210,6 +211,8 @@ TForm4::TForm4(EditingDocument& document)
     Edit1.SelectAll();
   });
   SetUndoKeys([this] { document_.Undo(); }, [this] { document_.Redo(); });
+  Button6.OnClick = [this] { Button6Click(); };
+  AddShortcut("Ctrl+Shift+B", [this] { Button6Click(); });
 }
 
 void TForm4::Open() {
@@ -405,5 +408,9 @@ void TForm4::Button4Click() {
 }
 
 void TForm4::Button5Click() { ReplaceMatches(preview_.TickedMatches()); }
+
+void TForm4::Button6Click() {
+  if (OnBackups) OnBackups();
+}
 
 }  // namespace talevorn

@@ -52,11 +52,14 @@ class TForm4 : public tk::Form {
   tk::Label Label5;        // how many matches, how many ticked
   tk::Button Button4;      // "Zamień"
   tk::Button Button5;      // "Zamień wszystkie"
+  tk::Button Button6;      // "Kopie zapasowe"
 
   // Moves the editor to the event; the shell sets it.
   std::function<void(std::int32_t event)> OnGoToEvent;
   // "Historia zmian" and Ctrl+Shift+H; the shell sets it.
   std::function<void()> OnHistory;
+  // "Kopie zapasowe" and Ctrl+Shift+B; the shell sets it.
+  std::function<void()> OnBackups;
 
   // Ctrl+F, F2 and Ctrl+H in the editor: the window centred and in front, the list
   // as the story is now, the find field ready to type over.
@@ -75,6 +78,7 @@ class TForm4 : public tk::Form {
   void Button3Click();  // "Historia zmian"
   void Button4Click();  // "Zamień"
   void Button5Click();  // "Zamień wszystkie", and Enter in "Zamień na:"
+  void Button6Click();  // "Kopie zapasowe"
 
  private:
   void Refresh();

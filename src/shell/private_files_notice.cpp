@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "recovery/recovery_file.h"
+#include "keeping/kept_story_folder.h"
 #include "spelling/personal_word_list.h"
 #include "toolkit/messages.h"
 #include "toolkit/text.h"
@@ -11,7 +11,7 @@ namespace talevorn {
 
 void TellWhatIsNotKept(std::ostream& err) {
   std::string message;
-  for (const std::string& problem : {RecoveryFolderProblem(), spelling::PersonalWordListProblem()}) {
+  for (const std::string& problem : {KeptStoryFolderProblem(), spelling::PersonalWordListProblem()}) {
     if (problem.empty()) continue;
     err << "talevorn: " << tk::Utf8(problem) << "\n";
     message += (message.empty() ? "" : "\n") + problem;

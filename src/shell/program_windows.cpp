@@ -1,5 +1,6 @@
 #include "shell/program_windows.h"
 
+#include "backups/backups_window.h"
 #include "editing/editing_document.h"
 #include "editor/editor_window.h"
 #include "files/named_file.h"
@@ -23,13 +24,15 @@ ProgramWindows::ProgramWindows()
       help_(std::make_unique<TForm3>()),
       overview_(std::make_unique<TForm4>(*document_)),
       history_(std::make_unique<TForm5>(*document_)),
-      testPlay_(std::make_unique<TForm6>()) {
+      testPlay_(std::make_unique<TForm6>()),
+      backups_(std::make_unique<TForm7>()) {
   Form1 = editor_.get();
   Form2 = player_.get();
   Form3 = help_.get();
   Form4 = overview_.get();
   Form5 = history_.get();
   Form6 = testPlay_.get();
+  Form7 = backups_.get();
   EditingDocument* document = document_.get();
   TForm1* editor = editor_.get();
   TForm4* overview = overview_.get();
@@ -58,11 +61,16 @@ ProgramWindows::ProgramWindows()
   editor->OnOverview = [overview] { overview->Open(); };
   editor->OnHistory = [history] { history->Open(); };
   overview->OnHistory = [history] { history->Open(); };
+  editor->OnBackups = [backups = backups_.get()] { backups->Open(); };
+  overview->OnBackups = [backups = backups_.get()] { backups->Open(); };
   document->OnStoryChanged = [this, overview](StoryChange change) {
     if (change != StoryChange::SavedAsProject) overview->StoryChanged();
     if (OnStoryChanged) OnStoryChanged(change);
   };
-  document->OnTyped = [overview] { overview->PageTyped(); };
+  document->OnTyped = [this, overview] {
+    overview->PageTyped();
+    if (OnTyped) OnTyped();
+  };
   document->OnHistoryChanged = [history] { history->HistoryChanged(); };
   // While a game is played the tables hold the game, and the editor waits.
   overview->OnGoToEvent = [editor](std::int32_t event) {
@@ -89,6 +97,7 @@ void ProgramWindows::OpenNamedFile(const std::string& file) { document_->Open(Fo
 void ProgramWindows::LeaveToProcessEnd() { editor_->Spelling.LeaveToProcessEnd(); }
 
 ProgramWindows::~ProgramWindows() {
+  Form7 = nullptr;
   Form6 = nullptr;
   Form5 = nullptr;
   Form4 = nullptr;

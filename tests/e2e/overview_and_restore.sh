@@ -4,7 +4,7 @@
 # with Ctrl+F and left with a find and Enter, Ctrl+F again and Esc; then the
 # program killed, and at the next start the one question answered with
 # Enter, which brings the story back; saved as a project, it is no longer
-# kept, and Ctrl+Q ends the program.
+# kept once Ctrl+Q ends the program.
 #
 # usage: overview_and_restore.sh PROGRAM ARTEFACT_DIR
 set -euo pipefail
@@ -24,7 +24,8 @@ start_window_manager
 readonly editor_name='^Talevorn 1\.3 +Autor: Quillaret$'
 readonly overview_name='^Przegląd historii$'
 readonly question_name='^Talevorn$'
-kept=$work/home/.local/state/talevorn/recovery.prj
+state=$work/home/.local/state/talevorn
+kept_holds() { grep -rqa "$1" "$state"/journal-*/ 2>/dev/null; }
 
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
@@ -41,8 +42,7 @@ editor=$(wait_window "$editor_name")
 type_into "$editor" 40 40 "Brama zamku"
 # The up-down's upper arrow: a move, which commits the page.
 click_at "$editor" 672 22
-poll 20 test -s "$kept" || fail "the committed page was not kept in $kept"
-grep -q "Brama zamku" "$kept" || fail "the kept story lacks the committed text"
+poll 20 kept_holds "Brama zamku" || fail "the committed page was not kept in $state"
 
 keys_to "$editor" ctrl+f
 overview=$(wait_window "$overview_name")
@@ -58,7 +58,7 @@ wait_gone "$overview_name"
 # A crash: nothing runs at the end.
 kill -KILL "$program_pid"
 wait "$program_pid" 2>/dev/null || true
-test -s "$kept" || fail "the kept story did not survive the kill"
+kept_holds "Brama zamku" || fail "the kept story did not survive the kill"
 
 start_program "$work" "$work/home"
 question=$(wait_window "$question_name")
@@ -69,8 +69,8 @@ editor=$(wait_window "$editor_name")
 save_as "$editor" Projekt "$work/restored.prj"
 poll 20 test -s "$work/restored.prj" || fail "the restored story was not saved"
 grep -q "Brama zamku" "$work/restored.prj" || fail "the restored story lacks the text typed before the kill"
-poll 20 test ! -e "$kept" || fail "saved as a project, the story is still kept"
 keys_to "$editor" ctrl+q
 expect_exit_zero "$program_pid" 20
+! ls -d "$state"/journal-* 2>/dev/null || fail "saved as a project, the story is still kept"
 expect_home_empty "$work/home"
 echo "PASS"

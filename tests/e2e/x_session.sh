@@ -121,12 +121,12 @@ start_program() {
   session_pids+=("$program_pid")
 }
 
-# Fails unless the program left nothing in its home folder but the story it
-# keeps for the next start (its state folder and recovery.prj in it).
+# Fails unless the program left nothing in its home folder but the stories
+# it keeps (its state folder, the journals and backups in it).
 expect_home_empty() {
-  local left
-  left=$(find "$1" -mindepth 1 ! -path "$1/.local" ! -path "$1/.local/state" ! -path "$1/.local/state/talevorn" \
-    ! -path "$1/.local/state/talevorn/recovery.prj" | head -n 20)
+  local left state=$1/.local/state/talevorn
+  left=$(find "$1" -mindepth 1 ! -path "$1/.local" ! -path "$1/.local/state" ! -path "$state" \
+    ! -path "$state/journal-*" ! -path "$state/backups" ! -path "$state/backups/*" | head -n 20)
   [ -z "$left" ] || fail "the program left files in its home folder: $left"
 }
 

@@ -1,7 +1,8 @@
-// No lost work: the story kept in the user's state folder as the editor is
-// used, removed once it is saved as a project or emptied, kept when the
-// program ends with work not saved, and offered back at the next start,
-// also after the program was killed right after a move.
+// No lost work: the story kept in a journal in the user's state folder as
+// the editor is used, typing included, marked saved once it is saved as a
+// project or emptied, kept when the program ends with work not saved, and
+// offered back at the next start once, also after the program was killed
+// right after a move.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -27,11 +28,13 @@
 #include <vector>
 
 #include "bytes.h"
+#include "backups/backups_window.h"
 #include "editor/editor_window.h"
+#include "overview/overview_window.h"
 #include "files/project_file.h"
 #include "model/story.h"
 #include "player/player_window.h"
-#include "recovery/recovery_file.h"
+#include "keeping/story_journal.h"
 #include "row_name.h"
 #include "scratch_folder.h"
 #include "shell/program_windows.h"
@@ -70,7 +73,7 @@ class UnsavedWorkTest : public ::testing::Test {
     testing::ResetStory();
     Form1->Show();
     Click(Form1->Button1);  // "Nowy": an empty page, as after start-up
-    unsaved_ = std::make_unique<UnsavedWork>(*windows_, kept_);
+    unsaved_ = std::make_unique<UnsavedWork>(*windows_, state_);
     tk::testing::ClearDialogAnswers();
     tk::testing::TakeShownBoxes();
   }
@@ -81,12 +84,26 @@ class UnsavedWorkTest : public ::testing::Test {
     tk::testing::ClearDialogAnswers();
   }
 
-  bool Kept() const { return fs::exists(kept_); }
+  // The program gone as a crash leaves it: what the next start would offer,
+  // played into the tables; none when nothing unsaved is kept.
+  std::optional<KeptStory> Kept() {
+    unsaved_.reset();
+    if (!fs::exists(state_)) return std::nullopt;
+    for (StoryJournal& orphan : StoryJournal::TakeOrphans(PrivateFolder::Open(state_))) {
+      KeptStory kept = orphan.Replay();
+      if (orphan.Unsaved()) return kept;
+    }
+    return std::nullopt;
+  }
 
-  // The kept file as "Otwórz" would read it, into the tables.
-  void ReadKept() const {
-    ClearStory();
-    ReadProjectFile(kept_);
+  // The bytes of every journal file in the state folder, together.
+  std::string JournalBytes() const {
+    std::string bytes;
+    if (!fs::exists(state_)) return bytes;
+    for (const fs::directory_entry& entry : fs::directory_iterator(state_)) {
+      if (fs::exists(entry.path() / "journal")) bytes += testing::ReadBytes(entry.path() / "journal");
+    }
+    return bytes;
   }
 
   static void Save(const std::string& path, int type) {
@@ -95,7 +112,7 @@ class UnsavedWorkTest : public ::testing::Test {
   }
 
   testing::ScratchFolder folder_;
-  const std::string kept_ = folder_ / "state/talevorn/recovery.prj";
+  const std::string state_ = folder_ / "state/talevorn";
   std::unique_ptr<UnsavedWork> unsaved_;
   static inline std::unique_ptr<ProgramWindows> windows_;
 };
@@ -114,10 +131,11 @@ TEST_P(Keeping, FollowsWhatTheEditorDoes) {
   const KeepCase& c = GetParam();
   c.act(*this);
   EXPECT_TRUE(tk::testing::TakeShownBoxes().empty());
-  ASSERT_EQ(Kept(), c.kept);
+  const std::optional<KeptStory> kept = Kept();
+  ASSERT_EQ(kept.has_value(), c.kept);
   if (!c.kept) return;
-  ReadKept();
   EXPECT_EQ(EventTexts(1, 0), tk::Ansi(c.firstText));
+  EXPECT_EQ(kept->firstText, tk::Ansi(c.firstText));
 }
 
 
@@ -165,6 +183,26 @@ INSTANTIATE_TEST_SUITE_P(
                    tk_test::PressKey(Form1->Memo1, Qt::Key_Z, Qt::ControlModifier);
                  },
                  true, "Brama"},
+        KeepCase{"NowyThenAMove",
+                 [](UnsavedWorkTest&) {
+                   Move("Brama");
+                   Click(Form1->Button1);
+                   Move("Po nowym");
+                 },
+                 true, "Po nowym"},
+        KeepCase{"AMoveAfterASave",
+                 [](UnsavedWorkTest& t) {
+                   Move("Brama");
+                   UnsavedWorkTest::Save(t.folder_ / "zamek.prj", 1);
+                   Move("Dziedziniec");
+                 },
+                 true, "Brama"},
+        KeepCase{"TypingWithoutAMove",
+                 [](UnsavedWorkTest& t) {
+                   Type(Form1->Memo1, "Tylko wpisane");
+                   t.unsaved_->KeepTyping();
+                 },
+                 true, "Tylko wpisane"},
         KeepCase{"TheEndWithThePageNotCommitted",
                  [](UnsavedWorkTest& t) {
                    Type(Form1->Memo1, "Niezatwierdzone");
@@ -206,21 +244,48 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(UnsavedWorkTest, TheKeptCopyLeavesEventCountToTheUsersFiles) {
   EventCount = 77;
   Move("Brama");
-  ASSERT_TRUE(Kept());
+  unsaved_->KeepCopy();
   EXPECT_EQ(EventCount, 77);
+  ASSERT_TRUE(Kept());
 }
 
-TEST_F(UnsavedWorkTest, TheKeptFileHasTheEditorsTitleAuthorAndCheckBox) {
+TEST_F(UnsavedWorkTest, TheKeptStoryHasTheEditorsTitleAuthorAndCheckBox) {
   Type(Form1->Edit50, "Zamek");
   Type(Form1->Edit31, "Anna");
   Click(Form1->CheckBox1);
   Move("Brama");
-  ReadKept();
+  ASSERT_TRUE(Kept());
   EXPECT_EQ(GameTitle, "Zamek");
   EXPECT_EQ(GameAuthor, "Anna");
   EXPECT_EQ(StateSavingFlag, kStateSavingOn);
-  EXPECT_EQ(fs::status(kept_.substr(0, kept_.rfind('/'))).permissions() & fs::perms::all, fs::perms::owner_all)
+  EXPECT_EQ(fs::status(state_).permissions() & fs::perms::all, fs::perms::owner_all)
       << "the state folder is the user's alone";
+  for (const fs::directory_entry& entry : fs::directory_iterator(state_)) {
+    EXPECT_EQ(entry.status().permissions() & fs::perms::all, fs::perms::owner_all) << entry.path();
+  }
+}
+
+TEST_F(UnsavedWorkTest, TypingIsKeptOnceTheAuthorPausesWithoutAMove) {
+  Type(Form1->Memo1, "Pisane");
+  const std::string before = JournalBytes();
+  ASSERT_TRUE(tk_test::WaitFor([&] { return JournalBytes() != before; }, "the typing in the journal"));
+  ASSERT_TRUE(Kept());
+  EXPECT_EQ(EventTexts(1, 0), "Pisane");
+}
+
+TEST_F(UnsavedWorkTest, AMoveAppendsInProportionToThePageNotTheStory) {
+  Move("Brama");
+  for (int e = 2; e <= 300; ++e) EventTexts(e, 0) = std::string(1000, 'x');
+  Click(Form1->Button5);
+  unsaved_->KeepAtEnd();
+  SetUp();
+  tk::testing::AnswerNextQuestion(true);
+  ASSERT_TRUE(unsaved_->OfferRestore());
+  const std::string before = JournalBytes();
+  Move("Zmienione");
+  const std::size_t appended = JournalBytes().size() - before.size();
+  EXPECT_GT(appended, std::string("Zmienione").size());
+  EXPECT_LT(appended, 1000u) << "a move wrote more than its page";
 }
 
 TEST_F(UnsavedWorkTest, AFolderThatCannotBeMadeIsShownOnceAndTheMovesGoOn) {
@@ -292,13 +357,8 @@ class AfterAKill : public UnsavedWorkTest, public ::testing::WithParamInterface<
 TEST_P(AfterAKill, TheMoveIsKeptAndTheNextStartAsksOnce) {
   RunAndKillAfterTheMove();
   ASSERT_TRUE(Kept());
-  const std::string bytes = testing::ReadBytes(kept_);
-  ReadKept();
   EXPECT_EQ(EventTexts(1, 0), tk::Ansi("Zapisane przed awarią")) << "the committed page survived the kill";
   EXPECT_EQ(GameTitle, "Awaria");
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder_ / "state/talevorn")) {
-    EXPECT_EQ(entry.path().filename(), "recovery.prj") << "no temporary file left";
-  }
 
   // The next start: the editor up, empty, then the one question.
   SetUp();
@@ -311,8 +371,10 @@ TEST_P(AfterAKill, TheMoveIsKeptAndTheNextStartAsksOnce) {
   ASSERT_TRUE(answer.Acted()) << "no question came up";
   EXPECT_NE(asked.find("Znaleziono niezapisaną historię z "), std::string::npos) << asked;
   EXPECT_NE(asked.find("Pierwsze zdarzenie: „Zapisane przed awarią”"), std::string::npos) << asked;
+  EXPECT_NE(asked.find("Liczba zdarzeń: 1."), std::string::npos) << asked;
   EXPECT_EQ(tk::Utf8(Form1->Memo1.Text()), GetParam().pageText);
-  EXPECT_EQ(testing::ReadBytes(kept_), bytes) << "answering changes nothing in the file";
+  EXPECT_FALSE(unsaved_->OfferRestore());
+  EXPECT_TRUE(tk::testing::TakeShownBoxes().empty()) << "asked again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, AfterAKill,
@@ -334,29 +396,99 @@ TEST_F(UnsavedWorkTest, RestoredTheStoryStandsAsOtworzWouldOpenIt) {
   EXPECT_EQ(tk::Utf8(Form1->Memo1.Text()), "Brama");
   EXPECT_EQ(Form1->Edit50.Text(), "Zamek");
   EXPECT_EQ(EventTexts(2, 0), "Dziedziniec");
-  // Still not saved to a file of the user's: the kept file stays.
+  // Still not saved to a file of the user's: it stays kept.
   EXPECT_TRUE(Kept());
 }
 
-TEST_F(UnsavedWorkTest, NieKeepsTheFileUntilTheNextCommitReplacesIt) {
+TEST_F(UnsavedWorkTest, NieIsNotAskedAgain) {
   Move("Stara historia");
   SetUp();
   tk::testing::AnswerNextQuestion(false);
   unsaved_->OfferRestore();
   EXPECT_EQ(Form1->Memo1.Text(), "");
-  ASSERT_TRUE(Kept());
-  tk_test::ClickUpArrow(Form1->UpDown1);
-  ASSERT_TRUE(Kept()) << "a move that changes nothing keeps it";
-  Move("Nowa historia");
-  ReadKept();
-  EXPECT_EQ(EventTexts(2, 0), "Nowa historia");
-  EXPECT_EQ(EventTexts(1, 0), "") << "replaced by the story now edited";
+  EXPECT_FALSE(unsaved_->OfferRestore());
+  EXPECT_FALSE(Kept());
 }
 
 TEST_F(UnsavedWorkTest, NothingKeptNothingAsked) {
-  unsaved_->OfferRestore();
+  EXPECT_FALSE(unsaved_->OfferRestore());
   EXPECT_TRUE(tk::testing::TakeShownBoxes().empty());
   EXPECT_FALSE(Kept());
+}
+
+
+// "Kopie zapasowe" as the author reaches it: Ctrl+Shift+B in the editor or
+// the overview's button, the keyboard in the list.
+class BackupsWindowTest : public UnsavedWorkTest {
+ public:
+  static std::string Cell(int row, int column) {
+    return tk::Utf8(tk::testing::ListText(Form7->ListView1, row, column));
+  }
+  static void OpenFromTheEditor() {
+    tk_test::PressKey(Form1->Memo1, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(tk_test::WaitFor([] { return Form7->Visible(); }, "Kopie zapasowe shown"));
+    ASSERT_TRUE(tk_test::WaitFor([] { return tk_test::ActiveNow(*Form7); }, "Kopie zapasowe active"));
+  }
+  void TearDown() override {
+    Form7->Hide();
+    Form4->Hide();
+    UnsavedWorkTest::TearDown();
+  }
+};
+
+TEST_F(BackupsWindowTest, AProjectSavedOverAsAGameIsPutBackByteForByte) {
+  const std::string path = folder_ / "zamek.prj";
+  Move("Brama");
+  Save(path, 1);
+  const std::string project = testing::ReadBytes(path);
+  Move("Dziedziniec");
+  Save(path, 2);
+  ASSERT_NE(testing::ReadBytes(path), project) << "saved over as a game";
+
+  OpenFromTheEditor();
+  EXPECT_EQ(Cell(0, 1), "zamek.prj");
+  EXPECT_EQ(Cell(0, 3), "1");
+  EXPECT_EQ(Cell(0, 4), "Brama");
+  Click(Form7->Button2);
+  const auto boxes = tk::testing::TakeShownBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(tk::Utf8(boxes[0].text), "Przywrócono plik " + path + ".");
+  EXPECT_EQ(testing::ReadBytes(path), project) << "the project is back as it was";
+  EXPECT_EQ(Cell(0, 1), "zamek.prj") << "the game file it replaced is kept in its turn";
+  EXPECT_EQ(Cell(1, 1), "zamek.prj");
+}
+
+TEST_F(BackupsWindowTest, WorkThatNowyLeftUnsavedOpensFromTheOverviewWithEnter) {
+  Type(Form1->Edit50, "Zamek");
+  Move("Brama");
+  Retype(Form1->Memo1, "Wpisane przed Nowy");
+  Click(Form1->Button1);
+  ASSERT_EQ(Form1->Memo1.Text(), "");
+
+  tk_test::PressKey(Form1->Memo1, Qt::Key_F, Qt::ControlModifier);
+  ASSERT_TRUE(tk_test::WaitFor([] { return Form4->Visible(); }, "the overview shown"));
+  Click(Form4->Button6);
+  ASSERT_TRUE(tk_test::WaitFor([] { return Form7->Visible(); }, "Kopie zapasowe shown"));
+  EXPECT_EQ(Cell(0, 1), "(niezapisana) Nowy");
+  EXPECT_EQ(Cell(0, 2), "Zamek");
+  EXPECT_EQ(Cell(0, 3), "2");
+  tk_test::PressKey(Form7->ListView1, Qt::Key_Return);
+  EXPECT_FALSE(Form7->Visible());
+  EXPECT_EQ(tk::Utf8(Form1->Memo1.Text()), "Brama");
+  EXPECT_EQ(Form1->Edit50.Text(), "Zamek");
+  EXPECT_EQ(EventTexts(2, 0), "Wpisane przed Nowy") << "the typing before Nowy is in the backup";
+}
+
+TEST_F(BackupsWindowTest, NieMovesTheKeptStoryToTheBackups) {
+  Move("Odrzucona");
+  SetUp();
+  tk::testing::AnswerNextQuestion(false);
+  EXPECT_FALSE(unsaved_->OfferRestore());
+  OpenFromTheEditor();
+  EXPECT_EQ(Cell(0, 1), "(niezapisana) Nie");
+  EXPECT_EQ(Cell(0, 4), "Odrzucona");
+  tk_test::PressKey(Form7->Button1, Qt::Key_Escape);
+  EXPECT_FALSE(Form7->Visible());
 }
 
 }  // namespace

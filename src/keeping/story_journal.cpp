@@ -1,0 +1,259 @@
+#include "keeping/story_journal.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+#include <random>
+#include <utility>
+
+#include "files/os_failure.h"
+#include "files/project_file.h"
+#include "model/story.h"
+
+namespace talevorn {
+namespace {
+
+constexpr const char* kPrefix = "journal-";
+constexpr const char* kLock = "lock";
+constexpr const char* kJournal = "journal";
+// The journal is read whole at a restore; the history's bound, with room.
+constexpr std::uint64_t kLargestJournal = std::uint64_t{1} << 30;
+
+std::string RandomName() {
+  std::random_device random;
+  char name[17];
+  std::snprintf(name, sizeof name, "%08x%08x", random(), random());
+  return name;
+}
+
+bool Locked(int fd) {
+  int done;
+  do {
+    done = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (done != 0 && errno == EINTR);
+  return done == 0;
+}
+
+// EventCount belongs to the files the user opens and saves; the copy must
+// not change it.
+class CountKept {
+ public:
+  CountKept() : count_(EventCount) {}
+  ~CountKept() { EventCount = count_; }
+  CountKept(const CountKept&) = delete;
+  CountKept& operator=(const CountKept&) = delete;
+
+ private:
+  std::int32_t count_;
+};
+
+void WriteAll(int fd, const std::string& bytes, const std::string& path) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ThrowOsFailure(errno, path);
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace
+
+StoryJournal::StoryJournal(PrivateFolder folder, std::string name, int lockFd)
+    : folder_(std::move(folder)), name_(std::move(name)), lockFd_(lockFd) {}
+
+StoryJournal::StoryJournal(StoryJournal&& other) noexcept
+    : folder_(std::move(other.folder_)),
+      name_(std::move(other.name_)),
+      lockFd_(std::exchange(other.lockFd_, -1)),
+      journalFd_(std::exchange(other.journalFd_, -1)),
+      size_(other.size_),
+      copy_(other.copy_),
+      unsaved_(other.unsaved_),
+      sync_(std::move(other.sync_)) {}
+
+StoryJournal& StoryJournal::operator=(StoryJournal&& other) noexcept {
+  if (this != &other) {
+    Close();
+    folder_ = std::move(other.folder_);
+    name_ = std::move(other.name_);
+    lockFd_ = std::exchange(other.lockFd_, -1);
+    journalFd_ = std::exchange(other.journalFd_, -1);
+    size_ = other.size_;
+    copy_ = other.copy_;
+    unsaved_ = other.unsaved_;
+    sync_ = std::move(other.sync_);
+  }
+  return *this;
+}
+
+StoryJournal::~StoryJournal() { Close(); }
+
+void StoryJournal::Close() {
+  if (sync_) sync_->Wait();
+  if (journalFd_ >= 0) ::close(journalFd_);
+  if (lockFd_ >= 0) ::close(lockFd_);
+  journalFd_ = lockFd_ = -1;
+}
+
+StoryJournal StoryJournal::Start(const PrivateFolder& home) {
+  // Made and locked under a name no one looks for, then given its name, so
+  // that no other program ever sees it unlocked.
+  const std::string random = RandomName();
+  const std::string making = "new-" + random;
+  PrivateFolder made = home.Subfolder(making);
+  const int lockFd = made.OpenFile(kLock, O_RDWR | O_CREAT);
+  if (!Locked(lockFd)) {
+    const int err = errno;
+    ::close(lockFd);
+    ThrowOsFailure(err, made.PathOf(kLock));
+  }
+  made.Replace(kJournal, EncodeBase(false, 0));
+  const std::string name = kPrefix + random;
+  if (::renameat(home.Descriptor(), making.c_str(), home.Descriptor(), name.c_str()) != 0) {
+    const int err = errno;
+    ::close(lockFd);
+    ThrowOsFailure(err, home.PathOf(making));
+  }
+  home.Sync();
+  StoryJournal journal(home.Subfolder(name), name, lockFd);
+  journal.OpenForAppending();
+  return journal;
+}
+
+std::vector<StoryJournal> StoryJournal::TakeOrphans(const PrivateFolder& home) {
+  std::vector<StoryJournal> orphans;
+  for (const std::string& name : home.Folders()) {
+    if (name.rfind(kPrefix, 0) != 0) continue;
+    try {
+      PrivateFolder folder = home.Subfolder(name);
+      const int lockFd = folder.OpenFile(kLock, O_RDWR);
+      if (lockFd < 0) continue;
+      if (!Locked(lockFd)) {
+        ::close(lockFd);
+        continue;
+      }
+      StoryJournal journal(std::move(folder), name, lockFd);
+      journal.OpenForAppending();
+      orphans.push_back(std::move(journal));
+    } catch (const FileError&) {
+      // Not the program's own, or not to be reached: nothing is taken from it.
+    }
+  }
+  return orphans;
+}
+
+void StoryJournal::OpenForAppending() {
+  if (journalFd_ >= 0) ::close(journalFd_);
+  journalFd_ = folder_.OpenFile(kJournal, O_WRONLY | O_CREAT | O_APPEND);
+  const off_t end = ::lseek(journalFd_, 0, SEEK_END);
+  if (end < 0) ThrowOsFailure(errno, folder_.PathOf(kJournal));
+  size_ = static_cast<std::uint64_t>(end);
+}
+
+void StoryJournal::Append(const StoryFields& fields, const std::vector<EventState>& events) {
+  const std::string path = folder_.PathOf(kJournal);
+  try {
+    WriteAll(journalFd_, EncodeCells(fields, events), path);
+  } catch (...) {
+    // A part of a record would hide every record after it.
+    if (::ftruncate(journalFd_, static_cast<off_t>(size_)) != 0) {
+      // The next restore drops the torn part as it drops one left by a crash.
+    }
+    throw;
+  }
+  size_ = static_cast<std::uint64_t>(::lseek(journalFd_, 0, SEEK_END));
+  unsaved_ = true;
+  sync_->Request(journalFd_);
+  // An earlier record may not have reached the disk: said, though the record stands.
+  if (const int failed = sync_->TakeFailure()) ThrowOsFailure(failed, path);
+}
+
+std::string StoryJournal::CopyName() const { return "copy-" + std::to_string(copy_) + ".prj"; }
+
+void StoryJournal::WriteCopy(const StoryFields& fields, bool unsaved) {
+  const std::string old = CopyName();
+  const std::string copy = "copy-" + std::to_string(copy_ + 1) + ".prj";
+  {
+    const CountKept count;
+    EventCount = LastUsedEvent();
+    WriteProjectFile(folder_.PinnedPathOf(copy), fields.title, fields.author, fields.stateSaving);
+    folder_.OwnerOnly(copy);
+  }
+  // The story changes over to the new copy here, all at once.
+  folder_.Replace(kJournal, EncodeBase(unsaved, copy_ + 1));
+  ++copy_;
+  folder_.Remove(old);
+  OpenForAppending();
+  unsaved_ = unsaved;
+}
+
+void StoryJournal::MarkSaved() {
+  folder_.Replace(kJournal, EncodeBase(false, copy_));
+  OpenForAppending();
+  unsaved_ = false;
+}
+
+KeptStory StoryJournal::Replay() {
+  ClearStory();
+  KeptStory kept;
+  unsaved_ = false;
+  if (const auto status = folder_.StatusOf(kJournal)) kept.written = status->st_mtime;
+  const DecodedJournal journal = DecodeJournal(folder_.Read(kJournal, kLargestJournal).value_or(""));
+  copy_ = !journal.records.empty() && journal.records.front().kind == 'B' ? journal.records.front().copy : 0;
+  if (const auto copy = folder_.StatusOf(CopyName()); copy && copy_ != 0) {
+    ReadProjectFile(folder_.PinnedPathOf(CopyName()));
+    kept.written = std::max(kept.written, copy->st_mtime);
+    kept.fields = {GameTitle, GameAuthor, StateSavingFlag == kStateSavingOn};
+  }
+  for (const JournalRecord& record : journal.records) {
+    if (record.kind == 'B') {
+      unsaved_ = unsaved_ || record.unsaved;
+      continue;
+    }
+    unsaved_ = true;
+    kept.fields = record.fields;
+    for (const EventState& state : record.events) {
+      if (!IsStoredEvent(state.event)) continue;
+      EventCells cells = state.cells;
+      SwapCells(state.event, cells);
+    }
+  }
+  GameTitle = kept.fields.title;
+  GameAuthor = kept.fields.author;
+  StateSavingFlag = kept.fields.stateSaving ? kStateSavingOn : kStateSavingOff;
+  kept.events = LastUsedEvent();
+  kept.firstText = EventTexts(1, 0);
+  return kept;
+}
+
+std::string StoryJournal::CopyPath() const { return folder_.PinnedPathOf(CopyName()); }
+
+void StoryJournal::MoveCopy(const PrivateFolder& to, const std::string& name) {
+  folder_.MoveTo(CopyName(), to, name);
+  to.Sync();
+}
+
+void StoryJournal::Discard() {
+  // The lock goes last: a program that takes it meanwhile finds nothing kept.
+  for (const std::string& name : folder_.List()) {
+    if (name != kLock) folder_.Remove(name);
+  }
+  folder_.Remove(kLock);
+  Close();
+  const std::string name = name_;
+  const std::string home = folder_.Path().substr(0, folder_.Path().size() - name.size() - 1);
+  // The folder is removed through its parent, which was opened as the program's own.
+  const std::optional<PrivateFolder> parent = PrivateFolder::OpenExisting(home);
+  if (parent) {
+    parent->RemoveFolder(name);
+    parent->Sync();
+  }
+}
+
+}  // namespace talevorn
