@@ -22,7 +22,7 @@ TForm4* Form4 = nullptr;
 namespace {
 
 constexpr int kClientWidth = 760;
-constexpr int kClientHeight = 680;
+constexpr int kClientHeight = 712;
 
 enum Column { kNumber, kText, kCaptions, kTargets, kIncoming, kProblems, kPathLength, kWords };
 
@@ -132,10 +132,10 @@ TForm4::TForm4(EditingDocument& document)
       Edit1(*this, "Edit1", 96, 16, 648, 24),
       ListView1(*this, "ListView1", 16, 112, 728, 256, Columns()),
       Label2(*this, "Label2", 16, 376, 728, 25, "", tk::Alignment::Left),
-      Label3(*this, "Label3", 256, 640, 336, 25, "", tk::Alignment::Left),
-      Button1(*this, "Button1", 600, 640, 65, 25, tk::Ansi("Przejdź")),
-      Button2(*this, "Button2", 672, 640, 72, 25, tk::Ansi("Zamknij")),
-      Button3(*this, "Button3", 16, 640, 112, 25, tk::Ansi("Historia zmian")),
+      Label3(*this, "Label3", 16, 640, 728, 25, "", tk::Alignment::Left),
+      Button1(*this, "Button1", 600, 672, 65, 25, tk::Ansi("Przejdź")),
+      Button2(*this, "Button2", 672, 672, 72, 25, tk::Ansi("Zamknij")),
+      Button3(*this, "Button3", 16, 672, 112, 25, tk::Ansi("Historia zmian")),
       Label4(*this, "Label4", 16, 48, 72, 24, tk::Ansi("Zamień na:"), tk::Alignment::Left),
       Edit2(*this, "Edit2", 96, 48, 648, 24),
       CheckBox1(*this, "CheckBox1", 16, 80, 72, 24, tk::Ansi("Teksty")),
@@ -149,7 +149,7 @@ TForm4::TForm4(EditingDocument& document)
       Label5(*this, "Label5", 16, 608, 496, 25, "", tk::Alignment::Left),
       Button4(*this, "Button4", 520, 608, 88, 25, tk::Ansi("Zamień")),
       Button5(*this, "Button5", 616, 608, 128, 25, tk::Ansi("Zamień wszystkie")),
-      Button6(*this, "Button6", 136, 640, 112, 25, tk::Ansi("Kopie zapasowe")),
+      Button6(*this, "Button6", 136, 672, 112, 25, tk::Ansi("Kopie zapasowe")),
       document_(document) {
   SetCaption(tk::Ansi("Przegląd historii"));
   SetFont(tk::kWindowFont, tk::kControlFontHeight);
