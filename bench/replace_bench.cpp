@@ -6,7 +6,6 @@
 // of the window.
 
 #include <QApplication>
-#include <QByteArray>
 #include <QTest>
 #include <QWidget>
 
@@ -19,19 +18,18 @@
 #include <string>
 #include <vector>
 
-#include "benchmark_arguments.h"
 #include "benchmark_story.h"
 #include "editing/editing_document.h"
 #include "editing/story_replace.h"
 #include "editor/editor_window.h"
 #include "figure_report.h"
 #include "median_timing.h"
+#include "offscreen_benchmark.h"
 #include "model/story.h"
 #include "overview/overview_window.h"
 #include "shell/program_windows.h"
 #include "toolkit/application.h"
 #include "toolkit/testing/dialog_seam.h"
-#include "toolkit/testing/quiet_offscreen.h"
 #include "toolkit/testing/widgets.h"
 
 namespace talevorn::bench {
@@ -108,12 +106,7 @@ void WithKeystroke(benchmark::State& state) {
 int main(int argc, char** argv) {
   using namespace talevorn;
   static char minTime[] = "--benchmark_min_time=0.5";
-  int count = 0;
-  std::vector<char*> arguments = bench::TakeBenchmarkArguments(argc, argv, minTime, count);
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-  tk::testing::QuietOffscreenWarnings();
-  tk::Application application(count, arguments.data());
-  tk::testing::RecordBoxes(true);
+  const bench::OffscreenBenchmark program(argc, argv, minTime);
 
   bool failed;
   {

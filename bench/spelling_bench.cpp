@@ -6,7 +6,6 @@
 // "Otwórz" puts it there.
 
 #include <QApplication>
-#include <QByteArray>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -21,16 +20,15 @@
 
 #include <unistd.h>
 
-#include "benchmark_arguments.h"
 #include "editor/editor_window.h"
 #include "figure_report.h"
 #include "median_timing.h"
+#include "offscreen_benchmark.h"
 #include "shell/program_windows.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/testing/dialog_seam.h"
-#include "toolkit/testing/quiet_offscreen.h"
 #include "toolkit/testing/widgets.h"
 #include "toolkit/text.h"
 #include "toolkit/window_font.h"
@@ -176,12 +174,7 @@ void PrintFigures(const FigureReporter& results) {
 int main(int argc, char** argv) {
   using namespace talevorn;
   static char minTime[] = "--benchmark_min_time=0.5";
-  int count = 0;
-  std::vector<char*> arguments = bench::TakeBenchmarkArguments(argc, argv, minTime, count);
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-  tk::testing::QuietOffscreenWarnings();
-  tk::Application application(count, arguments.data());
-  tk::testing::RecordBoxes(true);
+  const bench::OffscreenBenchmark program(argc, argv, minTime);
 
   // The personal word list of the run's own, empty.
   const std::filesystem::path folder =

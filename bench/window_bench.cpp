@@ -9,7 +9,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QByteArray>
 #include <QTest>
 #include <QWidget>
 
@@ -29,13 +28,13 @@
 
 #include <unistd.h>
 
-#include "benchmark_arguments.h"
 #include "benchmark_story.h"
 #include "editor/editor_window.h"
 #include "figure_report.h"
 #include "files/game_file.h"
 #include "files/project_file.h"
 #include "median_timing.h"
+#include "offscreen_benchmark.h"
 #include "model/story.h"
 #include "overview/overview_window.h"
 #include "playable_story.h"
@@ -44,7 +43,6 @@
 #include "shell/unsaved_work.h"
 #include "toolkit/application.h"
 #include "toolkit/testing/dialog_seam.h"
-#include "toolkit/testing/quiet_offscreen.h"
 #include "toolkit/testing/widgets.h"
 
 namespace talevorn::bench {
@@ -645,12 +643,7 @@ int main(int argc, char** argv) {
   using namespace talevorn;
   // Each operation runs long enough for a steady figure, and the whole run stays short.
   static char minTime[] = "--benchmark_min_time=0.2";
-  int count = 0;
-  std::vector<char*> arguments = bench::TakeBenchmarkArguments(argc, argv, minTime, count);
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-  tk::testing::QuietOffscreenWarnings();
-  tk::Application application(count, arguments.data());
-  tk::testing::RecordBoxes(true);
+  const bench::OffscreenBenchmark program(argc, argv, minTime);
 
   bench::folder = std::filesystem::temp_directory_path() / ("talevorn_window_bench_" + std::to_string(::getpid()));
   std::filesystem::create_directories(bench::folder);
