@@ -29,12 +29,7 @@ class ProgramTest : public ::testing::Test {
     Form4->Hide();
     Form3->Hide();
     if (Form2->Visible()) Form2->Close();
-    if (Form1->Visible()) {
-      Form1->BringToFront();
-    } else {
-      Form1->Show();
-    }
-    ASSERT_TRUE(tk_test::ActiveNow(*Form1));
+    ASSERT_TRUE(tk_test::BroughtForward(*Form1));
     tk::testing::ClearDialogAnswers();
     tk::testing::TakeShownBoxes();
     tk_test::Click(Form1->Button1);

@@ -72,12 +72,7 @@ class OverviewTest : public ::testing::Test {
     Form2->Hide();
     Form4->Edit1.SetText("");
     // Hiding the overview leaves the editor shown, but not always active.
-    if (Form1->Visible()) {
-      Form1->BringToFront();
-    } else {
-      Form1->Show();
-    }
-    ASSERT_TRUE(tk_test::ActiveNow(*Form1));
+    ASSERT_TRUE(tk_test::BroughtForward(*Form1));
     tk::testing::ClearDialogAnswers();
     tk::testing::TakeShownBoxes();
     testing::WriteProject(story_, testing::OverviewStory());

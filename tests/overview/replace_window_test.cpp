@@ -92,12 +92,7 @@ class ReplaceTest : public ::testing::Test {
     }
     Form4->CheckBox6.SetChecked(false);
     Form4->CheckBox7.SetChecked(false);
-    if (Form1->Visible()) {
-      Form1->BringToFront();
-    } else {
-      Form1->Show();
-    }
-    ASSERT_TRUE(tk_test::ActiveNow(*Form1));
+    ASSERT_TRUE(tk_test::BroughtForward(*Form1));
     tk::testing::ClearDialogAnswers();
     tk::testing::TakeShownBoxes();
     testing::WriteProject(story_, CastleStory());

@@ -80,4 +80,13 @@ bool ActiveNow(const tk::Form& form) {
   return true;
 }
 
+bool BroughtForward(tk::Form& form) {
+  if (form.Visible()) {
+    form.BringToFront();
+  } else {
+    form.Show();
+  }
+  return ActiveNow(form);
+}
+
 }  // namespace tk_test

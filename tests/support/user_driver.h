@@ -43,5 +43,7 @@ void ClickDownArrow(const tk::UpDown& upDown);
 bool ShowActive(tk::Form& form);
 // Waits until the form is the active window, then handles what that caused.
 bool ActiveNow(const tk::Form& form);
+// The form shown or, when it is, brought to the front; then ActiveNow.
+bool BroughtForward(tk::Form& form);
 
 }  // namespace tk_test
