@@ -618,9 +618,8 @@ void PrintFigures(const FigureReporter& results) {
   const auto keyOn = results.Milliseconds("keystroke_20k_text/1");
   if (keyOff && keyOn) std::printf("figure keystroke_kept_extra_ms %.3f aim 1\n", *keyOn - *keyOff);
   // Undo has aims of its own: a frame for a page, a tenth of a second for a whole story.
-  for (const auto& [name, aim] : {std::pair{"undo_page", 16.0}, std::pair{"undo_new_10k", 100.0}}) {
-    if (const auto undo = results.Milliseconds(name)) std::printf("figure %s_ms %.3f aim %g\n", name, *undo, aim);
-  }
+  if (const auto undo = results.Milliseconds("undo_page")) std::printf("figure undo_page_ms %.3f aim 16\n", *undo);
+  if (const auto undo = results.Milliseconds("undo_new_10k")) std::printf("figure undo_new_10k_ms %.3f aim 100\n", *undo);
   const auto longSave = results.Milliseconds("editor_save_game_long_texts");
   const auto longFloor = results.Milliseconds("long_texts_write_floor");
   if (longSave && longFloor) {

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "files/posix_file.h"
+
 namespace talevorn::cli {
 
 StandardOutputError::StandardOutputError(int err) : std::runtime_error(std::strerror(err)) {}
@@ -12,13 +14,7 @@ StandardOutputError::StandardOutputError(int err) : std::runtime_error(std::stre
 StandardOutput::StandardOutput(int fd) : fd_(fd) { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
 
 void StandardOutput::WriteOut(const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd_, data, size);
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) throw StandardOutputError(errno);
-    data += written;
-    size -= static_cast<std::size_t>(written);
-  }
+  if (const int err = WriteFully(fd_, data, size); err != 0) throw StandardOutputError(err);
 }
 
 void StandardOutput::Flush() {

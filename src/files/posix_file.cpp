@@ -18,6 +18,19 @@
 #include "files/size_limit.h"
 
 namespace talevorn {
+
+int WriteFully(int fd, const char* data, std::size_t size) noexcept {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return 0;
+}
 namespace {
 
 // Keeps a temporary file's name within the file system's limit of 255.
@@ -313,18 +326,6 @@ void FileBeingSaved::CreateTemporary() {
   Fail(EEXIST);
 }
 
-void FileBeingSaved::WriteAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Fail(errno);
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-}
-
 void FileBeingSaved::Write(const char* data, std::size_t size) {
   if (size > kMaxStoryFileBytes - written_) {
     Discard();
@@ -334,7 +335,7 @@ void FileBeingSaved::Write(const char* data, std::size_t size) {
   if (way_ == Way::InPlace) {
     held_.append(data, size);
   } else {
-    WriteAll(fd_, data, size);
+    if (const int err = WriteFully(fd_, data, size); err != 0) Fail(err);
   }
 }
 

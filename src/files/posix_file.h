@@ -13,6 +13,10 @@
 
 namespace talevorn {
 
+// Writes all the bytes to the descriptor, past short writes and signals;
+// 0, or the error that stopped it.
+int WriteFully(int fd, const char* data, std::size_t size) noexcept;
+
 class FileForReading {
  public:
   FileForReading() = default;
@@ -72,7 +76,6 @@ class FileBeingSaved {
   enum class Way { None, Direct, Replace, InPlace };
 
   [[noreturn]] void Fail(int err);
-  void WriteAll(int fd, const char* data, std::size_t size);
   void CreateTemporary();
   void GiveTemporaryTheFinalOwnerAndMode();
   void Replace();

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "files/os_failure.h"
+#include "files/posix_file.h"
 #include "files/project_file.h"
 #include "model/story.h"
 
@@ -51,16 +52,6 @@ class CountKept {
  private:
   std::int32_t count_;
 };
-
-void WriteAll(int fd, const std::string& bytes, const std::string& path) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ThrowOsFailure(errno, path);
-    done += static_cast<std::size_t>(n);
-  }
-}
 
 }  // namespace
 
@@ -158,14 +149,12 @@ void StoryJournal::OpenForAppending() {
 
 void StoryJournal::Append(const StoryFields& fields, const std::vector<EventState>& events) {
   const std::string path = folder_.PathOf(kJournal);
-  try {
-    WriteAll(journalFd_, EncodeCells(fields, events), path);
-  } catch (...) {
-    // A part of a record would hide every record after it.
-    if (::ftruncate(journalFd_, static_cast<off_t>(size_)) != 0) {
-      // The next restore drops the torn part as it drops one left by a crash.
-    }
-    throw;
+  const std::string record = EncodeCells(fields, events);
+  if (const int err = WriteFully(journalFd_, record.data(), record.size()); err != 0) {
+    // A part of a record would hide every record after it; should the cut
+    // fail too, the next restore drops the torn part as after a crash.
+    [[maybe_unused]] const int ignored = ::ftruncate(journalFd_, static_cast<off_t>(size_));
+    ThrowOsFailure(err, path);
   }
   size_ = static_cast<std::uint64_t>(::lseek(journalFd_, 0, SEEK_END));
   unsaved_ = true;
