@@ -15,9 +15,9 @@
 #include "files/named_file.h"
 #include "files/path.h"
 #include "files/posix_file.h"
-#include "files/project_file.h"
 #include "files/size_limit.h"
 #include "files/story_format.h"
+#include "keeping/kept_project.h"
 #include "keeping/story_journal.h"
 #include "model/story.h"
 
@@ -127,13 +127,7 @@ void Backups::AddStory(const StoryFields& fields, const std::string& left) {
   backup.id = NewId();
   backup.time = std::time(nullptr);
   backup.name = left;
-  {
-    const std::int32_t count = EventCount;
-    EventCount = LastUsedEvent();
-    WriteProjectFile(folder_.PinnedPathOf(backup.id + kStory), fields.title, fields.author, fields.stateSaving);
-    EventCount = count;
-    folder_.OwnerOnly(backup.id + kStory);
-  }
+  WriteKeptProject(folder_, backup.id + kStory, fields);
   DescribeTables(backup);
   backup.title = fields.title;
   backup.bytes = static_cast<std::uint64_t>(folder_.StatusOf(backup.id + kStory)->st_size);

@@ -13,6 +13,7 @@
 
 #include "files/os_failure.h"
 #include "files/posix_file.h"
+#include "keeping/kept_project.h"
 #include "files/project_file.h"
 #include "model/story.h"
 
@@ -39,19 +40,6 @@ bool Locked(int fd) {
   } while (done != 0 && errno == EINTR);
   return done == 0;
 }
-
-// EventCount belongs to the files the user opens and saves; the copy must
-// not change it.
-class CountKept {
- public:
-  CountKept() : count_(EventCount) {}
-  ~CountKept() { EventCount = count_; }
-  CountKept(const CountKept&) = delete;
-  CountKept& operator=(const CountKept&) = delete;
-
- private:
-  std::int32_t count_;
-};
 
 }  // namespace
 
@@ -168,12 +156,7 @@ std::string StoryJournal::CopyName() const { return "copy-" + std::to_string(cop
 void StoryJournal::WriteCopy(const StoryFields& fields, bool unsaved) {
   const std::string old = CopyName();
   const std::string copy = "copy-" + std::to_string(copy_ + 1) + ".prj";
-  {
-    const CountKept count;
-    EventCount = LastUsedEvent();
-    WriteProjectFile(folder_.PinnedPathOf(copy), fields.title, fields.author, fields.stateSaving);
-    folder_.OwnerOnly(copy);
-  }
+  WriteKeptProject(folder_, copy, fields);
   // The story changes over to the new copy here, all at once.
   folder_.Replace(kJournal, EncodeBase(unsaved, copy_ + 1));
   ++copy_;

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "bytes.h"
+#include "files/file_error.h"
 #include "files/game_file.h"
 #include "files/private_folder.h"
 #include "files/project_file.h"
 #include "keeping/backups.h"
+#include "keeping/kept_project.h"
 #include "model/story.h"
 #include "scratch_folder.h"
 #include "story_builder.h"
@@ -86,6 +88,22 @@ TEST_F(BackupsTest, AStoryLeftUnsavedIsAProjectFileOfTheTables) {
   ReadProjectFile(backups.PathOf(list[0]));
   EXPECT_EQ(EventTexts(3, 0), "Trzecie");
   EXPECT_EQ(GameTitle, "Tytu\xB3");
+}
+
+// A copy is written with the events "Zapisz" would write, and EventCount,
+// which belongs to the user's own files, is as it was, also after a failure.
+TEST_F(BackupsTest, AKeptProjectLeavesTheEventCountAsItWas) {
+  EventTexts(3, 0) = "Trzecie";
+  EventCount = 7;
+  WriteKeptProject(home_, "kopia.prj", {"Zamek", "Anna", false});
+  EXPECT_EQ(EventCount, 7);
+  home_.Subfolder("folder.prj");
+  EXPECT_THROW(WriteKeptProject(home_, "folder.prj", {}), FileError);
+  EXPECT_EQ(EventCount, 7) << "the count as it was after the failed copy";
+  testing::ResetStory();
+  ReadProjectFile(home_.PinnedPathOf("kopia.prj"));
+  EXPECT_EQ(EventCount, 3);
+  EXPECT_EQ(EventTexts(3, 0), "Trzecie");
 }
 
 TEST_F(BackupsTest, TheNewestAreKeptWithinTheCountAndTheBytes) {
