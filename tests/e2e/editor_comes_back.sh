@@ -35,8 +35,8 @@ play_and_come_back() {
   local editor=$1 stood=$2 player
   open_as "$editor" Gra "$files/game.gra"
   poll 20 window_gone "$editor_name" || fail "the editor is still shown beside the player"
-  player=$(xdotool search --onlyvisible --name 'Autor' 2>/dev/null | head -n1)
-  [ -n "$player" ] || fail "no player came up"
+  # The editor may go before the player is mapped: waited for, not looked up once.
+  player=$(wait_window 'Autor')
   poll 20 has_frame "$player" || fail "the player got no frame"
   # "Koniec" of either command set.
   click_at "$player" 340 508
