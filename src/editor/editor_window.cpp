@@ -111,7 +111,6 @@ TForm1::TForm1(EditingDocument& document)
       Spelling(Memo1, {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit32, &Edit33, &Edit34, &Edit50, &Edit31}),
       document_(document) {
   SetCaption(WindowCaption());
-  SetFont(tk::kWindowFont, tk::kWindowFontHeight);
 
   for (tk::Control* control : std::initializer_list<tk::Control*>{
            &Label1, &Label10, &Label9, &Label4, &Label7, &Label3, &Label5, &Label6, &Label8, &Memo1, &CheckBox1,
@@ -144,6 +143,9 @@ TForm1::TForm1(EditingDocument& document)
       number.SetAccessibleName(FieldName(option, field));
     }
   }
+  // The window's own font after the controls' own: set before them, it
+  // would be passed down to every control only to be replaced.
+  SetFont(tk::kWindowFont, tk::kWindowFontHeight);
 
   for (tk::FileDialog* dialog : std::initializer_list<tk::FileDialog*>{&OpenDialog1, &SaveDialog1}) {
     dialog->Filter = StoryFilter();

@@ -3,8 +3,11 @@
 // The editing document and the program's windows, Form1 (editor, the main
 // window), Form2 (player), Form3 (help), Form4 (the story's overview),
 // Form5 ("Historia zmian"), Form6 ("Test historii") and Form7 ("Kopie
-// zapasowe", which the unsaved work fills): created hidden in that order, so
-// that the editor, being first, is the main window, and wired to each other
+// zapasowe", which the unsaved work fills). The editor is created first, so
+// that it is the main window; the others come hidden after its first frame,
+// one a pass of the message loop, or at once when something needs one before
+// that (a game named on the command line shows the player). All are wired
+// to each other
 // and to the document: "Pomoc" opens the help, a game file read in the
 // editor is played, and so is the story itself on F5 and Shift+F5, with
 // "Test historii" beside the player; the player's end shows the editor and
@@ -45,7 +48,12 @@ class ProgramWindows {
   // by piece (the dictionary: most of a second after the last window).
   void LeaveToProcessEnd();
   EditingDocument& Document() { return *document_; }
-  TForm7& BackupsWindow() { return *backups_; }
+  // Builds every window not built yet, as the passes after the editor's
+  // first frame would.
+  void BuildEveryWindow();
+  // Runs `wire` on the backups window once it is built (at once if it is),
+  // to give it what it lists and does; a later call takes the place of it.
+  void WireBackupsWindow(std::function<void(TForm7&)> wire);
   ProgramWindows(const ProgramWindows&) = delete;
   ProgramWindows& operator=(const ProgramWindows&) = delete;
 
@@ -55,6 +63,17 @@ class ProgramWindows {
   std::function<void()> OnTyped;
 
  private:
+  TForm2& Player();
+  TForm3& Help();
+  TForm4& Overview();
+  TForm5& History();
+  TForm6& TestPlay();
+  TForm7& Backups();
+  // The windows not built yet, then the dictionary, each on a pass of its
+  // own from `step` on.
+  void BuildLater(int step);
+  void BuildStep(int step);
+
   std::unique_ptr<EditingDocument> document_;
   std::unique_ptr<TForm1> editor_;
   std::unique_ptr<TForm2> player_;
@@ -63,6 +82,9 @@ class ProgramWindows {
   std::unique_ptr<TForm5> history_;
   std::unique_ptr<TForm6> testPlay_;
   std::unique_ptr<TForm7> backups_;
+  std::function<void(TForm7&)> wireBackups_;
+  // What a pass posted for a later step holds; it ends before the windows do.
+  std::shared_ptr<ProgramWindows*> self_ = std::make_shared<ProgramWindows*>(this);
 };
 
 }  // namespace talevorn

@@ -82,22 +82,23 @@ UnsavedWork::UnsavedWork(ProgramWindows& windows, std::string folder)
   windows_.Document().OnSaving = [this](const std::string& path) { Saving(path); };
   typing_.OnTimer = [this] { KeepTyping(); };
   idle_.OnTimer = [this] { KeepCopy(); };
-  TForm7& backups = windows_.BackupsWindow();
-  backups.ListBackups = [this] {
-    std::vector<Backup> list;
-    Keeping([&] { list = TheBackups().List(); });
-    return list;
-  };
-  backups.OnOpen = [this](const Backup& backup) {
-    const std::string path = TheBackups().PathOf(backup);
-    windows_.Document().OpenCopy(FormatOfNamedFile(path), path, "Otwórz kopię " + backup.name);
-  };
-  backups.OnPutBack = [this](const Backup& backup) {
-    // Putting it back replaces a file too, which can then be put back in its turn.
-    TheBackups().AddReplacedFile(backup.replacedPath);
-    TheBackups().PutBack(backup);
-    tk::ShowMessage(tk::Ansi("Przywrócono plik ") + tk::Ansi(backup.replacedPath) + ".");
-  };
+  windows_.WireBackupsWindow([this](TForm7& backups) {
+    backups.ListBackups = [this] {
+      std::vector<Backup> list;
+      Keeping([&] { list = TheBackups().List(); });
+      return list;
+    };
+    backups.OnOpen = [this](const Backup& backup) {
+      const std::string path = TheBackups().PathOf(backup);
+      windows_.Document().OpenCopy(FormatOfNamedFile(path), path, "Otwórz kopię " + backup.name);
+    };
+    backups.OnPutBack = [this](const Backup& backup) {
+      // Putting it back replaces a file too, which can then be put back in its turn.
+      TheBackups().AddReplacedFile(backup.replacedPath);
+      TheBackups().PutBack(backup);
+      tk::ShowMessage(tk::Ansi("Przywrócono plik ") + tk::Ansi(backup.replacedPath) + ".");
+    };
+  });
 }
 
 UnsavedWork::~UnsavedWork() {
@@ -107,10 +108,11 @@ UnsavedWork::~UnsavedWork() {
   windows_.Document().OnStoryDelta = nullptr;
   windows_.Document().OnReplacing = nullptr;
   windows_.Document().OnSaving = nullptr;
-  TForm7& backups = windows_.BackupsWindow();
-  backups.ListBackups = nullptr;
-  backups.OnOpen = nullptr;
-  backups.OnPutBack = nullptr;
+  windows_.WireBackupsWindow([](TForm7& backups) {
+    backups.ListBackups = nullptr;
+    backups.OnOpen = nullptr;
+    backups.OnPutBack = nullptr;
+  });
 }
 
 template <typename Keep>

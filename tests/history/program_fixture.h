@@ -21,7 +21,10 @@ namespace talevorn::testing {
 
 class ProgramTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { windows_ = std::make_unique<ProgramWindows>(); }
+  static void SetUpTestSuite() {
+    windows_ = std::make_unique<ProgramWindows>();
+    windows_->BuildEveryWindow();
+  }
   static void TearDownTestSuite() { windows_.reset(); }
 
   void SetUp() override {

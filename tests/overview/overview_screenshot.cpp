@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   }
   tk::Application application(argc, argv);
   talevorn::ProgramWindows windows;
+  windows.BuildEveryWindow();
   talevorn::Form1->Show();
   windows.Document().Open(talevorn::kProjectFormat, argv[1]);
   talevorn::Form4->Open();

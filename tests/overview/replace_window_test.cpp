@@ -79,7 +79,10 @@ testing::StorySpec CastleStory(const char* text = "Zamek stoi. Zamkowy zamek śp
 
 class ReplaceTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { windows_ = std::make_unique<ProgramWindows>(); }
+  static void SetUpTestSuite() {
+    windows_ = std::make_unique<ProgramWindows>();
+    windows_->BuildEveryWindow();
+  }
   static void TearDownTestSuite() { windows_.reset(); }
 
   void SetUp() override {

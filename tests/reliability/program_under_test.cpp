@@ -19,6 +19,7 @@ void StartWithEditorShown() {
     // What the program's main does first.
     IgnoreWriteSignals();
     windows = std::make_unique<ProgramWindows>();
+    windows->BuildEveryWindow();
   }
   Form2->Hide();
   Form3->Hide();

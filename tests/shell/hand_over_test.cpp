@@ -37,7 +37,10 @@ class WindowsEnvironment : public ::testing::Environment {
 TForm1& EditorAmongHiddenWindows() {
   static auto* const environment =
       static_cast<WindowsEnvironment*>(::testing::AddGlobalTestEnvironment(new WindowsEnvironment));
-  if (!environment->windows) environment->windows = std::make_unique<ProgramWindows>();
+  if (!environment->windows) {
+    environment->windows = std::make_unique<ProgramWindows>();
+    environment->windows->BuildEveryWindow();
+  }
   Form1->Hide();
   Form2->Hide();
   Form3->Hide();

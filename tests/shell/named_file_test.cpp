@@ -89,7 +89,7 @@ TEST_P(AStoryNamedOnTheCommandLine, OpensOnceTheEditorIsUp) {
       for (tk::testing::ShownBox& box : tk::testing::TakeShownBoxes()) boxes.push_back(box);
       switch (c.opens) {
         case Opens::Player:
-          return Form2->Visible();
+          return Form2 != nullptr && Form2->Visible();
         case Opens::Editor:
           return Form1->Edit50.Text() == tk::Ansi("Zamek");
         case Opens::ErrorDisplay:

@@ -16,18 +16,23 @@
 
 #include <gtest/gtest.h>
 
+#include "backups/backups_window.h"
 #include "editor/editor_window.h"
 #include "help/help_window.h"
+#include "history/history_window.h"
+#include "overview/overview_window.h"
 #include "model/story.h"
 #include "player/player_window.h"
 #include "row_name.h"
 #include "scratch_folder.h"
 #include "shell/program_windows.h"
 #include "story_builder.h"
+#include "testplay/test_play_window.h"
 #include "toolkit/application.h"
 #include "toolkit/testing/dialog_seam.h"
 #include "toolkit/testing/widgets.h"
 #include "toolkit/text.h"
+#include "waiting.h"
 #include "windows_fixture.h"
 
 namespace talevorn {
@@ -41,7 +46,9 @@ struct Shown {
   bool operator==(const Shown&) const = default;
 };
 
-Shown OnScreen() { return {Form1->Visible(), Form2->Visible(), Form3->Visible()}; }
+// A window not built yet is not on screen either.
+bool Visible(const tk::Form* form) { return form != nullptr && form->Visible(); }
+Shown OnScreen() { return {Visible(Form1), Visible(Form2), Visible(Form3)}; }
 
 void PrintTo(const Shown& s, std::ostream* os) {
   *os << "{editor " << s.editor << ", player " << s.player << ", help " << s.help << "}";
@@ -98,6 +105,49 @@ TEST_F(StartupTest, StartsWithOnlyTheEditorShownCentredActiveAndTheStoryEmptied)
     EXPECT_TRUE(QTest::qWaitForWindowActive(tk::testing::Window(*Form1)));
     EXPECT_EQ(EventTexts(5, 0), "");
     EXPECT_EQ(CurrentEvent, 1);
+    Click(Form1->Button5);
+  });
+  EXPECT_EQ(exitCode, 0);
+}
+
+// Only the editor keeps the first frame waiting: each other window comes on
+// a pass of its own after it, hidden, and the dictionary after them all. A
+// command that needs a window before then builds it there and then.
+TEST_F(StartupTest, BuildsTheOtherWindowsAfterTheEditorsFirstFrame) {
+  ProgramWindows windows;
+  const tk::Form* const others[] = {Form2, Form3, Form4, Form5, Form6, Form7};
+  for (const tk::Form* form : others) EXPECT_EQ(form, nullptr) << "built before the editor's first frame";
+  EXPECT_FALSE(Form1->Spelling.Started());
+
+  const int exitCode = RunWith([] {
+    bool dictionaryBeforeWindows = false;
+    const bool built = tk_test::WaitFor(
+        [&] {
+          const bool all = Form2 && Form3 && Form4 && Form5 && Form6 && Form7;
+          if (!all && Form1->Spelling.Started()) dictionaryBeforeWindows = true;
+          return all;
+        },
+        "the other windows to be built");
+    EXPECT_TRUE(built);
+    EXPECT_FALSE(dictionaryBeforeWindows) << "the dictionary is read after the windows are built";
+    EXPECT_TRUE(tk_test::WaitFor([] { return Form1->Spelling.Started(); }, "the dictionary to be asked for"));
+    EXPECT_EQ(OnScreen(), (Shown{true, false, false}));
+    EXPECT_FALSE(Form4->Visible());
+    EXPECT_FALSE(Form5->Visible());
+    EXPECT_FALSE(Form6->Visible());
+    EXPECT_FALSE(Form7->Visible());
+    Click(Form1->Button5);
+  });
+  EXPECT_EQ(exitCode, 0);
+}
+
+TEST_F(StartupTest, ACommandBeforeTheWindowsAreBuiltBuildsItsOwn) {
+  ProgramWindows windows;
+  const int exitCode = RunWith([] {
+    ASSERT_EQ(Form3, nullptr) << "the help came before the editor's first frame";
+    Click(Form1->Button4);
+    ASSERT_NE(Form3, nullptr);
+    EXPECT_EQ(OnScreen(), (Shown{true, false, true}));
     Click(Form1->Button5);
   });
   EXPECT_EQ(exitCode, 0);

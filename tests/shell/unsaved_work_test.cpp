@@ -62,7 +62,10 @@ void Move(const char* text) {
 
 class UnsavedWorkTest : public ::testing::Test {
  public:
-  static void SetUpTestSuite() { windows_ = std::make_unique<ProgramWindows>(); }
+  static void SetUpTestSuite() {
+    windows_ = std::make_unique<ProgramWindows>();
+    windows_->BuildEveryWindow();
+  }
   static void TearDownTestSuite() { windows_.reset(); }
 
   void SetUp() override {

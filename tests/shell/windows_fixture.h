@@ -38,7 +38,9 @@ using tk_test::Click;
 class WindowsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!windows_) windows_ = std::make_unique<ProgramWindows>();
+    if (windows_) return;
+    windows_ = std::make_unique<ProgramWindows>();
+    windows_->BuildEveryWindow();
   }
   static void TearDownTestSuite() { windows_.reset(); }
 

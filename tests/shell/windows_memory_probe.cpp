@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   talevorn::ProgramWindows windows;
+  windows.BuildEveryWindow();
   talevorn::TForm1& editor = *talevorn::Form1;
   talevorn::TForm2& player = *talevorn::Form2;
   editor.Show();

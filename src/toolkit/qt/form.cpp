@@ -15,6 +15,7 @@
 #include "toolkit/qt/native.h"
 #include "toolkit/qt/widget_font.h"
 #include "toolkit/qt/x11_window.h"
+#include "toolkit/window_font.h"
 
 namespace tk {
 
@@ -88,6 +89,9 @@ Form::Form(const char* name, int clientWidth, int clientHeight) : impl_(std::mak
   window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   window.setFixedSize(clientWidth, clientHeight);
+  // The controls are made in the font that every window gives them: made in
+  // another, each would be measured and laid out again when it changes.
+  window.setFont(detail::PixelFont(kWindowFont, kControlFontHeight));
   Application::Instance().Register(this);
 }
 
