@@ -1,0 +1,20 @@
+#pragma once
+
+// The journal's copy of a project file just opened, made from the file's own
+// bytes on a thread of its own, so that "Otwórz" does not write and flush a
+// second copy of the story before the editor goes on.
+
+#include <string>
+
+#include "keeping/opened_file.h"
+
+namespace talevorn {
+
+// Gives file `name` in the folder behind folderFd the bytes of `file` (a
+// temporary first, synced, renamed, the folder synced), then removes the
+// file `old` of that folder. Whether `name` now holds the bytes as they were
+// when `file` was opened; on false nothing named `name` was made. Touches
+// nothing but its arguments, so it may run on any thread.
+bool CopyOpenedFile(const OpenedFile& file, int folderFd, const std::string& name, const std::string& old);
+
+}  // namespace talevorn
