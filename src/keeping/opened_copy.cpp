@@ -52,7 +52,7 @@ bool CopyIntoTemporary(const OpenedFile& file, int to) {
 
 }  // namespace
 
-bool CopyOpenedFile(const OpenedFile& file, int folderFd, const std::string& name, const std::string& old) {
+bool CopyOpenedFile(OpenedFile file, int folderFd, const std::string& name, const std::string& old) {
   const std::string temporary = "." + name + ".part";
   const int to = ::openat(folderFd, temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
                           S_IRUSR | S_IWUSR);

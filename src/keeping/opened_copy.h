@@ -12,9 +12,9 @@ namespace talevorn {
 
 // Gives file `name` in the folder behind folderFd the bytes of `file` (a
 // temporary first, synced, renamed, the folder synced), then removes the
-// file `old` of that folder. Whether `name` now holds the bytes as they were
-// when `file` was opened; on false nothing named `name` was made. Touches
-// nothing but its arguments, so it may run on any thread.
-bool CopyOpenedFile(const OpenedFile& file, int folderFd, const std::string& name, const std::string& old);
+// file `old` of that folder and closes `file`. Whether `name` now holds the
+// bytes as they were when `file` was opened; on false nothing named `name`
+// was made. Touches nothing but its arguments, so it may run on any thread.
+bool CopyOpenedFile(OpenedFile file, int folderFd, const std::string& name, const std::string& old);
 
 }  // namespace talevorn

@@ -18,9 +18,12 @@ bool Settled(const timespec& stamp, const timespec& now) {
   return ns > kSettledFineNanoseconds;
 }
 
+// The same file with the same bytes: a write stamps both times; a name
+// removed or given to another file stamps the change time alone, with one
+// link fewer.
 bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size && SameTime(a.st_mtim, b.st_mtim) &&
-         SameTime(a.st_ctim, b.st_ctim);
+         (SameTime(a.st_ctim, b.st_ctim) || a.st_nlink != b.st_nlink);
 }
 
 }  // namespace

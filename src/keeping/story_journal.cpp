@@ -191,8 +191,8 @@ void StoryJournal::CopyOpened(OpenedFile opened) {
     copyMissing_ = true;
     return;
   }
-  copying_ = std::async(std::launch::async, [opened = std::move(opened), folderFd, copy = CopyName(), old] {
-    const bool copied = CopyOpenedFile(opened, folderFd, copy, old);
+  copying_ = std::async(std::launch::async, [opened = std::move(opened), folderFd, copy = CopyName(), old]() mutable {
+    const bool copied = CopyOpenedFile(std::move(opened), folderFd, copy, old);
     ::close(folderFd);
     return copied;
   });
