@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 
 namespace talevorn {
@@ -30,9 +29,9 @@ void BackgroundSync::Request(std::initializer_list<int> fds) {
         if (failure_ == 0) failure_ = errno;
         continue;
       }
-      // Still waiting, so it is synced after what was written to it now.
-      const auto waiting = [&](const Pending& p) { return p.device == st.st_dev && p.inode == st.st_ino; };
-      if (std::any_of(pending_.begin(), pending_.end(), waiting)) {
+      // The last one waiting is synced after what was written to it now, and
+      // after everything before it: one sync does for both requests.
+      if (!pending_.empty() && pending_.back().device == st.st_dev && pending_.back().inode == st.st_ino) {
         ::close(own);
         continue;
       }

@@ -4,7 +4,8 @@
 // window's thread never waits for the disk: what was written is safe from a
 // crash of the program once write() returned, and on the disk, safe from a
 // power cut, a moment later. Files are synced in the order they were asked
-// for; a file asked for again while it still waits is synced once for both.
+// for; a file asked for again while it is the last one waiting is synced
+// once for both.
 
 #include <condition_variable>
 #include <deque>
