@@ -46,8 +46,7 @@ bool CopyBytes(int from, int to, std::size_t size) {
 }
 
 bool CopyIntoTemporary(const OpenedFile& file, int to) {
-  return ::fchmod(to, S_IRUSR | S_IWUSR) == 0 && CopyBytes(file.Descriptor(), to, file.Size()) &&
-         ::fdatasync(to) == 0 && file.Unchanged();
+  return ::fchmod(to, S_IRUSR | S_IWUSR) == 0 && CopyBytes(file.Descriptor(), to, file.Size()) && file.Unchanged();
 }
 
 }  // namespace
@@ -65,7 +64,7 @@ bool CopyOpenedFile(OpenedFile file, int folderFd, const std::string& name, cons
   }
   // The journal names the new copy already, made here or not.
   ::unlinkat(folderFd, old.c_str(), 0);
-  return ::fsync(folderFd) == 0 && made;
+  return made;
 }
 
 }  // namespace talevorn

@@ -11,10 +11,11 @@
 namespace talevorn {
 
 // Gives file `name` in the folder behind folderFd the bytes of `file` (a
-// temporary first, synced, renamed, the folder synced), then removes the
-// file `old` of that folder and closes `file`. Whether `name` now holds the
-// bytes as they were when `file` was opened; on false nothing named `name`
-// was made. Touches nothing but its arguments, so it may run on any thread.
+// temporary first, renamed once whole), then removes the file `old` of that
+// folder and closes `file`. Whether `name` now holds the bytes as they were
+// when `file` was opened; on false nothing named `name` was made. Nothing is
+// synced: that is for whoever comes to need the copy. Touches nothing but
+// its arguments, so it may run on any thread.
 bool CopyOpenedFile(OpenedFile file, int folderFd, const std::string& name, const std::string& old);
 
 }  // namespace talevorn

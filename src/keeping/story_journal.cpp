@@ -203,7 +203,20 @@ void StoryJournal::AwaitCopy() {
 }
 
 void StoryJournal::EnsureCopy(const StoryFields& fields) {
-  AwaitCopy();
+  if (copying_.valid()) {
+    // Missing until it is known to be there and asked to be synced, also
+    // should that fail.
+    copyMissing_ = true;
+    if (copying_.get()) {
+      // There for a crash of the program; on the disk before the records that need it.
+      const int fd = folder_.OpenFile(CopyName(), O_RDONLY);
+      if (fd >= 0) {
+        sync_->Request({fd, folder_.Descriptor()});
+        ::close(fd);
+        copyMissing_ = false;
+      }
+    }
+  }
   if (!copyMissing_) return;
   WriteKeptProject(folder_, CopyName(), fields);
   copyMissing_ = false;
@@ -224,17 +237,15 @@ KeptStory StoryJournal::Replay() {
   if (const auto status = folder_.StatusOf(kJournal)) kept.written = status->st_mtime;
   const DecodedJournal journal = DecodeJournal(folder_.Read(kJournal, kLargestJournal).value_or(""));
   copy_ = !journal.records.empty() && journal.records.front().kind == 'B' ? journal.records.front().copy : 0;
+  for (const JournalRecord& record : journal.records) unsaved_ = unsaved_ || record.kind != 'B' || record.unsaved;
+  if (!unsaved_) return kept;
   if (const auto copy = folder_.StatusOf(CopyName()); copy && copy_ != 0) {
     ReadProjectFile(folder_.PinnedPathOf(CopyName()));
     kept.written = std::max(kept.written, copy->st_mtime);
     kept.fields = {GameTitle, GameAuthor, StateSavingFlag == kStateSavingOn};
   }
   for (const JournalRecord& record : journal.records) {
-    if (record.kind == 'B') {
-      unsaved_ = unsaved_ || record.unsaved;
-      continue;
-    }
-    unsaved_ = true;
+    if (record.kind == 'B') continue;
     kept.fields = record.fields;
     for (const EventState& state : record.events) {
       if (!IsStoredEvent(state.event)) continue;

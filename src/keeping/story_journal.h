@@ -66,14 +66,16 @@ class StoryJournal {
   // The story in the tables was just read from `opened`, the user's own
   // file, and is saved work: a fresh journal over a new copy, which a thread
   // of its own copies from the file's bytes. Nothing is unsaved until the
-  // first append, which waits for that copy first and, should it have
-  // failed, writes it from the tables (where the change being appended is
-  // already, which its record states again).
+  // first append, which waits for that copy first and has it synced before
+  // the record or, should it have failed, writes it from the tables (where
+  // the change being appended is already, which its record states again).
   void CopyOpened(OpenedFile opened);
   // Right after WriteCopy: the copy holds no unsaved work after all.
   void MarkSaved();
   // The kept story into the tables (emptied first): the copy, then every
-  // whole record of the journal; a torn last record is dropped.
+  // whole record of the journal; a torn last record is dropped. Nothing is
+  // read when nothing is unsaved: the story is a file of the user's then,
+  // and a copy of it may not have reached the disk.
   KeptStory Replay();
   // A path that reaches the copy through the folder, for the project reader.
   std::string CopyPath() const;

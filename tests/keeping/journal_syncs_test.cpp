@@ -2,9 +2,8 @@
 // its own fsync and fdatasync in front of the C library's, so it sees which
 // file each sync reaches and in what order, and can hold the journal's sync
 // thread in its first sync while the journal goes on. A journal renamed into
-// place must reach the disk before its folder, and the folder before the
-// records appended to it; a copy made of an opened file before the first
-// record after it.
+// place must reach the disk before its folder; the copy made of an opened
+// file, and then its folder, before the first record appended after it.
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -113,10 +112,8 @@ TEST(JournalSyncs, AnOpenedStorysJournalReachesTheDiskBeforeItsFolderAndTheFolde
   EventState changed{1, {}};
   changed.cells.texts[0] = "Zmieniona";
   journal->Append({"Las", "", false}, {changed});
-  std::size_t appendedAt = 0;
   {
     const std::lock_guard<std::mutex> lock(watch.mutex);
-    appendedAt = watch.syncs.size();
     watch.release = true;
   }
   watch.released.notify_all();
@@ -141,11 +138,13 @@ TEST(JournalSyncs, AnOpenedStorysJournalReachesTheDiskBeforeItsFolderAndTheFolde
   const auto isFolder = [&](const Sync& s) { return s.inode == folderInode; };
   const std::size_t journalSynced = after(0, isJournal);
   ASSERT_LT(journalSynced, syncs.size()) << "the journal naming the copy was never synced";
-  const std::size_t folderSynced = after(journalSynced + 1, isFolder);
-  ASSERT_LT(folderSynced, syncs.size()) << "no sync of the folder after its new journal";
-  EXPECT_LT(after(folderSynced + 1, isJournal), syncs.size()) << "the record appended was not synced after the folder";
-  const auto isCopy = [](const Sync& s) { return s.path.find("copy-1.prj") != std::string::npos; };
-  EXPECT_LT(after(0, isCopy), appendedAt) << "the record was appended before its copy was on the disk";
+  EXPECT_LT(after(journalSynced + 1, isFolder), syncs.size()) << "no sync of the folder after its new journal";
+  const auto isCopy = [](const Sync& s) { return s.path.find("/copy-1.prj") != std::string::npos; };
+  const std::size_t copySynced = after(0, isCopy);
+  ASSERT_LT(copySynced, syncs.size()) << "the copy the record needs was never synced";
+  const std::size_t copyNamed = after(copySynced + 1, isFolder);
+  ASSERT_LT(copyNamed, syncs.size()) << "no sync of the folder after the copy";
+  EXPECT_LT(after(copyNamed + 1, isJournal), syncs.size()) << "the record was not synced after its copy";
 }
 
 }  // namespace
