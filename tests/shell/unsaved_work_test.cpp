@@ -384,12 +384,19 @@ INSTANTIATE_TEST_SUITE_P(Answers, AfterAKill,
                                            RestoreCase{"Nie", "Nie", ""}),
                          testing::RowName());
 
-// Its times old enough that "Otwórz" copies its bytes aside.
+// Its times old enough that "Otwórz" copies its bytes aside (where the file
+// system keeps them finer than whole seconds).
 bool Settled(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return false;
   timespec now = TimeNow();
-  now.tv_sec -= 1;
+  constexpr long kSettledWithRoom = 2 * kSettledFineNanoseconds;
+  if (now.tv_nsec >= kSettledWithRoom) {
+    now.tv_nsec -= kSettledWithRoom;
+  } else {
+    now.tv_sec -= 1;
+    now.tv_nsec += 1'000'000'000 - kSettledWithRoom;
+  }
   const auto before = [&](const timespec& t) {
     return t.tv_sec < now.tv_sec || (t.tv_sec == now.tv_sec && t.tv_nsec < now.tv_nsec);
   };
@@ -423,7 +430,7 @@ TEST_F(UnsavedWorkTest, AnOpenedStoryIsKeptWhateverBecomesOfItsFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     testing::WriteProject(path, {{{1, "Brama", {}}, {2, "Dziedziniec", {}}}, "Zamek", "", false});
-    ASSERT_TRUE(tk_test::WaitFor([&] { return Settled(path); }, "the file's last change a second old"));
+    ASSERT_TRUE(tk_test::WaitFor([&] { return Settled(path); }, "the file's last change settled"));
     OpenProject(path);
     ASSERT_EQ(EventTexts(2, 0), "Dziedziniec");
     c.change();
