@@ -209,13 +209,14 @@ QAbstractButton* NextArrow() {
   return Form1->UpDown1.Position() == 1 ? tk::testing::UpArrow(Form1->UpDown1) : tk::testing::DownArrow(Form1->UpDown1);
 }
 
-// Moves on the full story, as the program makes them with the story kept:
-// each changing one appends its page to the journal.
+// Moves on the full story after "Otwórz", as the program makes them with
+// the story kept: each changing one appends its page to the journal over
+// the copy the open made.
 void KeptMoves(benchmark::State& state, bool changing) {
-  if (!EditorWith(state, kFullStory)) return;
   const std::string kept = (folder / "state" / "talevorn").string();
   UnsavedWork unsaved(*windows, kept);
-  // The journal begins at the first change; its start is no move's cost.
+  if (!EditorWith(state, kFullStory)) return;
+  // The first change waits for the open's copy; that is no later move's cost.
   Form1->Memo1.SetText("Pierwsza zmiana");
   Press(NextArrow());
   SettleDisk();

@@ -119,7 +119,7 @@ bool EditingDocument::CommitPage() {
     std::string description = CommitDescription(e, before, after, Recorded(), fields_);
     SwapCells(e, after);
     if (!RecordChange(e, std::move(before), std::move(description))) return false;
-    Delta({{e}, false});
+    Delta({{e}, false, {}});
     return true;
   };
   try {
@@ -190,7 +190,7 @@ void EditingDocument::New() {
   fields_ = {};
   recorded_.reset();
   Record(std::move(step));
-  Delta({{}, true});
+  Delta({{}, true, {}});
   Show(Shown::Story);
   Tell(StoryChange::Emptied);
 }
@@ -227,6 +227,7 @@ void EditingDocument::OpenToEdit(const StoryFormat& format, const std::string& p
   Step step = WholeStep(std::move(description));
   // The story goes into the step, which leaves the tables empty for the reader.
   SwapWithTables(step.whole->story);
+  if (project && OnReadingProject) OnReadingProject(path);
   try {
     format.read(path);
   } catch (...) {
@@ -250,7 +251,7 @@ void EditingDocument::OpenToEdit(const StoryFormat& format, const std::string& p
   StartAfresh();
   page_ = PageOf(CurrentEvent);
   Record(std::move(step));
-  Delta({{}, true});
+  Delta({{}, true, project ? path : std::string()});
   Show(Shown::Story);
   Tell(StoryChange::Replaced);
 }

@@ -51,6 +51,9 @@ enum class Shown {
 struct StoryDelta {
   std::vector<std::int32_t> events;
   bool whole = false;
+  // The whole story as "Otwórz" just read it from this project file, as
+  // the path was given; empty for any other change.
+  std::string project;
 };
 
 class EditingDocument {
@@ -126,12 +129,14 @@ class EditingDocument {
   void GoToStep(std::size_t done);
 
   // The page, title, author or check box typed since the newest step.
-  bool TypedSinceStep() const { return typed_ || fields_ != recorded_; }
+  bool TypedSinceStep() const { return typed_ || FieldsTyped(); }
 
   std::function<void(Shown)> OnShow;
   // Before "Nowy" or "Otwórz" replaces the story, which the tables, the
   // page and the fields still hold: what replaces it ("Nowy", "Otwórz las.prj").
   std::function<void(const std::string& what)> OnReplacing;
+  // Before "Otwórz" reads the project file at path into the tables.
+  std::function<void(const std::string& path)> OnReadingProject;
   // Before "Zapisz" writes the file at path.
   std::function<void(const std::string& path)> OnSaving;
   // Each change of the story in the tables, as soon as it is made.

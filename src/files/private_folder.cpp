@@ -258,6 +258,19 @@ void PrivateFolder::Replace(const std::string& name, std::string_view bytes) con
   OwnerOnly(name);
 }
 
+void PrivateFolder::ReplaceUnsynced(const std::string& name, std::string_view bytes) const {
+  const std::string temporary = "." + name + ".new";
+  const int fd = OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+  if (fd < 0) Fail(errno, temporary);
+  int err = ::fchmod(fd, 0600) == 0 ? WriteFully(fd, bytes.data(), bytes.size()) : errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err == 0 && ::renameat(fd_, temporary.c_str(), fd_, name.c_str()) != 0) err = errno;
+  if (err != 0) {
+    ::unlinkat(fd_, temporary.c_str(), 0);
+    Fail(err, name);
+  }
+}
+
 void PrivateFolder::OwnerOnly(const std::string& name) const {
   const int fd = OpenFile(name, O_RDONLY);
   if (fd < 0) Fail(ENOENT, name);

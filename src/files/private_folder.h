@@ -87,6 +87,10 @@ class PrivateFolder {
   // folder, synced, renamed over it, the folder synced; it is then the
   // user's alone (OwnerOnly).
   void Replace(const std::string& name, std::string_view bytes) const;
+  // The same without waiting for the disk: the new bytes are there, all or
+  // nothing, for any program at once, but safe from a power cut only once
+  // the file and then the folder are synced (fdatasync, fsync).
+  void ReplaceUnsynced(const std::string& name, std::string_view bytes) const;
   // Mode 0600 for a file that a writer by path made: the story writers
   // give a new file the mode the umask leaves.
   void OwnerOnly(const std::string& name) const;

@@ -13,8 +13,9 @@
 
 #include "files/os_failure.h"
 #include "files/posix_file.h"
-#include "keeping/kept_project.h"
 #include "files/project_file.h"
+#include "keeping/kept_project.h"
+#include "keeping/opened_copy.h"
 #include "model/story.h"
 
 namespace talevorn {
@@ -54,6 +55,8 @@ StoryJournal::StoryJournal(StoryJournal&& other) noexcept
       size_(other.size_),
       copy_(other.copy_),
       unsaved_(other.unsaved_),
+      copying_(std::move(other.copying_)),
+      copyMissing_(other.copyMissing_),
       sync_(std::move(other.sync_)) {}
 
 StoryJournal& StoryJournal::operator=(StoryJournal&& other) noexcept {
@@ -66,6 +69,8 @@ StoryJournal& StoryJournal::operator=(StoryJournal&& other) noexcept {
     size_ = other.size_;
     copy_ = other.copy_;
     unsaved_ = other.unsaved_;
+    copying_ = std::move(other.copying_);
+    copyMissing_ = other.copyMissing_;
     sync_ = std::move(other.sync_);
   }
   return *this;
@@ -74,6 +79,7 @@ StoryJournal& StoryJournal::operator=(StoryJournal&& other) noexcept {
 StoryJournal::~StoryJournal() { Close(); }
 
 void StoryJournal::Close() {
+  AwaitCopy();
   if (sync_) sync_->Wait();
   if (journalFd_ >= 0) ::close(journalFd_);
   if (lockFd_ >= 0) ::close(lockFd_);
@@ -82,7 +88,8 @@ void StoryJournal::Close() {
 
 StoryJournal StoryJournal::Start(const PrivateFolder& home) {
   // Made and locked under a name no one looks for, then given its name, so
-  // that no other program ever sees it unlocked.
+  // that no other program ever sees it unlocked. Until the disk has it all
+  // it holds nothing unsaved, so the syncs need not be waited for.
   const std::string random = RandomName();
   const std::string making = "new-" + random;
   PrivateFolder made = home.Subfolder(making);
@@ -92,16 +99,16 @@ StoryJournal StoryJournal::Start(const PrivateFolder& home) {
     ::close(lockFd);
     ThrowOsFailure(err, made.PathOf(kLock));
   }
-  made.Replace(kJournal, EncodeBase(false, 0));
+  made.ReplaceUnsynced(kJournal, EncodeBase(false, 0));
   const std::string name = kPrefix + random;
   if (::renameat(home.Descriptor(), making.c_str(), home.Descriptor(), name.c_str()) != 0) {
     const int err = errno;
     ::close(lockFd);
     ThrowOsFailure(err, home.PathOf(making));
   }
-  home.Sync();
   StoryJournal journal(home.Subfolder(name), name, lockFd);
   journal.OpenForAppending();
+  journal.sync_->Request({journal.journalFd_, journal.folder_.Descriptor(), home.Descriptor()});
   return journal;
 }
 
@@ -136,6 +143,7 @@ void StoryJournal::OpenForAppending() {
 }
 
 void StoryJournal::Append(const StoryFields& fields, const std::vector<EventState>& events) {
+  EnsureCopy(fields);
   const std::string path = folder_.PathOf(kJournal);
   const std::string record = EncodeCells(fields, events);
   if (const int err = WriteFully(journalFd_, record.data(), record.size()); err != 0) {
@@ -146,7 +154,7 @@ void StoryJournal::Append(const StoryFields& fields, const std::vector<EventStat
   }
   size_ = static_cast<std::uint64_t>(::lseek(journalFd_, 0, SEEK_END));
   unsaved_ = true;
-  sync_->Request(journalFd_);
+  sync_->Request({journalFd_});
   // An earlier record may not have reached the disk: said, though the record stands.
   if (const int failed = sync_->TakeFailure()) ThrowOsFailure(failed, path);
 }
@@ -154,18 +162,69 @@ void StoryJournal::Append(const StoryFields& fields, const std::vector<EventStat
 std::string StoryJournal::CopyName() const { return "copy-" + std::to_string(copy_) + ".prj"; }
 
 void StoryJournal::WriteCopy(const StoryFields& fields, bool unsaved) {
+  AwaitCopy();
   const std::string old = CopyName();
   const std::string copy = "copy-" + std::to_string(copy_ + 1) + ".prj";
   WriteKeptProject(folder_, copy, fields);
   // The story changes over to the new copy here, all at once.
   folder_.Replace(kJournal, EncodeBase(unsaved, copy_ + 1));
   ++copy_;
+  copyMissing_ = false;
   folder_.Remove(old);
   OpenForAppending();
   unsaved_ = unsaved;
 }
 
+void StoryJournal::CopyOpened(OpenedFile opened) {
+  AwaitCopy();
+  const std::string old = CopyName();
+  // Until the copy is made nothing is unsaved, so the journal naming it is
+  // not waited for either: its syncs come before those of the records.
+  folder_.ReplaceUnsynced(kJournal, EncodeBase(false, copy_ + 1));
+  ++copy_;
+  copyMissing_ = false;
+  OpenForAppending();
+  sync_->Request({journalFd_, folder_.Descriptor()});
+  unsaved_ = false;
+  const int folderFd = ::fcntl(folder_.Descriptor(), F_DUPFD_CLOEXEC, 0);
+  if (folderFd < 0) {
+    copyMissing_ = true;
+    return;
+  }
+  copying_ = std::async(std::launch::async, [opened = std::move(opened), folderFd, copy = CopyName(), old]() mutable {
+    const bool copied = CopyOpenedFile(std::move(opened), folderFd, copy, old);
+    ::close(folderFd);
+    return copied;
+  });
+}
+
+void StoryJournal::AwaitCopy() {
+  if (copying_.valid() && !copying_.get()) copyMissing_ = true;
+}
+
+void StoryJournal::EnsureCopy(const StoryFields& fields) {
+  if (copying_.valid()) {
+    // Missing until it is known to be there and asked to be synced, also
+    // should that fail.
+    copyMissing_ = true;
+    if (copying_.get()) {
+      // There for a crash of the program; on the disk before the records that need it.
+      const int fd = folder_.OpenFile(CopyName(), O_RDONLY);
+      if (fd >= 0) {
+        sync_->Request({fd, folder_.Descriptor()});
+        ::close(fd);
+        copyMissing_ = false;
+      }
+    }
+  }
+  if (!copyMissing_) return;
+  WriteKeptProject(folder_, CopyName(), fields);
+  copyMissing_ = false;
+}
+
 void StoryJournal::MarkSaved() {
+  // Nothing appended since the copy, which holds saved work: nothing to mark.
+  if (!unsaved_) return;
   folder_.Replace(kJournal, EncodeBase(false, copy_));
   OpenForAppending();
   unsaved_ = false;
@@ -178,17 +237,15 @@ KeptStory StoryJournal::Replay() {
   if (const auto status = folder_.StatusOf(kJournal)) kept.written = status->st_mtime;
   const DecodedJournal journal = DecodeJournal(folder_.Read(kJournal, kLargestJournal).value_or(""));
   copy_ = !journal.records.empty() && journal.records.front().kind == 'B' ? journal.records.front().copy : 0;
+  for (const JournalRecord& record : journal.records) unsaved_ = unsaved_ || record.kind != 'B' || record.unsaved;
+  if (!unsaved_) return kept;
   if (const auto copy = folder_.StatusOf(CopyName()); copy && copy_ != 0) {
     ReadProjectFile(folder_.PinnedPathOf(CopyName()));
     kept.written = std::max(kept.written, copy->st_mtime);
     kept.fields = {GameTitle, GameAuthor, StateSavingFlag == kStateSavingOn};
   }
   for (const JournalRecord& record : journal.records) {
-    if (record.kind == 'B') {
-      unsaved_ = unsaved_ || record.unsaved;
-      continue;
-    }
-    unsaved_ = true;
+    if (record.kind == 'B') continue;
     kept.fields = record.fields;
     for (const EventState& state : record.events) {
       if (!IsStoredEvent(state.event)) continue;
@@ -212,6 +269,7 @@ void StoryJournal::MoveCopy(const PrivateFolder& to, const std::string& name) {
 }
 
 void StoryJournal::Discard() {
+  AwaitCopy();
   // The lock goes last: a program that takes it meanwhile finds nothing kept.
   for (const std::string& name : folder_.List()) {
     if (name != kLock) folder_.Remove(name);

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "files/private_folder.h"
 #include "keeping/background_sync.h"
 #include "keeping/journal_format.h"
+#include "keeping/opened_file.h"
 
 namespace talevorn {
 
@@ -61,10 +63,19 @@ class StoryJournal {
   // journal over it; unsaved: whether the copy holds unsaved work.
   // EventCount stays as it was.
   void WriteCopy(const StoryFields& fields, bool unsaved);
+  // The story in the tables was just read from `opened`, the user's own
+  // file, and is saved work: a fresh journal over a new copy, which a thread
+  // of its own copies from the file's bytes. Nothing is unsaved until the
+  // first append, which waits for that copy first and has it synced before
+  // the record or, should it have failed, writes it from the tables (where
+  // the change being appended is already, which its record states again).
+  void CopyOpened(OpenedFile opened);
   // Right after WriteCopy: the copy holds no unsaved work after all.
   void MarkSaved();
   // The kept story into the tables (emptied first): the copy, then every
-  // whole record of the journal; a torn last record is dropped.
+  // whole record of the journal; a torn last record is dropped. Nothing is
+  // read when nothing is unsaved: the story is a file of the user's then,
+  // and a copy of it may not have reached the disk.
   KeptStory Replay();
   // A path that reaches the copy through the folder, for the project reader.
   std::string CopyPath() const;
@@ -77,6 +88,10 @@ class StoryJournal {
   StoryJournal(PrivateFolder folder, std::string name, int lockFd);
   void OpenForAppending();
   void Close();
+  // The copy CopyOpened started, finished.
+  void AwaitCopy();
+  // The copy there, written from the tables with the fields if CopyOpened's failed.
+  void EnsureCopy(const StoryFields& fields);
 
   PrivateFolder folder_;
   std::string name_;
@@ -87,6 +102,8 @@ class StoryJournal {
   std::uint64_t size_ = 0;  // the journal's whole records
   std::uint32_t copy_ = 0;  // the copy's number
   bool unsaved_ = false;
+  std::future<bool> copying_;  // CopyOpened's copy, while it is being made
+  bool copyMissing_ = false;   // the copy named was not made
   std::unique_ptr<BackgroundSync> sync_ = std::make_unique<BackgroundSync>();
 };
 

@@ -80,6 +80,7 @@ UnsavedWork::UnsavedWork(ProgramWindows& windows, std::string folder)
   windows_.Document().OnStoryDelta = [this](const StoryDelta& delta) { FollowDelta(delta); };
   windows_.Document().OnReplacing = [this](const std::string& what) { Replacing(what); };
   windows_.Document().OnSaving = [this](const std::string& path) { Saving(path); };
+  windows_.Document().OnReadingProject = [this](const std::string& path) { reading_ = OpenedFile::Open(path); };
   typing_.OnTimer = [this] { KeepTyping(); };
   idle_.OnTimer = [this] { KeepCopy(); };
   windows_.WireBackupsWindow([this](TForm7& backups) {
@@ -108,6 +109,7 @@ UnsavedWork::~UnsavedWork() {
   windows_.Document().OnStoryDelta = nullptr;
   windows_.Document().OnReplacing = nullptr;
   windows_.Document().OnSaving = nullptr;
+  windows_.Document().OnReadingProject = nullptr;
   windows_.WireBackupsWindow([](TForm7& backups) {
     backups.ListBackups = nullptr;
     backups.OnOpen = nullptr;
@@ -163,18 +165,32 @@ void UnsavedWork::Saving(const std::string& path) {
 void UnsavedWork::FollowDelta(const StoryDelta& delta) {
   const EditingDocument& document = windows_.Document();
   typing_.Stop();
+  if (delta.whole) {
+    KeepWhole(delta);
+    return;
+  }
   Keeping([&] {
     StoryJournal& journal = *Journal();
-    if (delta.whole) {
-      journal.WriteCopy(document.Fields(), true);
-      recordsSinceCopy_ = false;
-      return;
-    }
     std::vector<EventState> states;
     for (std::int32_t e : delta.events) states.push_back({e, CellsOf(e)});
     journal.Append(document.Fields(), states);
     recordsSinceCopy_ = true;
     idle_.Start(kIdleMs);
+  });
+}
+
+void UnsavedWork::KeepWhole(const StoryDelta& delta) {
+  std::optional<OpenedFile> opened = std::exchange(reading_, std::nullopt);
+  Keeping([&] {
+    StoryJournal& journal = *Journal();
+    // A story read from a file that stayed as it was is that file's bytes,
+    // which are copied aside; otherwise the tables are written out.
+    if (opened && !delta.project.empty() && opened->ReadAsOpened(delta.project)) {
+      journal.CopyOpened(std::move(*opened));
+    } else {
+      journal.WriteCopy(windows_.Document().Fields(), true);
+    }
+    recordsSinceCopy_ = false;
   });
 }
 

@@ -16,6 +16,7 @@
 
 #include "files/private_folder.h"
 #include "keeping/backups.h"
+#include "keeping/opened_file.h"
 #include "keeping/story_journal.h"
 #include "toolkit/timer.h"
 
@@ -65,6 +66,8 @@ class UnsavedWork {
   Backups& TheBackups();
   void Replacing(const std::string& what);
   void Saving(const std::string& path);
+  // The full copy "Nowy", "Otwórz" and their undoing start the journal again over.
+  void KeepWhole(const StoryDelta& delta);
   void FollowDelta(const StoryDelta& delta);
   void Follow(StoryChange change);
   void Typed();
@@ -77,6 +80,8 @@ class UnsavedWork {
   std::optional<PrivateFolder> home_;
   std::optional<StoryJournal> journal_;
   std::optional<Backups> backups_;
+  // The project file "Otwórz" is reading, held open from before the read.
+  std::optional<OpenedFile> reading_;
   bool recordsSinceCopy_ = false;
   tk::Timer typing_, idle_;
   bool failureShown_ = false;

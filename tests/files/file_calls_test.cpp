@@ -4,7 +4,6 @@
 // trace the program. A save syncs the new file, renames it over the old one
 // and then syncs the folder; a failure of any step fails the save.
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <stdio.h>
@@ -25,6 +24,7 @@
 #include <vector>
 
 #include "bytes.h"
+#include "interposed_call.h"
 #include "files/file_error.h"
 #include "files/private_folder.h"
 #include "files/project_file.h"
@@ -34,6 +34,9 @@
 #include "story_builder.h"
 
 namespace {
+
+using talevorn::testing::PathOfDescriptor;
+using talevorn::testing::Real;
 
 // What the interposed calls do while a test watches; outside a test they
 // only pass the call on.
@@ -63,17 +66,6 @@ std::string Resolved(const std::string& path) {
 std::string RealFolder(const std::string& folder) {
   const std::string inside = Resolved(folder + "/x");
   return inside.substr(0, inside.size() - 2);
-}
-
-std::string PathOfDescriptor(int fd) {
-  char path[PATH_MAX];
-  const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path);
-  return n < 0 ? "?" : std::string(path, static_cast<std::size_t>(n));
-}
-
-template <typename Function>
-Function* Real(const char* name) {
-  return reinterpret_cast<Function*>(::dlsym(RTLD_NEXT, name));
 }
 
 // Whether the call is the one to fail; it fails once.

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "bytes.h"
 #include "files/private_folder.h"
 #include "files/project_file.h"
+#include "keeping/opened_file.h"
 #include "keeping/story_journal.h"
 #include "model/story.h"
 #include "scratch_folder.h"
@@ -149,6 +152,93 @@ TEST_F(StoryJournalTest, SavedWorkIsNoOrphansWorkAndAFolderOpenToOthersIsNotTake
   WriteBytes(scratch_ / "talevorn/journal-podrzucony/lock", "");
   ASSERT_EQ(::chmod((scratch_ / "talevorn/journal-podrzucony").c_str(), 0777), 0);
   EXPECT_TRUE(OrphanNames().empty()) << "a folder open to others was taken";
+}
+
+// "Otwórz" of the user's project file, then whatever becomes of the file
+// before its copy is made, one change, and a crash: the restore gives the
+// story as it was read, with the change.
+TEST_F(StoryJournalTest, AnOpenedStoryIsRestoredAsItWasReadWhateverBecomesOfItsFile) {
+  const std::string file = scratch_ / "las.prj";
+  const std::string other = scratch_ / "inny.prj";
+  const testing::StorySpec read{{{1, "Wczytana", {}}, {2, "Druga", {}}}, "Las", "Anna", true};
+  struct Case {
+    const char* what;
+    std::function<void()> meanwhile;
+    bool copiedFromFile;  // the copy is the file's bytes, not written from the tables
+  };
+  const std::vector<Case> cases = {
+      {"left as it was", [] {}, true},
+      {"replaced by another file",
+       [&] {
+         testing::WriteProject(other, {{{1, "Inna", {}}}, "Inna", "", false});
+         ASSERT_EQ(::rename(other.c_str(), file.c_str()), 0);
+       },
+       true},
+      {"removed", [&] { ASSERT_EQ(::unlink(file.c_str()), 0); }, true},
+      {"written over in place",
+       [&] {
+         const std::string bytes = ReadBytes(file);
+         const int fd = ::open(file.c_str(), O_WRONLY);
+         const auto at = static_cast<off_t>(bytes.find("Wczytana"));
+         ASSERT_EQ(::pwrite(fd, "Zepsuta!", 8, at), 8);
+         ::close(fd);
+       },
+       false},
+      {"cut short", [&] { ASSERT_EQ(::truncate(file.c_str(), 10), 0); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::WriteProject(file, read);
+    // An hour old, so that a change now shows in its times.
+    const timespec hourAgo[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), hourAgo, 0), 0);
+    const std::string bytes = ReadBytes(file);
+    std::optional<StoryJournal> journal = StoryJournal::Start(home_);
+    std::optional<OpenedFile> opened = OpenedFile::Open(file);
+    ASSERT_TRUE(opened);
+    testing::ResetStory();
+    ReadProjectFile(file);
+    c.meanwhile();
+    journal->CopyOpened(std::move(*opened));
+    EXPECT_FALSE(journal->Unsaved()) << "the story is the user's file";
+    const EventState changed = StateOf(2, "Zmieniona");
+    EventCells cells = changed.cells;
+    SwapCells(2, cells);
+    journal->Append({"Las", "Anna", true}, {changed});
+    const std::string copy = scratch_ / ("talevorn/" + journal->Name() + "/copy-1.prj");
+    EXPECT_EQ(ReadBytes(copy) == bytes, c.copiedFromFile);
+    journal.reset();  // the program is killed
+
+    testing::ResetStory();
+    std::vector<StoryJournal> orphans = StoryJournal::TakeOrphans(home_);
+    ASSERT_EQ(orphans.size(), 1u);
+    const KeptStory kept = orphans[0].Replay();
+    EXPECT_TRUE(orphans[0].Unsaved());
+    EXPECT_EQ(EventTexts(1, 0), "Wczytana") << "the story as it was read";
+    EXPECT_EQ(EventTexts(2, 0), "Zmieniona");
+    EXPECT_EQ(kept.fields.title, "Las");
+    EXPECT_TRUE(kept.fields.stateSaving);
+    orphans[0].Discard();
+    ::unlink(file.c_str());
+  }
+}
+
+// Killed before anything was changed: the story is still only the user's
+// file, which is not offered.
+TEST_F(StoryJournalTest, AStoryJustOpenedIsNoOrphansWork) {
+  const std::string file = scratch_ / "las.prj";
+  testing::WriteProject(file, {{{1, "Wczytana", {}}}, "Las", "", false});
+  std::optional<StoryJournal> journal = StoryJournal::Start(home_);
+  std::optional<OpenedFile> opened = OpenedFile::Open(file);
+  ASSERT_TRUE(opened);
+  ReadProjectFile(file);
+  journal->CopyOpened(std::move(*opened));
+  journal.reset();
+  std::vector<StoryJournal> orphans = StoryJournal::TakeOrphans(home_);
+  ASSERT_EQ(orphans.size(), 1u);
+  orphans[0].Replay();
+  EXPECT_FALSE(orphans[0].Unsaved());
+  orphans[0].Discard();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +35,7 @@
 #include "files/project_file.h"
 #include "model/story.h"
 #include "player/player_window.h"
+#include "keeping/opened_file.h"
 #include "keeping/story_journal.h"
 #include "row_name.h"
 #include "scratch_folder.h"
@@ -384,6 +386,84 @@ INSTANTIATE_TEST_SUITE_P(Answers, AfterAKill,
                          ::testing::Values(RestoreCase{"Tak", "Tak", "Zapisane przed awarią"},
                                            RestoreCase{"Nie", "Nie", ""}),
                          testing::RowName());
+
+// Its times old enough that "Otwórz" copies its bytes aside (where the file
+// system keeps them finer than whole seconds).
+bool Settled(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  timespec now = TimeNow();
+  constexpr long kSettledWithRoom = 2 * kSettledFineNanoseconds;
+  if (now.tv_nsec >= kSettledWithRoom) {
+    now.tv_nsec -= kSettledWithRoom;
+  } else {
+    now.tv_sec -= 1;
+    now.tv_nsec += 1'000'000'000 - kSettledWithRoom;
+  }
+  const auto before = [&](const timespec& t) {
+    return t.tv_sec < now.tv_sec || (t.tv_sec == now.tv_sec && t.tv_nsec < now.tv_nsec);
+  };
+  return before(st.st_mtim) && before(st.st_ctim);
+}
+
+void OpenProject(const std::string& path) {
+  tk::testing::AnswerNextDialog(path, 1);
+  Click(Form1->Button2);
+}
+
+// "Otwórz" of a project saved a while ago, whatever then becomes of the
+// file, a move, and a crash: the restore gives the story as it was opened,
+// with the move.
+TEST_F(UnsavedWorkTest, AnOpenedStoryIsKeptWhateverBecomesOfItsFile) {
+  const std::string path = folder_ / "zamek.prj";
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"left as it was", [] {}},
+      {"written over", [&] { testing::WriteBytes(path, "1\r\nZepsuty\r\n"); }},
+      {"replaced by another story",
+       [&] {
+         testing::WriteProject(folder_ / "inny.prj", {{{1, "Inna", {}}}, "Inna", "", false});
+         fs::rename(folder_ / "inny.prj", path);
+       }},
+      {"removed", [&] { fs::remove(path); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::WriteProject(path, {{{1, "Brama", {}}, {2, "Dziedziniec", {}}}, "Zamek", "", false});
+    ASSERT_TRUE(tk_test::WaitFor([&] { return Settled(path); }, "the file's last change settled"));
+    OpenProject(path);
+    ASSERT_EQ(EventTexts(2, 0), "Dziedziniec");
+    c.change();
+    Move("Zmieniona brama");
+    const std::optional<KeptStory> kept = Kept();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(EventTexts(1, 0), "Zmieniona brama");
+    EXPECT_EQ(EventTexts(2, 0), "Dziedziniec") << "the story as it was opened";
+    EXPECT_EQ(kept->fields.title, "Zamek");
+    fs::remove_all(state_);
+    SetUp();
+  }
+}
+
+TEST_F(UnsavedWorkTest, NowyAndOtworzBackUpOnlyWorkNotSaved) {
+  const std::string path = folder_ / "zamek.prj";
+  const std::string backups = state_ + "/backups";
+  const auto count = [&] {
+    return fs::exists(backups) ? std::distance(fs::directory_iterator(backups), fs::directory_iterator()) : 0;
+  };
+  Move("Brama");
+  Save(path, 1);
+  OpenProject(path);
+  Click(Form1->Button1);
+  OpenProject(path);
+  EXPECT_EQ(count(), 0) << "a story saved or empty is no work to back up";
+  Type(Form1->Edit50, "Zamek");
+  OpenProject(path);
+  EXPECT_GT(count(), 0) << "the title typed is";
+}
 
 TEST_F(UnsavedWorkTest, RestoredTheStoryStandsAsOtworzWouldOpenIt) {
   Type(Form1->Edit50, "Zamek");
