@@ -1,5 +1,6 @@
 #include "cli/first_screen.h"
 
+#include <cstddef>
 #include <string_view>
 
 #include "cli/text_encoding.h"
@@ -43,17 +44,25 @@ bool IsBlankCaption(std::string_view caption) {
   return caption.find_first_not_of("\t\n\v\f\r \xA0") == std::string_view::npos;
 }
 
+// Screens of more text are many screens long: in the markup they would
+// hold the page up as long as the game's data does, and take memory beside
+// the whole story while it is written.
+constexpr std::size_t kMostMarkupText = 256 * 1024;
+
 }  // namespace
 
 std::optional<FirstScreenMarkup> FirstScreen() {
   FirstScreenMarkup screen;
   if (EventCount < engine::kStartEvent) return screen;
-  const ReplacingRecoder toUtf8(kStoryCodeset, kUtf8);
   VisitedFlags visited{};
   visited[0] = 1;
   visited[engine::kStartEvent] = 1;
-  if (!AppendText(screen.eventText, EventTexts(engine::kStartEvent, 0), toUtf8)) return std::nullopt;
   const engine::Offered offered = engine::OfferedOptions(engine::kStartEvent, visited);
+  std::size_t textBytes = EventTexts(engine::kStartEvent, 0).size();
+  for (int k = 1; k <= kOptions; ++k) textBytes += offered[k] ? EventTexts(engine::kStartEvent, k).size() : 0;
+  if (textBytes > kMostMarkupText) return std::nullopt;
+  const ReplacingRecoder toUtf8(kStoryCodeset, kUtf8);
+  if (!AppendText(screen.eventText, EventTexts(engine::kStartEvent, 0), toUtf8)) return std::nullopt;
   int shown = 0;
   for (int k = 1; k <= kOptions; ++k) {
     if (!offered[k]) continue;

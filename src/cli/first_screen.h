@@ -16,8 +16,9 @@ struct FirstScreenMarkup {
 
 // Event 1 of the story in the tables and the options offered when play
 // starts, in the markup the page's script renders them in. None when a text
-// holds a character that HTML cannot carry in a document; the script shows
-// that screen itself.
+// holds a character that HTML cannot carry in a document, or when the
+// screen's texts run to hundreds of kilobytes; the script shows that screen
+// itself.
 std::optional<FirstScreenMarkup> FirstScreen();
 
 }  // namespace talevorn::cli

@@ -268,13 +268,18 @@ const groups = {
     },
 
     async "the first screen stands in the markup as the script shows it"({ browser, folder }) {
-      const text = `Pierwsza <b>linia</b> & "żółć" ąęś €\nDruga linia\n\tTrzecia, z tabulatorem `;
+      // Every byte but those a browser reads as control characters, which
+      // HTML does not carry.
+      const carried = [];
+      for (let b = 0x20; b < 256; b += 1) if (![0x7f, 0x81, 0x83, 0x88, 0x90, 0x98].includes(b)) carried.push(b);
+      const lines = `Pierwsza <b>linia</b> & "żółć" ąęś €\nDruga linia\n\tTrzecia, z tabulatorem `;
+      const text = lines + fromAnsi(carried);
       const story = path.join(folder, "start.prj");
       fs.writeFileSync(story, projectFile({
         events: [
           {
             number: 1,
-            text,
+            text: [...ansi(lines), ...carried],
             options: [
               { caption: "Ukryta, póki 2 się nie zdarzy", true1: 2, target: 2 },
               { caption: "   ", target: 2 },
