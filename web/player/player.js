@@ -55,6 +55,7 @@
 
   // The slots of the options on screen, in their order there.
   let shownSlots = [];
+  const slotsOf = (screen) => screen.options.map((option) => option.slot);
 
   function render(screen, moveFocus) {
     $("status").textContent = "";
@@ -73,7 +74,7 @@
       item.append(button);
       list.append(item);
     });
-    shownSlots = screen.options.map((option) => option.slot);
+    shownSlots = slotsOf(screen);
     if (moveFocus) text.focus();
   }
 
@@ -255,7 +256,7 @@
   // The screen the markup shows stays as it is, with any focus or selection
   // the player has put in it.
   const first = game.startPlay();
-  if (isShown(first)) shownSlots = first.options.map((option) => option.slot);
+  if (isShown(first)) shownSlots = slotsOf(first);
   else render(first, false);
   for (const action of waiting.splice(0)) action();
   requestAnimationFrame(() => setTimeout(finishReading, 0));
