@@ -95,6 +95,9 @@ async function main() {
         times[kind].push(await page.evaluate(FIRST_EVENT_SHOWN));
       }
     }
+    // The first event stands in the markup; a click waits until the page
+    // has read its game, which is not the choice's own work.
+    await page.waitUntil(`!document.getElementById("player").hasAttribute("aria-busy")`, "the page's game read");
     const choices = [];
     for (let i = 0; i < CHOICES; i += 1) choices.push(await page.evaluate(ONE_CHOICE));
 

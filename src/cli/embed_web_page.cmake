@@ -1,8 +1,8 @@
 # Makes the C++ source of the web player's page from web/player, so that
 # talevorn-cli needs no file of its own at run time: the page with its style
 # and script inline, its Content-Security-Policy naming their SHA-256, cut
-# into the pieces between which a story's title, game identity and game
-# data go.
+# into the pieces between which a story's title, first screen, game
+# identity and game data go.
 #
 # cmake -DWEB_DIR=... -DVERSION=... -DOUTPUT=... -P embed_web_page.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -58,11 +58,11 @@ hash_source("${script}" script_hash)
 hash_source("${style}" style_hash)
 
 # Cut at the story's places first, so that nothing in the style or the
-# script is taken for a place. The pieces are kept in piece0..piece3, not in
+# script is taken for a place. The pieces are kept in piece0..piece5, not in
 # a list: CMake would split them at their semicolons.
 set(rest "${page}")
 set(count 0)
-foreach(place IN ITEMS @PAGE_TITLE@ @GAME_ID@ @GAME_DATA@)
+foreach(place IN ITEMS @PAGE_TITLE@ @EVENT_TEXT@ @OPTIONS@ @GAME_ID@ @GAME_DATA@)
   string(FIND "${rest}" "${place}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "page.html has no ${place}")

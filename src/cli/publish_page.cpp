@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cli/deflate.h"
+#include "cli/first_screen.h"
 #include "cli/named_file_error.h"
 #include "cli/page_text.h"
 #include "cli/text_encoding.h"
@@ -78,8 +79,13 @@ void PublishPage(const std::string& storyPath, const std::string& pagePath) {
   if (!format.plays) EventCount = LastUsedEvent();
   const std::string title = PageTitle();
   const std::string gameId = Base64(PageGameId(pagePath));
-  const std::uint64_t fixed = kWebPage.beforeTitle.size() + title.size() + kWebPage.beforeGameId.size() +
-                              gameId.size() + kWebPage.beforeGameData.size() + kWebPage.afterGameData.size();
+  // Shown while the browser still reads the game; without it the script
+  // shows the first event once it has.
+  const FirstScreenMarkup firstScreen = FirstScreen().value_or(FirstScreenMarkup{});
+  const std::uint64_t fixed = kWebPage.beforeTitle.size() + title.size() + kWebPage.beforeEventText.size() +
+                              firstScreen.eventText.size() + kWebPage.beforeOptions.size() +
+                              firstScreen.options.size() + kWebPage.beforeGameId.size() + gameId.size() +
+                              kWebPage.beforeGameData.size() + kWebPage.afterGameData.size();
   OnFile(pagePath, [&] {
     // A game file whose base64 would take the page past the size limit is
     // refused as soon as its bytes pass this many, before the page is begun.
@@ -90,6 +96,10 @@ void PublishPage(const std::string& storyPath, const std::string& pagePath) {
     page.Begin(pagePath);
     Put(page, kWebPage.beforeTitle);
     Put(page, title);
+    Put(page, kWebPage.beforeEventText);
+    Put(page, firstScreen.eventText);
+    Put(page, kWebPage.beforeOptions);
+    Put(page, firstScreen.options);
     Put(page, kWebPage.beforeGameId);
     Put(page, gameId);
     Put(page, kWebPage.beforeGameData);

@@ -89,14 +89,65 @@ TEST(CliPublishPage, SamplePageCarriesTheSampleGameShiftedUnderItsTitle) {
   EXPECT_EQ(carried.title, "Las Szeptów");
   EXPECT_EQ(carried.gameId, "las");
   EXPECT_EQ(carried.game, ReadBytes(EXAMPLES_DIR "/las.gra"));
-  // Neither a text nor the author stands in the page in plain form, in either encoding.
-  for (const std::string& text : {std::string("Budzisz się na wilgotnym"), std::string("Zespół Talevorn"),
-                                  std::string("Podnieś błyszczący")}) {
+  // The first screen stands in the markup, shown before the game is read.
+  EXPECT_EQ(Between(page, "<div id=\"event-text\" tabindex=\"-1\">", "</div>").rfind("Budzisz się na wilgotnym", 0), 0u);
+  EXPECT_EQ(Between(page, "<ol id=\"options\" aria-label=\"Opcje\">", "</ol>").rfind(
+                "<li><button type=\"button\" class=\"option\">Podnieś błyszczący przedmiot</button></li>", 0),
+            0u);
+  // No other text, nor the author, stands in the page in plain form, in either encoding.
+  for (const std::string& text : {std::string("Między korzeniami leży"), std::string("Zespół Talevorn"),
+                                  std::string("Skręć w lewo, do chaty")}) {
     EXPECT_EQ(page.find(text), std::string::npos) << text;
     EXPECT_EQ(page.find(Ansi(text)), std::string::npos) << text;
   }
   EXPECT_EQ(page.find("://"), std::string::npos) << "no address of anything outside the page";
 }
+
+// A project of one event: its text, an option offered with the caption
+// and one that is not (its condition is an event that has not happened).
+std::string OneEventProject(const std::string& text, const std::string& caption) {
+  std::string project = "1\r\n" + text + "\r\n";
+  const auto option = [&project](const std::string& shown, int true1) {
+    project += shown + "\r\n" + std::to_string(true1) + "\r\n0\r\n0\r\n0\r\n1\r\n";
+  };
+  option(caption, 0);
+  option("Ukryta", 2);
+  for (int k = 3; k <= 8; ++k) option("", 0);
+  return project + "\r\n\r\n \r\n";
+}
+
+struct FirstScreenCase {
+  const char* name;
+  std::string text, caption;           // Windows-1250 bytes
+  std::string eventText, options;      // the markup of #event-text and #options
+  friend void PrintTo(const FirstScreenCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AFirstScreen : public ::testing::TestWithParam<FirstScreenCase> {};
+
+TEST_P(AFirstScreen, StandsInTheMarkupWhereHtmlCanCarryIt) {
+  const std::string dir = FreshDir();
+  WriteBytes(dir + "/p.prj", OneEventProject(GetParam().text, GetParam().caption));
+  const CliRun run = RunCli({"publish", "--html", dir + "/p.prj", dir + "/p.html"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string page = ReadBytes(dir + "/p.html");
+  EXPECT_EQ(Between(page, "<div id=\"event-text\" tabindex=\"-1\">", "</div>"), GetParam().eventText);
+  EXPECT_EQ(Between(page, "<ol id=\"options\" aria-label=\"Opcje\">", "</ol>"), GetParam().options);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CliPublishPage, AFirstScreen,
+    ::testing::Values(
+        FirstScreenCase{"MarkupAndLetters", Ansi("Ala & <kot> \"ma\"\nżółw\t€"), Ansi("Dalej > 'tam'"),
+                        "Ala &amp; &lt;kot> \"ma\"\nżółw\t€",
+                        "<li><button type=\"button\" class=\"option\">Dalej > 'tam'</button></li>"},
+        FirstScreenCase{"BlankCaption", "Tekst", "\xA0 ", "Tekst",
+                        "<li><button type=\"button\" class=\"option\" aria-label=\"Opcja 1\">\xC2\xA0 </button></li>"},
+        // The script shows these screens itself, as HTML cannot carry them.
+        FirstScreenCase{"ControlCharacter", "A\x01" "B", "Dalej", "", ""},
+        FirstScreenCase{"ByteOfNoCharacter", "Tekst", "A\x81", "", ""},
+        FirstScreenCase{"ManyScreensLong", std::string(300'000, 'a'), "Dalej", "", ""}),
+    RowName());
 
 // How a page is named and where --html stands; the page's game identity is
 // its name without the extension.

@@ -111,11 +111,13 @@ async function download(page, folder, button, name = "las.sav") {
   return fs.readFileSync(path.join(folder, "downloads", name));
 }
 
-async function openPage(browser, url, folder) {
+// early: a script run as each document begins, before the page's own.
+async function openPage(browser, url, folder, early = "") {
   const page = await browser.newPage();
   await page.send("Page.addScriptToEvaluateOnNewDocument", {
     source: `window.violations = [];
-      document.addEventListener("securitypolicyviolation", (e) => violations.push(e.violatedDirective + " " + e.blockedURI));`,
+      document.addEventListener("securitypolicyviolation", (e) => violations.push(e.violatedDirective + " " + e.blockedURI));
+      ${early}`,
   });
   page.dialogs = page.record("Page.javascriptDialogOpening");
   page.requests = page.record("Network.requestWillBeSent");
@@ -127,12 +129,20 @@ async function openPage(browser, url, folder) {
     eventsEnabled: true,
   });
   await page.open(url);
-  await page.waitUntil(`document.querySelectorAll("#options button").length > 0 || ${byId("event-text")}.textContent !== ""`, "the first event shown");
-  // The page reads the rest of its game (the caption, the saving commands) on
-  // a task queued from the frame after the first event: a task queued from
-  // that frame too, later, runs once it has.
-  await page.evaluate("new Promise((done) => requestAnimationFrame(() => setTimeout(() => done(true), 0)))");
+  // The first event stands in the markup; the page is busy until its script
+  // has read the whole game, the caption and the saving commands last.
+  await page.waitUntil(`!${byId("player")}.hasAttribute("aria-busy")`, "the page's game read");
   return page;
+}
+
+// The first screen's markup as the browser reads it from the page, before
+// any script of the page runs.
+const FIRST_SCREEN_MARKUP = `({ text: ${byId("event-text")}.innerHTML, options: ${byId("options")}.innerHTML })`;
+async function markupScreen(browser, url) {
+  const page = await browser.newPage();
+  await page.send("Emulation.setScriptExecutionDisabled", { value: true });
+  await page.open(url);
+  return page.evaluate(FIRST_SCREEN_MARKUP);
 }
 
 // The walk of the sample story from waking up to its end, by captions.
@@ -163,7 +173,8 @@ const groups = {
       const las = sampleStory();
       const page = await openPage(browser, publish(folder, path.join(examples, "las.prj"), "las.html"), folder);
       const html = fs.readFileSync(path.join(folder, "las.html"), "utf8");
-      for (const e of [1, 17]) assert.equal(html.includes(las.text(e).slice(0, 20)), false, `event ${e}'s text stands in plain`);
+      assert.equal(html.includes(las.text(1)), true, "the first event stands in the markup");
+      for (const e of [2, 17]) assert.equal(html.includes(las.text(e).slice(0, 20)), false, `event ${e}'s text stands in plain`);
       assert.equal(await page.evaluate("document.title"), "Las Szeptów");
       assert.equal(await page.evaluate(`${byId("caption")}.textContent`), "Las Szeptów     Autor: Zespół Talevorn");
       let screen = await screenOf(page);
@@ -254,6 +265,73 @@ const groups = {
       assert.deepEqual(far.options, []);
       await page.clickOn(byId("restart"), "Restart");
       assert.equal((await choose(page, "Dalej")).text, "Meta");
+    },
+
+    async "the first screen stands in the markup as the script shows it"({ browser, folder }) {
+      // Every byte but those a browser reads as control characters, which
+      // HTML does not carry.
+      const carried = [];
+      for (let b = 0x20; b < 256; b += 1) if (![0x7f, 0x81, 0x83, 0x88, 0x90, 0x98].includes(b)) carried.push(b);
+      const lines = `Pierwsza <b>linia</b> & "żółć" ąęś €\nDruga linia\n\tTrzecia, z tabulatorem `;
+      const text = lines + fromAnsi(carried);
+      const story = path.join(folder, "start.prj");
+      fs.writeFileSync(story, projectFile({
+        events: [
+          {
+            number: 1,
+            text: [...ansi(lines), ...carried],
+            options: [
+              { caption: "Ukryta, póki 2 się nie zdarzy", true1: 2, target: 2 },
+              { caption: "   ", target: 2 },
+              { caption: `<i>kursywa</i> & "cudzysłów" 'apostrof' &amp;`, target: 2 },
+              { caption: "", target: 2 },
+              { caption: "Zażółć gęślą jaźń — «ŚĆŃ»", target: 2 },
+              { caption: [0xa0, 0x20], target: 2 },
+              { caption: "Wykluczona przez 1", falseEvent: 1, target: 2 },
+              { caption: "Dalej", true1: 1, target: 2 },
+            ],
+          },
+          { number: 2, text: "Meta", options: [] },
+        ],
+      }));
+      const url = publish(folder, story, "start.html");
+      // A caption of blanks is an option like any other, not an empty element to drop.
+      const tidy = spawnSync("tidy", ["-q", "-e", "--show-warnings", "yes", "--drop-empty-elements", "no", path.join(folder, "start.html")], { encoding: "utf8" });
+      assert.equal(tidy.status, 0, `tidy: ${tidy.stderr}`);
+      const markup = await markupScreen(browser, url);
+      const page = await openPage(browser, url, folder);
+      const captions = ["   ", `<i>kursywa</i> & "cudzysłów" 'apostrof' &amp;`, "Zażółć gęślą jaźń — «ŚĆŃ»", "\u00a0 ", "Dalej"];
+      assert.deepEqual(await screenOf(page), { text, options: captions, commands: ["Restart", "Koniec"], ended: false, message: null });
+      assert.deepEqual(await page.evaluate(FIRST_SCREEN_MARKUP), markup, "the script keeps the markup's screen");
+      const labels = `[...document.querySelectorAll("#options button")].map((b) => b.getAttribute("aria-label"))`;
+      assert.deepEqual(await page.evaluate(labels), ["Opcja 1", null, null, "Opcja 4", null]);
+      await page.clickOn(byId("restart"), "Restart");
+      assert.deepEqual(await page.evaluate(FIRST_SCREEN_MARKUP), markup, "the script renders the start as the markup stands");
+      assert.equal((await choose(page, "Dalej")).text, "Meta");
+    },
+
+    async "what is done before the game is read is done once it is, in order"({ browser, folder }) {
+      const las = sampleStory();
+      const url = publish(folder, path.join(examples, "las.prj"), "las.html");
+      // Once the page's markup is parsed, before its script has read the
+      // game: a key on the first option, then a click on the second.
+      const early = `document.addEventListener("DOMContentLoaded", () => {
+        const [first, second] = document.querySelectorAll("#options button");
+        first.focus();
+        second.click();
+        window.earlyScreen = document.getElementById("event-text").textContent;
+      });`;
+      const page = await openPage(browser, url, folder, early);
+      assert.equal(await page.evaluate("window.earlyScreen"), las.text(1), "the click waited for the game");
+      const screen = await screenOf(page);
+      assert.equal(screen.text, las.text(3), "the second option was chosen");
+      assert.equal(await page.evaluate("document.activeElement.id"), "event-text", "the focus moved as a choice moves it");
+
+      // Focus put on a shown option before the game is read stays there.
+      const focused = await openPage(browser, url, folder, `document.addEventListener("DOMContentLoaded", () => document.querySelector("#options button").focus());`);
+      assert.equal(await focused.evaluate("document.activeElement.textContent"), las.caption(1, 1));
+      await focused.press("Enter");
+      assert.equal((await screenOf(focused)).text, las.text(2));
     },
   },
 

@@ -21,17 +21,21 @@
   const binaryString = (bytes) => Array.from(bytes, (b) => String.fromCharCode(b)).join("");
 
   // The game comes compressed (raw DEFLATE): a fifth of the bytes for the
-  // browser to load and parse before the first event can be shown.
+  // browser to load and parse.
   async function inflated(bytes) {
     const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("deflate-raw"));
     return new Uint8Array(await new Response(stream).arrayBuffer());
   }
 
-  const data = $("game");
-  const gameBytes = await inflated(base64Bytes(data.textContent));
-  const gameId = base64Bytes(data.dataset.id);
-  const story = openGameFile(gameBytes);
-  const game = new Game(story, gameId);
+  // The page's markup shows the first event while the browser still reads
+  // the game below this script: until the game is read, what the player
+  // does waits for it, and is done then in the order it was done.
+  let gameBytes = null;
+  let gameId = null;
+  let story = null;
+  let game = null;
+  const waiting = [];
+  const whenRead = (action) => (game ? action() : waiting.push(action));
 
   // Saved states of this story, and of no other story of the same name;
   // hashed over the whole game when first asked for, not before the first
@@ -46,6 +50,13 @@
     return storageKeyOnce;
   }
 
+  // A caption of blanks is offered too, and still needs a name.
+  const blankCaptionLabel = (shown, index) => (shown.trim() === "" ? `Opcja ${index + 1}` : null);
+
+  // The slots of the options on screen, in their order there.
+  let shownSlots = [];
+  const slotsOf = (screen) => screen.options.map((option) => option.slot);
+
   function render(screen, moveFocus) {
     $("status").textContent = "";
     const text = $("event-text");
@@ -57,14 +68,27 @@
       button.type = "button";
       button.className = "option";
       button.textContent = decode(option.caption);
-      // A caption of blanks is offered too, and still needs a name.
-      if (button.textContent.trim() === "") button.setAttribute("aria-label", `Opcja ${index + 1}`);
-      button.addEventListener("click", () => choose(option.slot));
+      const label = blankCaptionLabel(button.textContent, index);
+      if (label !== null) button.setAttribute("aria-label", label);
       const item = document.createElement("li");
       item.append(button);
       list.append(item);
     });
+    shownSlots = slotsOf(screen);
     if (moveFocus) text.focus();
+  }
+
+  // Whether the page shows this screen already, as render would.
+  function isShown(screen) {
+    const buttons = [...$("options").querySelectorAll("button")];
+    return (
+      $("event-text").textContent === decode(screen.text) &&
+      buttons.length === screen.options.length &&
+      screen.options.every((option, index) => {
+        const shown = decode(option.caption);
+        return buttons[index].textContent === shown && buttons[index].getAttribute("aria-label") === blankCaptionLabel(shown, index);
+      })
+    );
   }
 
   function choose(k) {
@@ -206,13 +230,34 @@
     const saving = stateSaving(story);
     $("save").hidden = !saving;
     $("load").hidden = !saving;
+    $("player").removeAttribute("aria-busy");
   }
 
-  $("restart").addEventListener("click", () => render(game.restart(), true));
-  $("quit").addEventListener("click", quit);
-  $("play").addEventListener("click", () => startPlay(true));
+  $("options").addEventListener("click", (event) => {
+    const button = event.target.closest("button");
+    if (!button) return;
+    const index = [...$("options").querySelectorAll("button")].indexOf(button);
+    whenRead(() => choose(shownSlots[index]));
+  });
+  $("restart").addEventListener("click", () => whenRead(() => render(game.restart(), true)));
+  $("quit").addEventListener("click", () => whenRead(quit));
+  $("play").addEventListener("click", () => whenRead(() => startPlay(true)));
   $("save").addEventListener("click", () => $("save-dialog").showModal());
   $("load").addEventListener("click", () => $("load-dialog").showModal());
-  startPlay(false);
+
+  if (document.readyState === "loading") {
+    await new Promise((done) => document.addEventListener("DOMContentLoaded", done, { once: true }));
+  }
+  const data = $("game");
+  gameBytes = await inflated(base64Bytes(data.textContent));
+  gameId = base64Bytes(data.dataset.id);
+  story = openGameFile(gameBytes);
+  game = new Game(story, gameId);
+  // The screen the markup shows stays as it is, with any focus or selection
+  // the player has put in it.
+  const first = game.startPlay();
+  if (isShown(first)) shownSlots = slotsOf(first);
+  else render(first, false);
+  for (const action of waiting.splice(0)) action();
   requestAnimationFrame(() => setTimeout(finishReading, 0));
 })();
