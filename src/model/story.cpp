@@ -1,8 +1,5 @@
 #include "model/story.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -12,24 +9,12 @@ namespace talevorn {
 
 namespace detail {
 
-// Constant-initialized: nothing of them runs or is touched at start-up.
 constinit OnFirstUse<TextTable> eventTexts;
 constinit OnFirstUse<TextTable> backupTexts;
 constinit OnFirstUse<TextTable> shiftedTexts;
 constinit OnFirstUse<NumberTable> eventNumbers;
 constinit OnFirstUse<NumberTable> backupNumbers;
 VisitedFlags visited;
-
-void PrefaultForWriting(void* storage, std::size_t bytes) noexcept {
-  // A table of the full story is a few megabytes: a thousand faults cost
-  // more than building it. The whole pages inside the storage only; a kernel
-  // before 5.14 refuses the advice and the pages come one fault at a time.
-  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  const auto start = reinterpret_cast<std::uintptr_t>(storage);
-  const std::uintptr_t first = (start + page - 1) / page * page;
-  const std::uintptr_t end = (start + bytes) / page * page;
-  if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
-}
 
 void OutOfRange(const char* table, std::int64_t e, int slot, int field) {
   throw std::out_of_range(std::string(table) + " index out of range: event " + std::to_string(e) +

@@ -8,10 +8,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <new>
 #include <string>
 
 #include "model/story_limits.h"
+#include "model/table_storage.h"
 
 namespace talevorn {
 
@@ -25,28 +26,36 @@ namespace detail {
 using TextTable = std::array<std::array<std::string, kSlots>, kEventsStored>;
 using NumberTable = std::array<std::array<std::array<std::int32_t, kFields>, kSlots>, kEventsStored>;
 
-// A table's storage is static and full-sized from the start, but its
-// elements are built at its first use. Until then it holds only empty texts
-// and zeros, as every table does at start-up, and building 90000 empty
-// texts (and touching their pages) would be a good part of start-up.
-// Maps the pages of the storage at once, for it to be written next: one
-// call instead of a page fault for each of its pages. Only a hint.
-void PrefaultForWriting(void* storage, std::size_t bytes) noexcept;
-
+// A table is built at its first use, in storage mapped then. Until then
+// it holds only empty texts and zeros, as every table does at start-up, and
+// building 90000 empty texts (and touching their pages) would be a good
+// part of start-up. Constant-initialized: nothing of it runs at start-up.
 template <typename Table>
 class OnFirstUse {
  public:
+  constexpr OnFirstUse() = default;
+  OnFirstUse(const OnFirstUse&) = delete;
+  OnFirstUse& operator=(const OnFirstUse&) = delete;
+  // At the program's end, so that no text's buffer outlives its table.
+  ~OnFirstUse() {
+    if (table_ == nullptr) return;
+    table_->~Table();
+    UnmapTableStorage(table_, sizeof(Table));
+  }
+
   Table& operator*() {
-    if (!table_) [[unlikely]] {
-      PrefaultForWriting(&table_, sizeof table_);
-      table_.emplace();
-    }
+    if (table_ == nullptr) [[unlikely]] Build();
     return *table_;
   }
-  bool Built() const { return table_.has_value(); }
+  bool Built() const { return table_ != nullptr; }
 
  private:
-  std::optional<Table> table_;
+  void Build() {
+    void* const storage = MapTableStorage(sizeof(Table));
+    table_ = new (storage) Table();
+  }
+
+  Table* table_ = nullptr;
 };
 
 extern OnFirstUse<TextTable> eventTexts;
@@ -94,6 +103,9 @@ inline std::uint8_t& Visited(std::int32_t e) {
   if (!IsVisitedIndex(e)) detail::OutOfRange("Visited", e, 0, 0);
   return detail::visited[e];
 }
+// Whether EventTexts is built: until its first use every text is empty and
+// holds no buffer of its own.
+inline bool EventTextsBuilt() { return detail::eventTexts.Built(); }
 // The whole of Visited, to read.
 inline const VisitedFlags& VisitedTable() { return detail::visited; }
 
