@@ -25,6 +25,13 @@ namespace detail {
 // check the indices. Index 0 of the event dimension holds event 1.
 using TextTable = std::array<std::array<std::string, kSlots>, kEventsStored>;
 using NumberTable = std::array<std::array<std::array<std::int32_t, kFields>, kSlots>, kEventsStored>;
+// A story's texts and numbers, built together: a story that uses one uses
+// the other, and side by side their storage holds two whole 2 MiB extents
+// for huge pages where apart it would hold one.
+struct StoryTables {
+  TextTable texts;
+  NumberTable numbers;
+};
 
 // A table is built at its first use, in storage mapped then. Until then
 // it holds only empty texts and zeros, as every table does at start-up, and
@@ -58,46 +65,54 @@ class OnFirstUse {
   Table* table_ = nullptr;
 };
 
-extern OnFirstUse<TextTable> eventTexts;
-extern OnFirstUse<TextTable> backupTexts;
+extern OnFirstUse<StoryTables> eventTables;
+extern OnFirstUse<StoryTables> backupTables;
 extern OnFirstUse<TextTable> shiftedTexts;
-extern OnFirstUse<NumberTable> eventNumbers;
-extern OnFirstUse<NumberTable> backupNumbers;
 extern VisitedFlags visited;
 
 [[noreturn]] void OutOfRange(const char* table, std::int64_t e, int slot, int field);
 
-inline std::string& TextAt(OnFirstUse<TextTable>& table, const char* name, std::int32_t e, int slot) {
+// The indices are checked before the table is reached, and so built.
+inline void CheckText(const char* name, std::int32_t e, int slot) {
   if (!IsStoredEvent(e) || slot < 0 || slot >= kSlots) OutOfRange(name, e, slot, 0);
-  return (*table)[e - 1][slot];
 }
 
-inline std::int32_t& NumberAt(OnFirstUse<NumberTable>& table, const char* name, std::int32_t e, int slot,
-                              int field) {
+inline void CheckNumber(const char* name, std::int32_t e, int slot, int field) {
   if (!IsStoredEvent(e) || slot < 0 || slot >= kSlots || field < 1 || field > kFields) {
     OutOfRange(name, e, slot, field);
   }
-  return (*table)[e - 1][slot][field - 1];
+}
+
+inline std::string& TextAt(OnFirstUse<StoryTables>& tables, const char* name, std::int32_t e, int slot) {
+  CheckText(name, e, slot);
+  return (*tables).texts[e - 1][slot];
+}
+
+inline std::int32_t& NumberAt(OnFirstUse<StoryTables>& tables, const char* name, std::int32_t e, int slot,
+                              int field) {
+  CheckNumber(name, e, slot, field);
+  return (*tables).numbers[e - 1][slot][field - 1];
 }
 }  // namespace detail
 
 inline std::string& EventTexts(std::int32_t e, int slot) {
-  return detail::TextAt(detail::eventTexts, "EventTexts", e, slot);
+  return detail::TextAt(detail::eventTables, "EventTexts", e, slot);
 }
 inline std::int32_t& EventNumbers(std::int32_t e, int slot, int field) {
-  return detail::NumberAt(detail::eventNumbers, "EventNumbers", e, slot, field);
+  return detail::NumberAt(detail::eventTables, "EventNumbers", e, slot, field);
 }
 inline std::string& BackupTexts(std::int32_t e, int slot) {
-  return detail::TextAt(detail::backupTexts, "BackupTexts", e, slot);
+  return detail::TextAt(detail::backupTables, "BackupTexts", e, slot);
 }
 inline std::int32_t& BackupNumbers(std::int32_t e, int slot, int field) {
-  return detail::NumberAt(detail::backupNumbers, "BackupNumbers", e, slot, field);
+  return detail::NumberAt(detail::backupTables, "BackupNumbers", e, slot, field);
 }
 // The game file's working table of shifted texts, kept under its name; the
 // game file's reader and writer shift each text straight between the file's
 // bytes and EventTexts, so nothing in the program fills it or builds it.
 inline std::string& ShiftedTexts(std::int32_t e, int slot) {
-  return detail::TextAt(detail::shiftedTexts, "ShiftedTexts", e, slot);
+  detail::CheckText("ShiftedTexts", e, slot);
+  return (*detail::shiftedTexts)[e - 1][slot];
 }
 inline std::uint8_t& Visited(std::int32_t e) {
   if (!IsVisitedIndex(e)) detail::OutOfRange("Visited", e, 0, 0);
@@ -105,7 +120,7 @@ inline std::uint8_t& Visited(std::int32_t e) {
 }
 // Whether EventTexts is built: until its first use every text is empty and
 // holds no buffer of its own.
-inline bool EventTextsBuilt() { return detail::eventTexts.Built(); }
+inline bool EventTextsBuilt() { return detail::eventTables.Built(); }
 // The whole of Visited, to read.
 inline const VisitedFlags& VisitedTable() { return detail::visited; }
 
