@@ -35,10 +35,11 @@ void* MapTableStorage(std::size_t bytes) {
   Unmap(from, start);
   Unmap(start + size, from + size + kHugePage - page);
   // A table of the full story is megabytes: a huge page on each whole 2 MiB
-  // of it (one fault for about the cost of four small pages; none on a part,
-  // which would map memory the table does not use), then all its pages in
-  // one call rather than a fault each. Both only hints: a kernel before 5.14
-  // refuses the second, and the pages come one fault at a time.
+  // of it (a fifth of the time of its 512 small pages, unless the memory is
+  // new to a virtual machine; none on a part, which would map memory the
+  // table does not use), then all its pages in one call rather than a fault
+  // each. Both only hints: a kernel before 5.14 refuses the second, and the
+  // pages come one fault at a time.
   const std::uintptr_t wholeEnd = Down(start + bytes, kHugePage);
   if (wholeEnd > start) ::madvise(Address(start), wholeEnd - start, MADV_HUGEPAGE);
   ::madvise(Address(start), size, MADV_POPULATE_WRITE);
