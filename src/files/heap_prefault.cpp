@@ -11,8 +11,6 @@
 #include <malloc.h>
 #endif
 
-#include "model/story.h"
-
 namespace talevorn {
 namespace {
 
@@ -27,6 +25,10 @@ constexpr std::uint64_t kMostBytes = 16 * kMiB;
 constexpr std::uint64_t kLeastNumberLine = 3;
 constexpr std::uint64_t kLeastTextEnd = 2;
 constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+
+// Once the heap was readied, the texts read hold buffers that the next
+// reads reuse. Reads take the one StoryFile handle in turn.
+bool readied = false;
 
 std::uintptr_t Up(std::uintptr_t at, std::uintptr_t unit) { return (at + unit - 1) / unit * unit; }
 std::uintptr_t Down(std::uintptr_t at, std::uintptr_t unit) { return at / unit * unit; }
@@ -63,7 +65,7 @@ void PrefaultHeap(std::size_t bytes) {
 }  // namespace
 
 TextHeap::TextHeap(std::uint64_t fileBytes, std::int32_t events, int textsPerEvent, int numbersPerEvent) noexcept {
-  if (events <= 0 || EventTextsBuilt()) return;
+  if (events <= 0 || readied) return;
   const auto perEvent = static_cast<std::uint64_t>(numbersPerEvent) * kLeastNumberLine +
                         static_cast<std::uint64_t>(textsPerEvent) * kLeastTextEnd;
   const std::uint64_t others = static_cast<std::uint64_t>(events) * perEvent;
@@ -71,6 +73,7 @@ TextHeap::TextHeap(std::uint64_t fileBytes, std::int32_t events, int textsPerEve
   const std::uint64_t texts = std::min(fileBytes - others, kMostBytes);
   if (texts < kLeastWorthBytes) return;
   PrefaultHeap(static_cast<std::size_t>(texts));
+  readied = true;
   prefaulted_ = true;
 }
 

@@ -10,8 +10,8 @@ namespace talevorn {
 // a time. As long as it lives, the heap's top holds, mapped at once, as
 // much as the texts can take: the file's size less what its other lines
 // take at least, for the events' texts and numbers. It does nothing for a
-// file too small to pay, for no events, or once EventTexts is built (its
-// texts keep their buffers). Only a hint to the
+// file too small to pay, for no events, or once the heap was readied in
+// this process (the texts then read keep their buffers for the next). Only a hint to the
 // allocator and the kernel: either may leave the heap as it was.
 class TextHeap {
  public:

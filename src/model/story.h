@@ -118,9 +118,6 @@ inline std::uint8_t& Visited(std::int32_t e) {
   if (!IsVisitedIndex(e)) detail::OutOfRange("Visited", e, 0, 0);
   return detail::visited[e];
 }
-// Whether EventTexts is built: until its first use every text is empty and
-// holds no buffer of its own.
-inline bool EventTextsBuilt() { return detail::eventTables.Built(); }
 // The whole of Visited, to read.
 inline const VisitedFlags& VisitedTable() { return detail::visited; }
 

@@ -62,7 +62,7 @@ void Write(const Story& story, const std::string& path) {
 void ExpectTheLastReadBack(const ScratchFolder& folder, const std::vector<std::string>& files) {
   std::vector<std::string> argv = {FIRST_READER, folder / "out"};
   argv.insert(argv.end(), files.begin(), files.end());
-  EXPECT_EQ(testing::OutputOfProgram(argv), "fresh\n");
+  EXPECT_EQ(testing::OutputOfProgram(argv), "");
   EXPECT_TRUE(ReadBytes(folder / "out") == ReadBytes(files.back())) << files.back() << " read back otherwise";
 }
 

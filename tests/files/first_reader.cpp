@@ -1,8 +1,8 @@
 // Reads the story files named after OUT one after another, in a process of
-// its own, so that the first read meets tables not built yet, as the first
-// "Otwórz" after start-up does, whatever other tests did before. Prints
-// "fresh" when it did; then writes the story last read to OUT with the
-// writer of its kind (".gra" a game's, any other a project's).
+// its own, so that the first read is the process's first, as the first
+// "Otwórz" after start-up is, whatever other tests did before; then writes
+// the story last read to OUT with the writer of its kind (".gra" a game's,
+// any other a project's).
 
 #include <cstdio>
 #include <string>
@@ -17,7 +17,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   using namespace talevorn;
-  if (!EventTextsBuilt()) std::puts("fresh");
   bool game = false;
   for (int i = 2; i < argc; ++i) {
     const std::string path = argv[i];
