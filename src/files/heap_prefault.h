@@ -11,8 +11,9 @@ namespace talevorn {
 // much as the texts can take: the file's size less what its other lines
 // take at least, for the events' texts and numbers. It does nothing for a
 // file too small to pay, for no events, or once the heap was readied in
-// this process (the texts then read keep their buffers for the next). Only a hint to the
-// allocator and the kernel: either may leave the heap as it was.
+// this process (the texts then read keep their buffers for the next). Only
+// a hint to the allocator and the kernel: either may leave the heap as it
+// was.
 class TextHeap {
  public:
   TextHeap(std::uint64_t fileBytes, std::int32_t events, int textsPerEvent, int numbersPerEvent) noexcept;

@@ -68,10 +68,10 @@ void ExpectTheLastReadBack(const ScratchFolder& folder, const std::vector<std::s
 
 // Every event with a text of about 200 bytes and eight captions of 16 to 55:
 // more than the heap is readied for, as a full story takes.
-const Story kFullStory{kEventsStored, [](std::int32_t e, int slot) -> std::size_t {
-                         return slot == 0 ? 150 + static_cast<std::size_t>(e % 97) : 16 + static_cast<std::size_t>((e + slot) % 40);
-                       },
-                       -20};
+std::size_t FullStoryLength(std::int32_t e, int slot) {
+  return static_cast<std::size_t>(slot == 0 ? 150 + e % 97 : 16 + (e + slot) % 40);
+}
+const Story kFullStory{kEventsStored, FullStoryLength, -20};
 
 TEST(FirstRead, AFullStoryReadsBackWhole) {
   ScratchFolder folder;
