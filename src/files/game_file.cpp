@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/event_count.h"
+#include "files/heap_prefault.h"
 #include "files/path.h"
 #include "files/story_file.h"
 #include "model/story.h"
@@ -111,6 +112,7 @@ void ReadGameFile(const std::string& path) {
   GameId = GameIdOf(path);
   ReadTextLine();  // line 1 may hold anything
   ReadEventCount();
+  const TextHeap heap(StoryFileBytes(), EventCount, kSlots, kSlots * kFields);
   for (std::int32_t e = 1; e <= EventCount; ++e) {
     for (int s = 0; s < kSlots; ++s) ReadShiftedTextLineInto(EventTexts(e, s), kShift);
   }

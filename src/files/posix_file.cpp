@@ -199,6 +199,7 @@ void FileForReading::Open(const std::string& path) {
   Close();
   path_ = path;
   read_ = 0;
+  size_ = 0;
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) Fail(errno);
   if (const int refused = ReadRefusal(st)) Fail(refused);
@@ -213,6 +214,7 @@ void FileForReading::Open(const std::string& path) {
   }
   if (!ClearNonBlocking(fd_)) Fail(errno);
   if (const int err = LockError(fd_, LOCK_SH)) Fail(err);
+  size_ = static_cast<std::uint64_t>(st.st_size);
 }
 
 std::size_t FileForReading::Read(char* into, std::size_t size) {

@@ -35,6 +35,8 @@ class FileForReading {
   std::size_t Read(char* into, std::size_t size);
   void Close() noexcept;
   bool IsOpen() const noexcept { return fd_ >= 0; }
+  // The file's size when it was opened; 0 for one whose size said nothing.
+  std::uint64_t Size() const noexcept { return size_; }
 
  private:
   [[noreturn]] void Fail(int err);
@@ -42,6 +44,7 @@ class FileForReading {
   int fd_ = -1;
   std::string path_;
   std::uint64_t read_ = 0;
+  std::uint64_t size_ = 0;
 };
 
 // A save, from Begin to Finish. The new content goes to a temporary file

@@ -1,6 +1,7 @@
 #include "files/project_file.h"
 
 #include "files/event_count.h"
+#include "files/heap_prefault.h"
 #include "files/story_file.h"
 #include "model/story.h"
 
@@ -28,6 +29,7 @@ void ReadProjectFile(const std::string& path) {
   StoryFileGuard guard;
   OpenForReading(path);
   ReadEventCount();
+  const TextHeap heap(StoryFileBytes(), EventCount, kSlots, kOptions * kFields);
   for (std::int32_t e = 1; e <= EventCount; ++e) {
     ReadTextLineInto(EventTexts(e, 0));
     for (int o = 1; o <= kOptions; ++o) {

@@ -293,6 +293,11 @@ void OpenForReading(const std::string& path) {
   AllocateBuffer();
 }
 
+std::uint64_t StoryFileBytes() {
+  RequireReading();
+  return StoryFile.reading.Size();
+}
+
 void CreateForWriting(const std::string& path) {
   Discard();
   StoryFile.saving.Begin(path);

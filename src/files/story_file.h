@@ -24,6 +24,9 @@ inline constexpr std::size_t kReadPieceBytes = std::size_t{1} << 16;
 // Only a regular file of at most kMaxStoryFileBytes is read (see
 // FileForReading); it is locked shared while it is open.
 void OpenForReading(const std::string& path);
+// The size of the file open for reading, as it was when it was opened; 0
+// for one whose size said nothing.
+std::uint64_t StoryFileBytes();
 // Saves through FileBeingSaved: CloseStoryFile puts the new content in place.
 void CreateForWriting(const std::string& path);
 // The bytes a writer wrote into memory, in the pieces it wrote them.

@@ -1,8 +1,5 @@
 #include "model/story.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -12,24 +9,10 @@ namespace talevorn {
 
 namespace detail {
 
-// Constant-initialized: nothing of them runs or is touched at start-up.
-constinit OnFirstUse<TextTable> eventTexts;
-constinit OnFirstUse<TextTable> backupTexts;
+constinit OnFirstUse<StoryTables> eventTables;
+constinit OnFirstUse<StoryTables> backupTables;
 constinit OnFirstUse<TextTable> shiftedTexts;
-constinit OnFirstUse<NumberTable> eventNumbers;
-constinit OnFirstUse<NumberTable> backupNumbers;
 VisitedFlags visited;
-
-void PrefaultForWriting(void* storage, std::size_t bytes) noexcept {
-  // A table of the full story is a few megabytes: a thousand faults cost
-  // more than building it. The whole pages inside the storage only; a kernel
-  // before 5.14 refuses the advice and the pages come one fault at a time.
-  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  const auto start = reinterpret_cast<std::uintptr_t>(storage);
-  const std::uintptr_t first = (start + page - 1) / page * page;
-  const std::uintptr_t end = (start + bytes) / page * page;
-  if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
-}
 
 void OutOfRange(const char* table, std::int64_t e, int slot, int field) {
   throw std::out_of_range(std::string(table) + " index out of range: event " + std::to_string(e) +
@@ -39,10 +22,9 @@ void OutOfRange(const char* table, std::int64_t e, int slot, int field) {
 }  // namespace detail
 
 using detail::OnFirstUse;
-using detail::backupNumbers;
-using detail::backupTexts;
-using detail::eventNumbers;
-using detail::eventTexts;
+using detail::StoryTables;
+using detail::backupTables;
+using detail::eventTables;
 
 std::int32_t CurrentEvent = 0;
 std::int32_t SavedEvent = 0;
@@ -55,26 +37,21 @@ int FirstActivationFlag = 0;
 
 namespace {
 
-// A table not built yet is empty already. clear() keeps each text's
+// Tables not built yet are empty already. clear() keeps each text's
 // buffer, so refilling the story allocates little.
-void Empty(OnFirstUse<detail::TextTable>& table) {
-  if (!table.Built()) return;
-  for (auto& event : *table) {
+void Empty(OnFirstUse<StoryTables>& tables) {
+  if (!tables.Built()) return;
+  for (auto& event : (*tables).texts) {
     for (auto& text : event) text.clear();
   }
-}
-
-void Empty(OnFirstUse<detail::NumberTable>& table) {
-  if (!table.Built()) return;
-  for (auto& event : *table) {
+  for (auto& event : (*tables).numbers) {
     for (auto& slot : event) slot.fill(0);
   }
 }
 
-// A table not built yet holds only empty texts and zeros: copying it
-// empties the other, which need not be built for that either.
-template <typename Table>
-void Copy(OnFirstUse<Table>& from, OnFirstUse<Table>& to) {
+// Tables not built yet hold only empty texts and zeros: copying them
+// empties the others, which need not be built for that either.
+void Copy(OnFirstUse<StoryTables>& from, OnFirstUse<StoryTables>& to) {
   if (from.Built()) {
     *to = *from;
   } else {
@@ -84,26 +61,17 @@ void Copy(OnFirstUse<Table>& from, OnFirstUse<Table>& to) {
 
 }  // namespace
 
-void ClearStory() {
-  Empty(eventTexts);
-  Empty(eventNumbers);
-}
+void ClearStory() { Empty(eventTables); }
 
-void StashStory() {
-  Copy(eventTexts, backupTexts);
-  Copy(eventNumbers, backupNumbers);
-}
+void StashStory() { Copy(eventTables, backupTables); }
 
-void RestoreStory() {
-  Copy(backupTexts, eventTexts);
-  Copy(backupNumbers, eventNumbers);
-}
+void RestoreStory() { Copy(backupTables, eventTables); }
 
 std::int32_t LastUsedEvent() {
-  if (!eventTexts.Built() && !eventNumbers.Built()) return 0;
+  if (!eventTables.Built()) return 0;
   for (std::int32_t e = kEventsStored; e >= 1; --e) {
-    const auto& texts = (*eventTexts)[e - 1];
-    const auto& numbers = (*eventNumbers)[e - 1];
+    const auto& texts = (*eventTables).texts[e - 1];
+    const auto& numbers = (*eventTables).numbers[e - 1];
     const bool hasText = std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return !t.empty(); });
     const bool hasNumber = std::any_of(numbers.begin(), numbers.end(), [](const auto& slot) {
       return std::any_of(slot.begin(), slot.end(), [](std::int32_t n) { return n > 0; });

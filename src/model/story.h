@@ -8,10 +8,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <new>
 #include <string>
 
 #include "model/story_limits.h"
+#include "model/table_storage.h"
 
 namespace talevorn {
 
@@ -24,71 +25,94 @@ namespace detail {
 // check the indices. Index 0 of the event dimension holds event 1.
 using TextTable = std::array<std::array<std::string, kSlots>, kEventsStored>;
 using NumberTable = std::array<std::array<std::array<std::int32_t, kFields>, kSlots>, kEventsStored>;
+// A story's texts and numbers, built together: a story that uses one uses
+// the other, and side by side their storage holds two whole 2 MiB extents
+// for huge pages where apart it would hold one.
+struct StoryTables {
+  TextTable texts;
+  NumberTable numbers;
+};
 
-// A table's storage is static and full-sized from the start, but its
-// elements are built at its first use. Until then it holds only empty texts
-// and zeros, as every table does at start-up, and building 90000 empty
-// texts (and touching their pages) would be a good part of start-up.
-// Maps the pages of the storage at once, for it to be written next: one
-// call instead of a page fault for each of its pages. Only a hint.
-void PrefaultForWriting(void* storage, std::size_t bytes) noexcept;
-
+// A table is built at its first use, in storage mapped then. Until then
+// it holds only empty texts and zeros, as every table does at start-up, and
+// building 90000 empty texts (and touching their pages) would be a good
+// part of start-up. Constant-initialized: nothing of it runs at start-up.
 template <typename Table>
 class OnFirstUse {
  public:
+  constexpr OnFirstUse() = default;
+  OnFirstUse(const OnFirstUse&) = delete;
+  OnFirstUse& operator=(const OnFirstUse&) = delete;
+  // At the program's end, so that no text's buffer outlives its table.
+  ~OnFirstUse() {
+    if (table_ == nullptr) return;
+    table_->~Table();
+    UnmapTableStorage(table_, sizeof(Table));
+  }
+
   Table& operator*() {
-    if (!table_) [[unlikely]] {
-      PrefaultForWriting(&table_, sizeof table_);
-      table_.emplace();
-    }
+    if (table_ == nullptr) [[unlikely]] Build();
     return *table_;
   }
-  bool Built() const { return table_.has_value(); }
+  bool Built() const { return table_ != nullptr; }
 
  private:
-  std::optional<Table> table_;
+  void Build() {
+    void* const storage = MapTableStorage(sizeof(Table));
+    table_ = new (storage) Table();
+  }
+
+  Table* table_ = nullptr;
 };
 
-extern OnFirstUse<TextTable> eventTexts;
-extern OnFirstUse<TextTable> backupTexts;
+extern OnFirstUse<StoryTables> eventTables;
+extern OnFirstUse<StoryTables> backupTables;
 extern OnFirstUse<TextTable> shiftedTexts;
-extern OnFirstUse<NumberTable> eventNumbers;
-extern OnFirstUse<NumberTable> backupNumbers;
 extern VisitedFlags visited;
 
 [[noreturn]] void OutOfRange(const char* table, std::int64_t e, int slot, int field);
 
-inline std::string& TextAt(OnFirstUse<TextTable>& table, const char* name, std::int32_t e, int slot) {
+// The indices are checked before the table is reached, and so built.
+inline void CheckText(const char* name, std::int32_t e, int slot) {
   if (!IsStoredEvent(e) || slot < 0 || slot >= kSlots) OutOfRange(name, e, slot, 0);
-  return (*table)[e - 1][slot];
 }
 
-inline std::int32_t& NumberAt(OnFirstUse<NumberTable>& table, const char* name, std::int32_t e, int slot,
-                              int field) {
+inline void CheckNumber(const char* name, std::int32_t e, int slot, int field) {
   if (!IsStoredEvent(e) || slot < 0 || slot >= kSlots || field < 1 || field > kFields) {
     OutOfRange(name, e, slot, field);
   }
-  return (*table)[e - 1][slot][field - 1];
+}
+
+inline std::string& TextAt(OnFirstUse<StoryTables>& tables, const char* name, std::int32_t e, int slot) {
+  CheckText(name, e, slot);
+  return (*tables).texts[e - 1][slot];
+}
+
+inline std::int32_t& NumberAt(OnFirstUse<StoryTables>& tables, const char* name, std::int32_t e, int slot,
+                              int field) {
+  CheckNumber(name, e, slot, field);
+  return (*tables).numbers[e - 1][slot][field - 1];
 }
 }  // namespace detail
 
 inline std::string& EventTexts(std::int32_t e, int slot) {
-  return detail::TextAt(detail::eventTexts, "EventTexts", e, slot);
+  return detail::TextAt(detail::eventTables, "EventTexts", e, slot);
 }
 inline std::int32_t& EventNumbers(std::int32_t e, int slot, int field) {
-  return detail::NumberAt(detail::eventNumbers, "EventNumbers", e, slot, field);
+  return detail::NumberAt(detail::eventTables, "EventNumbers", e, slot, field);
 }
 inline std::string& BackupTexts(std::int32_t e, int slot) {
-  return detail::TextAt(detail::backupTexts, "BackupTexts", e, slot);
+  return detail::TextAt(detail::backupTables, "BackupTexts", e, slot);
 }
 inline std::int32_t& BackupNumbers(std::int32_t e, int slot, int field) {
-  return detail::NumberAt(detail::backupNumbers, "BackupNumbers", e, slot, field);
+  return detail::NumberAt(detail::backupTables, "BackupNumbers", e, slot, field);
 }
 // The game file's working table of shifted texts, kept under its name; the
 // game file's reader and writer shift each text straight between the file's
 // bytes and EventTexts, so nothing in the program fills it or builds it.
 inline std::string& ShiftedTexts(std::int32_t e, int slot) {
-  return detail::TextAt(detail::shiftedTexts, "ShiftedTexts", e, slot);
+  detail::CheckText("ShiftedTexts", e, slot);
+  return (*detail::shiftedTexts)[e - 1][slot];
 }
 inline std::uint8_t& Visited(std::int32_t e) {
   if (!IsVisitedIndex(e)) detail::OutOfRange("Visited", e, 0, 0);

@@ -27,6 +27,11 @@ struct Outcome {
 Outcome RunInChild(const std::function<std::string()>& setup, const std::function<void()>& operation,
                    std::chrono::milliseconds limit = std::chrono::minutes(2));
 
+// Runs a program of the tests (argv[0] its path) in a process of its own,
+// for what must not depend on what other tests left in memory: what it
+// printed, followed by its exit status unless it ended with 0.
+std::string OutputOfProgram(std::vector<std::string> argv);
+
 // A setup that makes the child another user: uid and gid, with the
 // supplementary groups. Only root can; any other user gets the reason.
 std::function<std::string()> AsUser(uid_t uid, gid_t gid, std::vector<gid_t> groups = {});

@@ -1,7 +1,3 @@
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -9,6 +5,7 @@
 #include <vector>
 
 #include "bytes.h"
+#include "child_process.h"
 #include "files/file_error.h"
 #include "files/story_file.h"
 #include "row_name.h"
@@ -288,27 +285,7 @@ TEST(LineReadingBorders, ANumberAfterBlankLinesAcrossThePieces) {
 // What the reader in a process of its own (border_reader) gives for the
 // file: each number on a line.
 std::string ReadInAFreshProcess(const std::string& path, const std::string& scratch, int count) {
-  int output[2];
-  if (::pipe(output) != 0) return "pipe failed";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, output[0]);
-  std::string program = BORDER_READER, file = path, spare = scratch, numbers = std::to_string(count);
-  char* argv[] = {program.data(), file.data(), spare.data(), numbers.data(), nullptr};
-  pid_t pid = 0;
-  const int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(output[1]);
-  std::string said;
-  char buffer[256];
-  for (ssize_t n; spawned == 0 && (n = ::read(output[0], buffer, sizeof buffer)) > 0;) {
-    said.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(output[0]);
-  int status = 0;
-  if (spawned != 0 || ::waitpid(pid, &status, 0) != pid) return "cannot run " + program;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? said : said + "exit status " + std::to_string(status);
+  return testing::OutputOfProgram({BORDER_READER, path, scratch, std::to_string(count)});
 }
 
 // A number split by the border of the pieces, read where every byte beyond
