@@ -653,6 +653,8 @@ int main(int argc, char** argv) {
   bool failed;
   {
     ProgramWindows programWindows;
+    // Every window, as the passes after the editor's first frame build them.
+    programWindows.BuildEveryWindow();
     bench::windows = &programWindows;
     // Start-up shows the editor, whose first activation empties the story.
     Form1->Show();
