@@ -41,6 +41,9 @@ namespace {
 constexpr int kProjectType = 1;
 constexpr int kGameType = 2;
 
+// The player is built when it is first needed.
+bool PlayerShown() { return talevorn::Form2 != nullptr && talevorn::Form2->Visible(); }
+
 void Click(const tk::Control& button) { qobject_cast<QAbstractButton*>(tk::testing::Widget(button))->click(); }
 
 // "Otwórz" in the editor with the dialog answered, timed; a failure shown by
@@ -57,7 +60,7 @@ double Open(const QString& path) {
     std::fprintf(stderr, "opening %s failed: %s\n", name.c_str(), boxes.front().text.c_str());
     std::exit(EXIT_FAILURE);
   }
-  if (game != talevorn::Form2->Visible()) {
+  if (game != PlayerShown()) {
     std::fprintf(stderr, "opening %s did not show the %s\n", name.c_str(), game ? "player" : "editor");
     std::exit(EXIT_FAILURE);
   }
@@ -68,7 +71,7 @@ void ReportAndClose() {
   const QStringList files = qEnvironmentVariable("STARTUP_PROBE_FILES").split(u'\n', Qt::SkipEmptyParts);
   std::string figures;
   for (qsizetype i = 0; i < files.size(); ++i) {
-    if (i > 0 && talevorn::Form2->Visible()) Click(talevorn::Form2->Button13);
+    if (i > 0 && PlayerShown()) Click(talevorn::Form2->Button13);
     char ms[32];
     std::snprintf(ms, sizeof ms, "%s%.3f", i > 0 ? " " : "", Open(files[i]));
     figures += ms;
@@ -82,7 +85,7 @@ bool Asked(const char* variable) { return qEnvironmentVariable(variable) == QLat
 bool Started() {
   using talevorn::Form1;
   if (Form1 == nullptr || talevorn::FirstActivationFlag != 1) return false;
-  if (Asked("STARTUP_PROBE_PLAYER")) return talevorn::Form2->Visible();
+  if (Asked("STARTUP_PROBE_PLAYER")) return PlayerShown();
   return Form1->Visible() && (!Asked("STARTUP_PROBE_SPELLING") || Form1->Spelling.Loaded());
 }
 
