@@ -9,6 +9,8 @@
 #include <QMessageLogContext>
 #include <QPixmap>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 
 #include <algorithm>
@@ -23,6 +25,7 @@
 #include "toolkit/messages.h"
 #include "toolkit/qt/application_impl.h"
 #include "toolkit/qt/dispatch.h"
+#include "toolkit/qt/field_frames.h"
 #include "toolkit/qt/form_window.h"
 #include "toolkit/qt/program_title.h"
 #include "toolkit/qt/x11_window.h"
@@ -183,6 +186,8 @@ Application::Application(int& argc, char** argv, std::string noDisplayLine) : im
   // dialogs never do.
   QGuiApplication::setQuitOnLastWindowClosed(false);
   QFont::insertSubstitution(QString::fromLatin1(kWindowFont), QStringLiteral("Liberation Sans"));
+  // The style Qt chose, with the fields' frames drawn once and copied.
+  QApplication::setStyle(new detail::FieldFrames(QStyleFactory::create(QApplication::style()->name())));
 
   // Window systems queue activations: a form shown and then another in one
   // handler leaves both queued. The rule waits until they are all in and
