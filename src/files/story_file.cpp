@@ -389,8 +389,33 @@ void ReadTextLineInto(std::string& text) {
 }
 
 void ReadShiftedTextLineInto(std::string& text, unsigned char shift) {
-  ReadTextLineInto(text);
-  CopyShifted(text.data(), text.data(), text.size(), static_cast<unsigned char>(-shift));
+  RequireReading();
+  const auto unshift = static_cast<unsigned char>(-shift);
+  std::string_view piece;
+  if (!TakeUntilCr(piece)) {
+    // A line that runs on into the next pieces: gathered first.
+    std::string line(piece);
+    bool ended = false;
+    while (!ended && Refill()) {
+      ended = TakeUntilCr(piece);
+      line.append(piece);
+    }
+    if (ended) SkipLfAfterCr();
+    CopyShifted(line.data(), line.data(), line.size(), unshift);
+    text = std::move(line);
+    return;
+  }
+  if (text.capacity() >= piece.size()) {
+    // The text's buffer is there already (a story read over another):
+    // unshifted straight from the piece into it, one pass over the bytes.
+    text.resize(piece.size());
+    CopyShifted(text.data(), piece.data(), piece.size(), unshift);
+  } else {
+    // A new buffer is filled fastest by a plain copy, unshifted in place after.
+    text.assign(piece);
+    CopyShifted(text.data(), text.data(), text.size(), unshift);
+  }
+  SkipLfAfterCr();
 }
 
 bool WriteShiftedTextLine(std::string_view text, unsigned char shift) {

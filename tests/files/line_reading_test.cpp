@@ -267,6 +267,30 @@ TEST_P(ALineEnd, AcrossReadPiecesEndsTheLine) {
               {T(line), T("")}});
 }
 
+// A game file's lines, unshifted as they are read, the same across the
+// borders: whole in one piece, or gathered from several first.
+TEST_P(ALineEnd, AcrossReadPiecesEndsAShiftedLine) {
+  constexpr unsigned char kShift = 13;
+  const auto shifted = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(static_cast<unsigned char>(c) + kShift);
+    return text;
+  };
+  std::string line;
+  for (std::size_t i = 0; i < GetParam().length; ++i) line += static_cast<char>('a' + i % 26);
+  ScratchFolder folder;
+  WriteBytes(folder / "lines", shifted("xyz") + "\r\n" + shifted("uv") + "\r\n" + shifted(line) + "\r\n" +
+                                   shifted("abc") + "\r\n" + shifted("de") + "\r\n");
+  StoryFileGuard guard;
+  OpenForReading(folder / "lines");
+  std::string read[5] = {"what was there before", "", "", "a longer text than the line", ""};
+  for (std::string& text : read) ReadShiftedTextLineInto(text, kShift);
+  EXPECT_EQ(read[0], "xyz");
+  EXPECT_EQ(read[1], "uv");
+  EXPECT_EQ(read[2], line);
+  EXPECT_EQ(read[3], "abc");
+  EXPECT_EQ(read[4], "de");
+}
+
 INSTANTIATE_TEST_SUITE_P(LineReadingBorders, ALineEnd,
                          ::testing::Values(PieceBorder{"TwoShortOfAPiece", kReadPieceBytes - 2},
                                            PieceBorder{"OneShortOfAPiece", kReadPieceBytes - 1},
