@@ -112,7 +112,7 @@ void ReadGameFile(const std::string& path) {
   GameId = GameIdOf(path);
   ReadTextLine();  // line 1 may hold anything
   ReadEventCount();
-  const TextHeap heap(StoryFileBytes(), EventCount, kSlots, kSlots * kFields);
+  const TextHeap heap(StoryFileBytes(), EventCount, kSlots, kOptions * kFields);
   for (std::int32_t e = 1; e <= EventCount; ++e) {
     for (int s = 0; s < kSlots; ++s) ReadShiftedTextLineInto(EventTexts(e, s), kShift);
   }

@@ -370,22 +370,33 @@ void WriteNumberLines(const std::int32_t* numbers, std::size_t count) {
 
 void WriteNumberLine(std::int32_t number) { WriteNumberLines(&number, 1); }
 
+namespace {
+
+// A line that runs on past the piece in memory, whose start `line` holds:
+// the rest gathered from the next pieces, and its line end passed.
+void GatherRunOnLine(std::string& line) {
+  std::string_view piece;
+  bool ended = false;
+  while (!ended && Refill()) {
+    ended = TakeUntilCr(piece);
+    line.append(piece);
+  }
+  if (ended) SkipLfAfterCr();
+}
+
+}  // namespace
+
 void ReadTextLineInto(std::string& text) {
   RequireReading();
   std::string_view piece;
-  bool ended = TakeUntilCr(piece);
-  if (ended) {
+  if (TakeUntilCr(piece)) {
     text.assign(piece);
-  } else {
-    // The line runs on into the next pieces of the file.
-    std::string line(piece);
-    while (!ended && Refill()) {
-      ended = TakeUntilCr(piece);
-      line.append(piece);
-    }
-    text = std::move(line);
+    SkipLfAfterCr();
+    return;
   }
-  if (ended) SkipLfAfterCr();
+  std::string line(piece);
+  GatherRunOnLine(line);
+  text = std::move(line);
 }
 
 void ReadShiftedTextLineInto(std::string& text, unsigned char shift) {
@@ -393,14 +404,8 @@ void ReadShiftedTextLineInto(std::string& text, unsigned char shift) {
   const auto unshift = static_cast<unsigned char>(-shift);
   std::string_view piece;
   if (!TakeUntilCr(piece)) {
-    // A line that runs on into the next pieces: gathered first.
     std::string line(piece);
-    bool ended = false;
-    while (!ended && Refill()) {
-      ended = TakeUntilCr(piece);
-      line.append(piece);
-    }
-    if (ended) SkipLfAfterCr();
+    GatherRunOnLine(line);
     CopyShifted(line.data(), line.data(), line.size(), unshift);
     text = std::move(line);
     return;
