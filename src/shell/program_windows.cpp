@@ -126,13 +126,21 @@ void ProgramWindows::WireBackupsWindow(std::function<void(TForm7&)> wire) {
   if (backups_ && wireBackups_) wireBackups_(*backups_);
 }
 
+bool ProgramWindows::BuildWindow(int step) {
+  switch (step) {
+    case 0: Player(); return true;
+    case 1: Help(); return true;
+    case 2: Overview(); return true;
+    case 3: History(); return true;
+    case 4: TestPlay(); return true;
+    case 5: Backups(); return true;
+    default: return false;
+  }
+}
+
 void ProgramWindows::BuildEveryWindow() {
-  Player();
-  Help();
-  Overview();
-  History();
-  TestPlay();
-  Backups();
+  int step = 0;
+  while (BuildWindow(step)) ++step;
 }
 
 // A window takes a millisecond or several to build, and the dictionary a
@@ -148,18 +156,11 @@ void ProgramWindows::BuildLater(int step) {
 }
 
 void ProgramWindows::BuildStep(int step) {
-  switch (step) {
-    case 0: Player(); break;
-    case 1: Help(); break;
-    case 2: Overview(); break;
-    case 3: History(); break;
-    case 4: TestPlay(); break;
-    case 5: Backups(); break;
-    default:
-      editor_->Spelling.Start(spelling::LoadInBackground(spelling::PolishDictionary(), spelling::PersonalWordListPath()));
-      return;
+  if (BuildWindow(step)) {
+    BuildLater(step + 1);
+    return;
   }
-  BuildLater(step + 1);
+  editor_->Spelling.Start(spelling::LoadInBackground(spelling::PolishDictionary(), spelling::PersonalWordListPath()));
 }
 
 void ProgramWindows::OpenNamedFile(const std::string& file) { document_->Open(FormatOfNamedFile(file), file); }

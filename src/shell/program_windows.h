@@ -69,6 +69,9 @@ class ProgramWindows {
   TForm5& History();
   TForm6& TestPlay();
   TForm7& Backups();
+  // The window of a step (0 the player, 1 the help, ... 5 the backups),
+  // built if it is not; false past the last.
+  bool BuildWindow(int step);
   // The windows not built yet, then the dictionary, each on a pass of its
   // own from `step` on.
   void BuildLater(int step);

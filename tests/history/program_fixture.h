@@ -12,6 +12,7 @@
 #include "history/history_window.h"
 #include "overview/overview_window.h"
 #include "player/player_window.h"
+#include "program_windows_suite.h"
 #include "scratch_folder.h"
 #include "shell/program_windows.h"
 #include "toolkit/testing/dialog_seam.h"
@@ -19,14 +20,8 @@
 
 namespace talevorn::testing {
 
-class ProgramTest : public ::testing::Test {
+class ProgramTest : public ProgramWindowsSuite {
  protected:
-  static void SetUpTestSuite() {
-    windows_ = std::make_unique<ProgramWindows>();
-    windows_->BuildEveryWindow();
-  }
-  static void TearDownTestSuite() { windows_.reset(); }
-
   void SetUp() override {
     Form5->Hide();
     Form4->Hide();
@@ -46,9 +41,6 @@ class ProgramTest : public ::testing::Test {
   static EditingDocument& Document() { return windows_->Document(); }
 
   ScratchFolder folder_;
-
- private:
-  static inline std::unique_ptr<ProgramWindows> windows_;
 };
 
 }  // namespace talevorn::testing

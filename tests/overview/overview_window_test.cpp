@@ -24,6 +24,7 @@
 #include "overview/overview_window.h"
 #include "overview_fixture.h"
 #include "player/player_window.h"
+#include "program_windows_suite.h"
 #include "row_name.h"
 #include "scratch_folder.h"
 #include "shell/program_windows.h"
@@ -54,7 +55,7 @@ std::vector<std::string> ShownEvents() {
 
 QAbstractItemView* ListWidget() { return static_cast<QAbstractItemView*>(tk::testing::Widget(Form4->ListView1)); }
 
-class OverviewTest : public ::testing::Test {
+class OverviewTest : public testing::ProgramWindowsSuite {
  public:
   static void OpenInTheEditor(const std::string& path) {
     tk::testing::AnswerNextDialog(path, 1);
@@ -63,12 +64,6 @@ class OverviewTest : public ::testing::Test {
   }
 
  protected:
-  static void SetUpTestSuite() {
-    windows_ = std::make_unique<ProgramWindows>();
-    windows_->BuildEveryWindow();
-  }
-  static void TearDownTestSuite() { windows_.reset(); }
-
   void SetUp() override {
     Form4->Hide();
     Form3->Hide();
@@ -98,9 +93,6 @@ class OverviewTest : public ::testing::Test {
 
   testing::ScratchFolder folder_;
   const std::string story_ = folder_ / "zamek.prj";
-
- private:
-  static inline std::unique_ptr<ProgramWindows> windows_;
 };
 
 struct RowCase {

@@ -23,6 +23,7 @@
 #include "model/story.h"
 #include "overview/overview_window.h"
 #include "player/player_window.h"
+#include "program_windows_suite.h"
 #include "row_name.h"
 #include "scratch_folder.h"
 #include "shell/program_windows.h"
@@ -77,14 +78,8 @@ testing::StorySpec CastleStory(const char* text = "Zamek stoi. Zamkowy zamek śp
           .author = author};
 }
 
-class ReplaceTest : public ::testing::Test {
+class ReplaceTest : public testing::ProgramWindowsSuite {
  protected:
-  static void SetUpTestSuite() {
-    windows_ = std::make_unique<ProgramWindows>();
-    windows_->BuildEveryWindow();
-  }
-  static void TearDownTestSuite() { windows_.reset(); }
-
   void SetUp() override {
     Form4->Hide();
     Form4->Edit1.SetText("");
@@ -129,7 +124,6 @@ class ReplaceTest : public ::testing::Test {
 
   testing::ScratchFolder folder_;
   const std::string story_ = folder_ / "zamek.prj";
-  static inline std::unique_ptr<ProgramWindows> windows_;
 };
 
 TEST_F(ReplaceTest, CtrlHFindReplaceEnterSavesTheReplacedTextsAndOneCtrlZTheFileAsItWas) {

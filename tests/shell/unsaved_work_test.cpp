@@ -37,6 +37,7 @@
 #include "player/player_window.h"
 #include "keeping/opened_file.h"
 #include "keeping/story_journal.h"
+#include "program_windows_suite.h"
 #include "row_name.h"
 #include "scratch_folder.h"
 #include "shell/program_windows.h"
@@ -62,14 +63,8 @@ void Move(const char* text) {
   tk_test::ClickUpArrow(Form1->UpDown1);
 }
 
-class UnsavedWorkTest : public ::testing::Test {
+class UnsavedWorkTest : public testing::ProgramWindowsSuite {
  public:
-  static void SetUpTestSuite() {
-    windows_ = std::make_unique<ProgramWindows>();
-    windows_->BuildEveryWindow();
-  }
-  static void TearDownTestSuite() { windows_.reset(); }
-
   void SetUp() override {
     unsaved_.reset();
     Form2->Hide();
@@ -119,7 +114,6 @@ class UnsavedWorkTest : public ::testing::Test {
   testing::ScratchFolder folder_;
   const std::string state_ = folder_ / "state/talevorn";
   std::unique_ptr<UnsavedWork> unsaved_;
-  static inline std::unique_ptr<ProgramWindows> windows_;
 };
 
 struct KeepCase {

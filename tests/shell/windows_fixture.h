@@ -18,6 +18,7 @@
 #include "editor/editor_window.h"
 #include "help/help_window.h"
 #include "player/player_window.h"
+#include "program_windows_suite.h"
 #include "shell/program_windows.h"
 #include "toolkit/testing/widgets.h"
 #include "user_driver.h"
@@ -35,15 +36,8 @@ inline QPoint CentreOf(const QWidget* window) {
 using tk_test::Click;
 
 // Every test starts with only the editor shown, as after start-up.
-class WindowsTest : public ::testing::Test {
+class WindowsTest : public testing::ProgramWindowsSuite {
  protected:
-  static void SetUpTestSuite() {
-    if (windows_) return;
-    windows_ = std::make_unique<ProgramWindows>();
-    windows_->BuildEveryWindow();
-  }
-  static void TearDownTestSuite() { windows_.reset(); }
-
   void SetUp() override {
     Form3->Hide();
     Form2->Hide();
@@ -52,9 +46,6 @@ class WindowsTest : public ::testing::Test {
   }
 
   static void ClickPomoc() { Click(Form1->Button4); }
-
- private:
-  static inline std::unique_ptr<ProgramWindows> windows_;
 };
 
 }  // namespace talevorn
